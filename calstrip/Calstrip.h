@@ -1,0 +1,127 @@
+#pragma once
+// The date strip: one month as a row of day slots under a caption band with arrow buttons,
+// over a selection band in which the ranges held in two date lists are painted.
+
+#include <cstdint>
+
+#include "calstrip/CalendarTables.h"
+#include "calstrip/DateLists.h"
+#include "platform/rtl/ShortString.h"
+#include "platform/vcl/ExtCtrls.h"
+
+class TCalstrip : public TPaintBox {
+public:
+    explicit TCalstrip(TComponent* AOwner);
+    ~TCalstrip() override;
+    const char* ClassName() const override { return "TCalstrip"; }
+
+    // Published properties: reader Name(), writer SetName(), field FName.
+    TColor Color() const { return FColor; }
+    void SetColor(TColor value);
+    TAbout* About() const { return FAbout; }
+    void SetAbout(const TStrings* value);
+    TColor LineColor() const { return FLineColor; }
+    void SetLineColor(TColor value);
+    TColor ShadowColor() const { return FShadowColor; }
+    void SetShadowColor(TColor value);
+    TColor HighlightColor() const { return FHighlightColor; }
+    void SetHighlightColor(TColor value);
+    TColor DateBoxColor() const { return FDateBoxColor; }
+    void SetDateBoxColor(TColor value);
+    TColor DateColor() const { return FDateColor; }
+    void SetDateColor(TColor value);
+    TColor WeekendColor() const { return FWeekendColor; }
+    void SetWeekendColor(TColor value);
+    TColor WeekdayColor() const { return FWeekdayColor; }
+    void SetWeekdayColor(TColor value);
+    TColor LineSelectColor() const { return FLineSelectColor; }
+    void SetLineSelectColor(TColor value);
+    TFont* DateTextFont() const { return FDateTextFont; }
+    void SetDateTextFont(const TFont* value);
+    const String& CurrentDate() const { return FCurrentDate; }
+    void SetCurrentDate(const String& value);
+    const String& StartDate() const { return FStartDate; }
+    void SetStartDate(const String& value);
+    const String& EndDate() const { return FEndDate; }
+    void SetEndDate(const String& value);
+    std::int16_t DateSlots() const { return FDateSlots; }
+    void SetDateSlots(std::int16_t value);
+    std::int16_t StartDay() const { return FStartDay; }
+    void SetStartDay(std::int16_t value);
+    bool CenterDay() const { return FCenterDay; }
+    void SetCenterDay(bool value);
+    TDateList* SelectedStartDate() const { return FSelectedStartDate; }
+    void SetSelectedStartDate(const TStrings* value);
+    TDateList* SelectedEndDate() const { return FSelectedEndDate; }
+    void SetSelectedEndDate(const TStrings* value);
+    TDayList* SelectedDay() const { return FSelectedDay; }
+    void SetSelectedDay(const TStrings* value);
+    TColor SelectedColor() const { return FSelectedColor; }
+    void SetSelectedColor(TColor value);
+
+    // State without a property, for tests and tools.
+    const ShortString<20>& MonthCaption() const { return FMonthCaption; }
+    bool Dragging() const { return FDragging; }
+    const TRect& DragRect() const { return FDragRect; }
+    const TRect& SelRect() const { return FSelRect; }
+
+    // Calendar arithmetic and date texts of the month on show.
+    static bool IsLeapYear(std::uint16_t year);
+    static std::int16_t DaysInMonth(std::uint16_t month, std::uint16_t year);
+    // The list-entry text month/day/year of a day of the month on show (0 taken as 1);
+    // raises EConvertError for an empty or unreadable CurrentDate.
+    String SlotDateText(std::int16_t day) const;
+    // The day of a text that lies in the month on show, else -1.
+    std::int16_t DateTextToSlotDay(String text) const;
+
+    // The arrow buttons' rectangles.
+    TRect PrevButtonRect() const;
+    TRect NextButtonRect() const;
+
+protected:
+    void WMPaint(TWMPaint& message) override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseMove(TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+
+private:
+    void SetColorField(TColor& field, TColor value);
+    void RebuildMonthCaption();
+
+    void PaintArrowButtons();
+    void FillSelection(TRect rect);
+    void PaintTickMarks();
+    void PaintStoredSelections();
+
+    void StepMonthBack();
+    void StepMonthForward();
+
+    TDateList* FSelectedStartDate = nullptr;
+    TDateList* FSelectedEndDate = nullptr;
+    TDayList* FSelectedDay = nullptr;
+    String FCurrentDate;
+    String FStartDate;
+    String FEndDate;
+    ShortString<20> FMonthCaption;
+    TColor FColor = 0;
+    TColor FSelectedColor = 0;
+    TColor FLineColor = 0;
+    TColor FShadowColor = 0;
+    TColor FHighlightColor = 0;
+    TColor FDateBoxColor = 0;
+    TColor FLineSelectColor = 0;
+    TColor FDateColor = 0;
+    TColor FWeekendColor = 0;
+    TColor FWeekdayColor = 0;
+    TFont* FDateTextFont = nullptr;
+    std::int16_t FDateSlots = 0;
+    std::int16_t FStartDay = 0;
+    bool FCenterDay = false;
+    bool FDragging = false;
+    TRect FDragRect;
+    TRect FSelRect;
+    TAbout* FAbout = nullptr;
+};
+
+// Registers TCalstrip and its published properties with the form storage.
+void RegisterCalstrip();

@@ -1,0 +1,32 @@
+#pragma once
+// The platform's date value and its routines.
+//
+// TDateTime counts days: 1.0 is 1 January of year 1 in the Gregorian calendar extended
+// backwards, and the fraction is the time of day.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+using TDateTime = double;
+
+// year, month and day of a date; a value below day 1 gives 0, 0, 0.
+void DecodeDate(TDateTime date, std::uint16_t& year, std::uint16_t& month, std::uint16_t& day);
+
+// The date of a year, month and day; raises EConvertError
+// "Invalid argument to date encode" for a date that does not exist in years 1 to 9999.
+TDateTime EncodeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day);
+
+// 1 = Sunday ... 7 = Saturday.
+int DayOfWeek(TDateTime date);
+
+// The clock's date with no time of day, and its date with the time of day.
+TDateTime Date();
+TDateTime Now();
+
+// Reads a date text by the regional settings; raises EConvertError
+// "'<text>' is not a valid date".
+TDateTime StrToDate(std::string_view text);
+
+// Writes the date part in the regional short date format.
+std::string DateToStr(TDateTime date);

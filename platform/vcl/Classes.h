@@ -1,0 +1,103 @@
+#pragma once
+// The component model: objects, persistent objects, components with an owner, string lists,
+// and bindable events.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/rtl/ShortString.h"
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+    virtual const char* ClassName() const { return "TObject"; }
+};
+
+// An object whose contents can be copied from another one of a kind it knows.
+class TPersistent : public TObject {
+public:
+    const char* ClassName() const override { return "TPersistent"; }
+    // Copies Source's contents into this object; raises EConvertError when Source is null
+    // or of a kind this object cannot copy from.
+    virtual void Assign(const TPersistent* Source);
+};
+
+// A component: owned components are freed with their owner, newest first.
+class TComponent : public TPersistent {
+public:
+    explicit TComponent(TComponent* AOwner);
+    ~TComponent() override;
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+    const char* ClassName() const override { return "TComponent"; }
+
+    TComponent* Owner() const { return FOwner; }
+    const std::vector<TComponent*>& Components() const { return FComponents; }
+    TComponent* FindComponent(std::string_view name) const;
+
+    const std::string& Name() const { return FName; }
+    void SetName(std::string_view name);
+    std::int32_t Tag() const { return FTag; }
+    void SetTag(std::int32_t value) { FTag = value; }
+
+private:
+    TComponent* FOwner = nullptr;
+    std::vector<TComponent*> FComponents;
+    std::string FName;
+    std::int32_t FTag = 0;
+};
+
+// An ordered list of lines, each a short string of capacity 255.
+class TStrings : public TPersistent {
+public:
+    const char* ClassName() const override { return "TStrings"; }
+    virtual int Count() const = 0;
+    virtual String Get(int index) const = 0;  // raises EListError-like Exception out of range
+    virtual void Clear() = 0;
+    virtual void Add(std::string_view line) = 0;
+    String operator[](int index) const { return Get(index); }
+    // Replaces all lines with copies of a TStrings' lines; a list assigned to itself
+    // keeps its lines.
+    void Assign(const TPersistent* Source) override;
+};
+
+// Not sorted, duplicates allowed.
+class TStringList : public TStrings {
+public:
+    const char* ClassName() const override { return "TStringList"; }
+    int Count() const override { return static_cast<int>(FLines.size()); }
+    String Get(int index) const override;
+    const String& Line(int index) const;  // the line itself, without a copy
+    void Clear() override { FLines.clear(); }
+    void Add(std::string_view line) override { FLines.emplace_back(line); }
+
+private:
+    std::vector<String> FLines;
+};
+
+// A bindable event: a handler and the name of the method it was bound by (empty when bound
+// from code), which the form storage writes.
+template <typename... Args>
+class TEvent {
+public:
+    using Handler = std::function<void(Args...)>;
+    TEvent() = default;
+    TEvent(Handler handler, std::string name = {})
+        : FHandler(std::move(handler)), FName(std::move(name)) {}
+    explicit operator bool() const { return static_cast<bool>(FHandler); }
+    void operator()(Args... args) const {
+        if (FHandler) FHandler(args...);
+    }
+    const std::string& HandlerName() const { return FName; }
+
+private:
+    Handler FHandler;
+    std::string FName;
+};
+
+using TNotifyEvent = TEvent<TObject*>;

@@ -1,0 +1,24 @@
+#pragma once
+// What shows a windowless control and delivers its events: it owns the surface the
+// control's canvas draws on, turns invalidates into later paints, shows drawing done outside
+// a paint, and delivers presses, moves and releases under the delivery rule: from a
+// left-button press to its release every move and the release reach the control, also
+// outside it; otherwise only while the pointer is over it. An exception that leaves a
+// handler goes to the error handling once.
+
+#include <exception>
+
+class TControl;
+
+class TControlHost {
+public:
+    virtual ~TControlHost() = default;
+    // The control asks for a paint later.
+    virtual void InvalidateControl(TControl& control) = 0;
+    // The control asks for a paint now.
+    virtual void RepaintControl(TControl& control) = 0;
+    // The control's size changed: the surface follows it.
+    virtual void ControlResized(TControl& control) = 0;
+    // The control is going away.
+    virtual void ControlDestroyed(TControl& control) = 0;
+};

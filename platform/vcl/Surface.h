@@ -1,0 +1,31 @@
+#pragma once
+// A 32-bit pixel surface, 0x00RRGGBB a pixel, rows top to bottom.
+
+#include <cstdint>
+#include <vector>
+
+class TSurface {
+public:
+    TSurface() = default;
+    TSurface(int width, int height, std::uint32_t fill = 0);
+
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    // Changes the size, keeping the pixels of the part both sizes share.
+    void Resize(int width, int height);
+
+    std::uint32_t Pixel(int x, int y) const { return FPixels[Index(x, y)]; }
+    void SetPixel(int x, int y, std::uint32_t pixel) { FPixels[Index(x, y)] = pixel; }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < FWidth && y < FHeight; }
+
+    std::uint32_t* Row(int y) { return FPixels.data() + static_cast<std::size_t>(y) * FWidth; }
+    const std::uint32_t* Row(int y) const { return FPixels.data() + static_cast<std::size_t>(y) * FWidth; }
+    const std::uint32_t* Data() const { return FPixels.data(); }
+
+private:
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * FWidth + x; }
+
+    int FWidth = 0;
+    int FHeight = 0;
+    std::vector<std::uint32_t> FPixels;
+};
