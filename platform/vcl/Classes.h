@@ -11,6 +11,22 @@
 #include <vector>
 
 #include "platform/rtl/ShortString.h"
+#include "platform/rtl/SysUtils.h"
+
+// A list index out of range.
+class EListError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A component name that is no identifier or that another component of the owner bears.
+class EComponentError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A letter or underscore, then letters, digits and underscores (ASCII only).
+bool IsValidIdent(std::string_view name);
 
 class TObject {
 public:
@@ -27,7 +43,8 @@ public:
     virtual void Assign(const TPersistent* Source);
 };
 
-// A component: owned components are freed with their owner, newest first.
+// A component: owned components are freed with their owner, newest first. A name is empty
+// or an identifier, unique among the owner's components regardless of case.
 class TComponent : public TPersistent {
 public:
     explicit TComponent(TComponent* AOwner);
@@ -38,12 +55,18 @@ public:
 
     TComponent* Owner() const { return FOwner; }
     const std::vector<TComponent*>& Components() const { return FComponents; }
+    // The owned component of that name, regardless of case, or null.
     TComponent* FindComponent(std::string_view name) const;
 
     const std::string& Name() const { return FName; }
     void SetName(std::string_view name);
     std::int32_t Tag() const { return FTag; }
     void SetTag(std::int32_t value) { FTag = value; }
+
+protected:
+    // Frees the owned components now, newest first; a derived class whose parts its
+    // components use calls this in its own destructor.
+    void DestroyComponents();
 
 private:
     TComponent* FOwner = nullptr;
@@ -57,7 +80,7 @@ class TStrings : public TPersistent {
 public:
     const char* ClassName() const override { return "TStrings"; }
     virtual int Count() const = 0;
-    virtual String Get(int index) const = 0;  // raises EListError-like Exception out of range
+    virtual String Get(int index) const = 0;  // raises EListError out of range
     virtual void Clear() = 0;
     virtual void Add(std::string_view line) = 0;
     String operator[](int index) const { return Get(index); }

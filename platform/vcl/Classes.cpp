@@ -1,0 +1,109 @@
+#include "platform/vcl/Classes.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "platform/rtl/SysUtils.h"
+
+void TPersistent::Assign(const TPersistent* Source)
+{
+    if (!Source)
+        throw EConvertError(std::string("Cannot assign a nil to a ") + ClassName());
+    throw EConvertError(std::string("Cannot assign a ") + Source->ClassName() + " to a " + ClassName());
+}
+
+static bool SameIdentifier(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
+        return std::tolower(x) == std::tolower(y);
+    });
+}
+
+bool IsValidIdent(std::string_view name)
+{
+    if (name.empty())
+        return false;
+    auto first = static_cast<unsigned char>(name[0]);
+    if (!std::isalpha(first) && first != '_')
+        return false;
+    return std::ranges::all_of(name, [](char c) {
+        auto ch = static_cast<unsigned char>(c);
+        return ch < 128 && (std::isalnum(ch) || ch == '_');
+    });
+}
+
+TComponent::TComponent(TComponent* AOwner)
+    : FOwner(AOwner)
+{
+    if (FOwner)
+        FOwner->FComponents.push_back(this);
+}
+
+TComponent::~TComponent()
+{
+    DestroyComponents();
+    if (FOwner)
+        std::erase(FOwner->FComponents, this);
+}
+
+void TComponent::DestroyComponents()
+{
+    while (!FComponents.empty()) {
+        TComponent* component = FComponents.back();
+        FComponents.pop_back();
+        component->FOwner = nullptr;
+        delete component;
+    }
+}
+
+TComponent* TComponent::FindComponent(std::string_view name) const
+{
+    if (name.empty())
+        return nullptr;
+    for (TComponent* component : FComponents) {
+        if (SameIdentifier(component->FName, name))
+            return component;
+    }
+    return nullptr;
+}
+
+void TComponent::SetName(std::string_view name)
+{
+    if (FName == name)
+        return;
+    if (!name.empty() && !IsValidIdent(name))
+        throw EComponentError("'" + std::string(name) + "' is not a valid component name");
+    if (FOwner && !name.empty()) {
+        TComponent* other = FOwner->FindComponent(name);
+        if (other && other != this)
+            throw EComponentError("A component named " + std::string(name) + " already exists");
+    }
+    FName = name;
+}
+
+void TStrings::Assign(const TPersistent* Source)
+{
+    auto* source = dynamic_cast<const TStrings*>(Source);
+    if (!source) {
+        TPersistent::Assign(Source);
+        return;
+    }
+    if (source == this)
+        return;
+    Clear();
+    for (int i = 0; i < source->Count(); ++i)
+        Add(source->Get(i));
+}
+
+const String& TStringList::Line(int index) const
+{
+    if (index < 0 || index >= Count())
+        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    return FLines[static_cast<std::size_t>(index)];
+}
+
+String TStringList::Get(int index) const
+{
+    return Line(index);
+}
