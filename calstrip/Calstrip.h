@@ -95,6 +95,8 @@ private:
 
     void StepMonthBack();
     void StepMonthForward();
+    void StartDrag(int x, int y);
+    void CommitDrag(bool ctrlHeld);
 
     TDateList* FSelectedStartDate = nullptr;
     TDateList* FSelectedEndDate = nullptr;
