@@ -1,17 +1,221 @@
-// Painting of the strip.
+// Painting of the strip. Every paint redraws the whole strip straight onto the canvas, each
+// step over the previous ones, so the order of the steps is part of the look. Each step sets
+// only the pen, brush and font attributes it names; the others stay as the previous drawing
+// left them, also across paints.
+
+#include <charconv>
+#include <utility>
+#include <string_view>
 
 #include "calstrip/Calstrip.h"
+#include "platform/rtl/DateTime.h"
 
-void TCalstrip::WMPaint(TWMPaint&) {}
+namespace {
 
-TRect TCalstrip::PrevButtonRect() const { return {}; }
+void Line(TCanvas& canvas, int x1, int y1, int x2, int y2) {
+    canvas.MoveTo(x1, y1);
+    canvas.LineTo(x2, y2);
+}
 
-TRect TCalstrip::NextButtonRect() const { return {}; }
+}  // namespace
 
-void TCalstrip::PaintArrowButtons() {}
+void TCalstrip::WMPaint(TWMPaint&) {
+    TCanvas& canvas = *Canvas();
 
-void TCalstrip::FillSelection(TRect) {}
+    // The month on show. Nothing writes CurrentDate while a paint runs, so this one parse
+    // also serves every slot below, which would otherwise read the same text again.
+    const bool hasMonth = !FCurrentDate.empty();
+    std::uint16_t year = 0, month = 0, day = 0;
+    if (hasMonth) DecodeDate(StrToDate(FCurrentDate), year, month, day);
 
-void TCalstrip::PaintTickMarks() {}
+    // Snap the width so that W - 4 holds whole slots, with slots at least 12 pixels wide.
+    // A strip narrower than DateSlots + 4 pixels keeps its width. Each change goes through
+    // the width setter, which schedules one more paint.
+    while ((Width() - 4 - FDateSlots) % FDateSlots > 0 && Width() - 4 > 0) {
+        SetWidth(Width() - 1);
+        if (12 * FDateSlots > Width()) SetWidth(12 * FDateSlots + 4);
+    }
 
-void TCalstrip::PaintStoredSelections() {}
+    const int W = Width();
+    const int H = Height();
+    const int D = FDateSlots;
+    const int captionBottom = H / 3;
+    const int dayBandBottom = H - H / 3;
+
+    canvas.Font().Assign(Font());
+    canvas.Pen.Color = clBlack;
+    canvas.Brush.Color = FColor;
+    canvas.FillRect(ClientRect());
+    canvas.Rectangle(2, 1, W - 1, H - 1);
+
+    // Day band: one slot per S pixels, labelled from StartDay on. The counter wraps after
+    // DateSlots; a slot whose counter holds 1 gets no separator of its own. Without a month
+    // on show the numbers run as in a 31-day month and no weekdays are shown.
+    const int S = W / D;
+    const int monthLength = hasMonth ? TCalstrip::DaysInMonth(month, year) : 31;
+    int c = FStartDay;
+    int x = 2;
+    while (S > 0 && x < W - 2) {
+        canvas.Pen.Mode = pmCopy;
+        canvas.Pen.Style = psSolid;
+        canvas.Pen.Color = FLineColor;
+        canvas.MoveTo(x, captionBottom);
+        if (c == 1)
+            canvas.MoveTo(x, dayBandBottom);
+        else
+            canvas.LineTo(x, dayBandBottom);
+        if (c > D) c = 1;
+        if (c <= monthLength && (FStartDay < D || c < D)) {
+            if (hasMonth) {
+                const int weekday = DayOfWeek(EncodeDate(year, month, static_cast<std::uint16_t>(c)));
+                canvas.Font().SetColor(weekday == 1 || weekday == 7 ? FWeekendColor : FWeekdayColor);
+                canvas.TextOut(x + 1, canvas.PenPos().Y - H / 6, DayAbbrevs[weekday]);
+            }
+            canvas.Font().SetColor(FDateColor);
+            char digits[4];
+            const auto end = std::to_chars(digits, digits + sizeof digits, c).ptr;
+            // Days 1 to 8 stand 3 pixels further right than day 9 and above.
+            canvas.TextOut(c < 9 ? x + 4 : x + 1, canvas.PenPos().Y - (H / 8 + 4),
+                           std::string_view(digits, end - digits));
+        }
+        ++c;
+        x += S;
+    }
+
+    // Closing separator where the slots ended.
+    canvas.Pen.Mode = pmCopy;
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Color = FLineColor;
+    Line(canvas, x, captionBottom, x, dayBandBottom);
+
+    // Caption band with the month caption centred in DateTextFont; the canvas font keeps
+    // DateTextFont's other attributes until the next paint copies Font in again.
+    canvas.Pen.Style = psSolid;
+    canvas.Brush.Color = FDateBoxColor;
+    canvas.FillRect({3, 2, W, captionBottom});
+    const TColor fontColor = canvas.Font().Color();
+    canvas.Font().Assign(FDateTextFont);
+    canvas.TextOut(W / 2 - canvas.TextWidth(FMonthCaption) / 2, 4, FMonthCaption);
+    canvas.Font().SetColor(fontColor);
+
+    canvas.Brush.Color = FColor;
+    PaintArrowButtons();
+
+    // The lines between the bands, then the sunken frame.
+    Line(canvas, 1, captionBottom, W - 2, captionBottom);
+    canvas.Pen.Color = FLineColor;
+    Line(canvas, 1, captionBottom - 1, W - 2, captionBottom - 1);
+    Line(canvas, 1, dayBandBottom, W - 2, dayBandBottom);
+    canvas.Pen.Color = FHighlightColor;
+    Line(canvas, W - 1, 1, W - 1, H - 1);
+    Line(canvas, W - 1, H - 1, 1, H - 1);
+    canvas.Pen.Color = FShadowColor;
+    Line(canvas, 0, 0, W - 1, 0);
+    Line(canvas, 1, 1, 1, H - 1);
+
+    PaintStoredSelections();
+}
+
+TRect TCalstrip::PrevButtonRect() const {
+    const int top = ClientRect().Top;
+    return {6, top + 4, 22, top + 20};
+}
+
+TRect TCalstrip::NextButtonRect() const {
+    const int top = ClientRect().Top;
+    return {Width() - 20, top + 4, Width() - 4, top + 20};
+}
+
+// Two raised buttons, filled with the brush the caller set, each with a black triangle.
+void TCalstrip::PaintArrowButtons() {
+    TCanvas& canvas = *Canvas();
+    const TRect buttons[] = {PrevButtonRect(), NextButtonRect()};
+
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Width = 1;
+    canvas.Pen.Color = clBlack;
+    for (const TRect& r : buttons) canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+
+    canvas.Pen.Color = clWhite;
+    for (const TRect& r : buttons) {
+        canvas.MoveTo(r.Left + 1, r.Bottom - 2);
+        canvas.LineTo(r.Left + 1, r.Top + 1);
+        canvas.LineTo(r.Right - 2, r.Top + 1);
+    }
+    canvas.Pen.Color = clGray;
+    for (const TRect& r : buttons) {
+        canvas.MoveTo(r.Right - 2, r.Top + 1);
+        canvas.LineTo(r.Right - 2, r.Bottom - 2);
+        canvas.LineTo(r.Left + 1, r.Bottom - 2);
+    }
+
+    canvas.Brush.Color = clBlack;
+    const TBrushStyle brushStyle = canvas.Brush.Style;
+    canvas.Brush.Style = bsSolid;
+    const TRect& l = buttons[0];
+    const TRect& n = buttons[1];
+    const TPoint left[] = {{l.Right - 5, l.Top + 3}, {l.Right - 5, l.Bottom - 4}, {l.Left + 3, l.Top + 7}};
+    const TPoint right[] = {{n.Left + 4, n.Top + 3}, {n.Left + 4, n.Bottom - 4}, {n.Right - 4, n.Top + 7}};
+    canvas.Polygon(left);
+    canvas.Polygon(right);
+    canvas.Brush.Color = clSilver;
+    canvas.Brush.Style = brushStyle;
+    canvas.Pen.Color = clBlack;
+}
+
+// Fills with the brush style in force; the pen is not touched.
+void TCalstrip::FillSelection(TRect rect) {
+    FSelRect = rect;
+    Canvas()->Brush.Color = FSelectedColor;
+    Canvas()->FillRect(FSelRect);
+}
+
+// The slot boundaries on the selection band, each cleared to the background 3 pixels wide
+// and redrawn as a 1-pixel tick, then the band's edges.
+void TCalstrip::PaintTickMarks() {
+    TCanvas& canvas = *Canvas();
+    const int W = Width();
+    const int H = Height();
+    const int bandTop = H - H / 3;
+    const int S = W / FDateSlots;
+
+    for (int x = 2; S > 0 && x < W - 1; x += S) {
+        canvas.Pen.Mode = pmCopy;
+        canvas.Pen.Style = psSolid;
+        canvas.Pen.Color = FColor;
+        canvas.Pen.Width = 3;
+        Line(canvas, x, bandTop + 1, x, H - 4);
+        canvas.Pen.Width = 1;
+        canvas.Pen.Color = FLineSelectColor;
+        Line(canvas, x, bandTop, x, H - 2);
+    }
+    canvas.Pen.Width = 1;
+    canvas.Pen.Color = FLineSelectColor;
+    Line(canvas, W - 2, bandTop, W - 2, H - 2);
+    canvas.Pen.Color = FShadowColor;
+    Line(canvas, 1, bandTop, 1, H);
+    canvas.Pen.Color = FLineColor;
+    Line(canvas, 1, bandTop, W - 2, bandTop);
+}
+
+// Fills each stored pair that lies in the month on show. Entry i of the start list pairs
+// with entry i of the end list, so lists of different lengths pair nothing and paint
+// nothing. A pair typed in reverse order is painted from its earlier day to its later.
+void TCalstrip::PaintStoredSelections() {
+    const int count = FSelectedStartDate->Count();
+    if (count != FSelectedEndDate->Count()) return;
+
+    const int H = Height();
+    FDragRect.Top = H - H / 3 + 1;
+    FDragRect.Bottom = H - 2;
+    const int slot = (Width() - 4) / FDateSlots;
+
+    for (int i = 0; slot > 0 && i < count; ++i) {
+        int first = DateTextToSlotDay(FSelectedStartDate->Line(i));
+        int last = DateTextToSlotDay(FSelectedEndDate->Line(i));
+        if (first == -1 || last == -1) continue;
+        if (first > last) std::swap(first, last);
+        FillSelection({slot * (first - 1) + 2, FDragRect.Top + 1, slot * last + 2, FDragRect.Bottom - 1});
+    }
+    PaintTickMarks();
+}
