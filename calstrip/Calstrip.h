@@ -86,7 +86,11 @@ protected:
 
 private:
     void SetColorField(TColor& field, TColor value);
-    void RebuildMonthCaption();
+    // "July 1996" for a date text in July 1996; raises EConvertError for an unreadable text.
+    static ShortString<20> MonthCaptionOf(const String& dateText);
+    // About's four lines: the control, its version, copyright and licence.
+    void FillAboutText();
+    void FreeOwnedObjects();
 
     void PaintArrowButtons();
     void FillSelection(TRect rect);
