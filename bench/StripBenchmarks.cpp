@@ -1,0 +1,136 @@
+// The demonstration strip (624 x 70, July 1996 on show) on the headless host: a full
+// repaint, a rubber-band move, a commit, and a repaint with many stored ranges.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "calstrip/Calstrip.h"
+#include "platform/rtl/RegionalSettings.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/HeadlessHost.h"
+
+namespace {
+
+// A strip with the stored settings of the demonstration form, painted once.
+struct DemoStrip {
+    explicit DemoStrip(const TStringList& startDates, const TStringList& endDates)
+    {
+        strip.SetBounds(23, 11, 624, 70);
+        strip.SetParentFont(false);
+        strip.Font()->SetColor(clBlack);
+        strip.Font()->SetHeight(-9);
+        strip.Font()->SetName("Small Fonts");
+        strip.SetDateColor(clMaroon);
+        TFont dateTextFont;
+        dateTextFont.Assign(strip.DateTextFont());
+        dateTextFont.SetColor(clWhite);
+        dateTextFont.SetHeight(-13);
+        dateTextFont.SetName("Arial");
+        dateTextFont.SetStyle(fsBold);
+        strip.SetDateTextFont(&dateTextFont);
+        strip.SetCurrentDate("7/3/96");
+        strip.SetStartDate("7/1/96");
+        strip.SetEndDate("12/1/96");
+        strip.SetSelectedStartDate(&startDates);
+        strip.SetSelectedEndDate(&endDates);
+        host.ProcessPending();
+    }
+
+    TCalstrip strip{nullptr};
+    THeadlessHost host{strip};
+};
+
+TStringList Lines(std::initializer_list<const char*> lines)
+{
+    TStringList list;
+    for (const char* line : lines)
+        list.Add(line);
+    return list;
+}
+
+// The demonstration strip holding three ranges of July 1996.
+std::unique_ptr<DemoStrip> MakeDemoStrip()
+{
+    SetRegional(RegionalSettings{});
+    return std::make_unique<DemoStrip>(Lines({"7/4/1996", "7/10/1996", "7/20/1996"}),
+                                       Lines({"7/7/1996", "7/12/1996", "7/25/1996"}));
+}
+
+void Repaint(benchmark::State& state)
+{
+    auto demo = MakeDemoStrip();
+    for (auto _ : state) {
+        demo->strip.Repaint();
+        benchmark::DoNotOptimize(demo->host.Surface().Data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(Repaint)->Unit(benchmark::kMicrosecond);
+
+// One move of a rubber band across nearly the whole strip; the band's edge alternates
+// between two places so that every move redraws it.
+void RubberBandMove(benchmark::State& state)
+{
+    auto demo = MakeDemoStrip();
+    demo->host.Press(mbLeft, ssLeft, 12, 58);
+    std::int16_t x = 600;
+    for (auto _ : state) {
+        demo->host.Move(ssLeft, x, 58);
+        x = x == 600 ? 610 : 600;
+        benchmark::DoNotOptimize(demo->host.Surface().Data());
+        benchmark::ClobberMemory();
+    }
+    if (!demo->strip.Dragging())
+        state.SkipWithError("the press started no drag");
+}
+BENCHMARK(RubberBandMove)->Unit(benchmark::kMicrosecond);
+
+// A click in the selection band: the press starts a drag and the release commits one day.
+void Commit(benchmark::State& state)
+{
+    auto demo = MakeDemoStrip();
+    for (auto _ : state) {
+        demo->host.Press(mbLeft, ssLeft, 65, 58);
+        demo->host.Release(mbLeft, 0, 65, 58);
+        benchmark::DoNotOptimize(demo->host.Surface().Data());
+        benchmark::ClobberMemory();
+    }
+    if (demo->strip.SelectedStartDate()->Count() != 1)
+        state.SkipWithError("the click committed no range");
+}
+BENCHMARK(Commit)->Unit(benchmark::kMicrosecond);
+
+// The list-entry text of a date that lies `monthOffset` months from July 1996.
+std::string ListEntry(int monthOffset, int day)
+{
+    int months = 1996 * 12 + 6 + monthOffset;
+    return IntToStr(months % 12 + 1) + "/" + IntToStr(day) + "/" + IntToStr(months / 12);
+}
+
+// `count` ranges spread evenly over the 100 months from 50 before July 1996 to 49 after it,
+// the first one in July 1996: one range in a hundred lies in the month on show.
+void RepaintWithRanges(benchmark::State& state)
+{
+    SetRegional(RegionalSettings{});
+    TStringList startDates;
+    TStringList endDates;
+    for (int i = 0; i < state.range(0); ++i) {
+        int month = i % 100;
+        int monthOffset = month < 50 ? month : month - 100;
+        int day = 1 + i / 100 % 25;
+        startDates.Add(ListEntry(monthOffset, day));
+        endDates.Add(ListEntry(monthOffset, day + 3));
+    }
+    DemoStrip demo(startDates, endDates);
+    for (auto _ : state) {
+        demo.strip.Repaint();
+        benchmark::DoNotOptimize(demo.host.Surface().Data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["ranges"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(RepaintWithRanges)->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(1000)->Arg(10000)->Arg(100000);
+
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs every benchmark of a built tree and prints one line per target after the tables.
+#   bench/run.sh [BUILD_DIR]    (default: build-release; a Release tree with CALSTRIP_BENCH=ON)
+# Exits 0 whether or not the targets are met; non-zero only when a program is missing.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-$here/../build-release}" && pwd)
+bin=$build/bin
+out=$build/bench
+mkdir -p "$out"
+
+export QT_QPA_PLATFORM=offscreen
+# The regional settings' defaults, whatever the machine's profile says.
+export CALSTRIP_PROFILE=/nonexistent
+
+for program in bench_peers bench_calstrip bench_start; do
+  if [[ ! -x "$bin/$program" ]]; then
+    echo "bench: $bin/$program is not built" >&2
+    exit 1
+  fi
+done
+
+results=()
+for program in bench_peers bench_calstrip bench_start; do
+  rm -f "$out/$program.json"
+  # A benchmark that fails is reported as missed below; the others still run.
+  "$bin/$program" --benchmark_out="$out/$program.json" --benchmark_out_format=json || true
+  results+=("$out/$program.json")
+done
+echo
+python3 "$here/targets.py" "${results[@]}"
