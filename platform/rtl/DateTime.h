@@ -10,23 +10,28 @@
 
 using TDateTime = double;
 
-// year, month and day of a date; a value below day 1 gives 0, 0, 0.
+// year, month and day of a date; a value outside 1 January 1 to 31 December 9999 (below
+// day 1, the zero value in particular) gives 0, 0, 0.
 void DecodeDate(TDateTime date, std::uint16_t& year, std::uint16_t& month, std::uint16_t& day);
 
 // The date of a year, month and day; raises EConvertError
 // "Invalid argument to date encode" for a date that does not exist in years 1 to 9999.
 TDateTime EncodeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day);
 
-// 1 = Sunday ... 7 = Saturday.
+// 1 = Sunday ... 7 = Saturday; 0 for a value outside the years 1 to 9999.
 int DayOfWeek(TDateTime date);
 
 // The clock's date with no time of day, and its date with the time of day.
 TDateTime Date();
 TDateTime Now();
 
-// Reads a date text by the regional settings; raises EConvertError
-// "'<text>' is not a valid date".
+// Reads a date text by the regional settings: two or three numbers joined by the date
+// separator, in the order of the short date format's first y, m or d. Two numbers are
+// in the clock's year; a year of one or two digits falls in the 100 years that start 50
+// years before the clock's year. Raises EConvertError "'<text>' is not a valid date".
 TDateTime StrToDate(std::string_view text);
 
-// Writes the date part in the regional short date format.
+// Writes the date part in the regional short date format: m, d (no leading zero), mm,
+// dd, yy (two digits), yyyy (four digits) in either case, '/' as the date separator;
+// every other character, and a run of y, m or d that names none of these, as it stands.
 std::string DateToStr(TDateTime date);

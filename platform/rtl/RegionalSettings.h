@@ -14,10 +14,23 @@ struct RegionalSettings {
 };
 
 // The settings in force: read from the profile on first use, kept for the program's life.
+// A profile that cannot be read, wholly or in part, costs one warning line on standard
+// error; what could not be read keeps its default.
 const RegionalSettings& Regional();
 
 // Replaces the settings in force (tests, tools).
 void SetRegional(const RegionalSettings& settings);
 
-// Reads the settings from a profile's text; warnings go to `warning` (one line each).
+// The profile file the environment names; empty when it names none (no HOME).
+std::string ProfilePath();
+
+// Reads the settings from the profile file at `path`. A missing file gives the defaults
+// and no warning; an unreadable one the defaults and a one-line `warning`.
+RegionalSettings ReadProfile(const std::string& path, std::string& warning);
+
+// Reads the settings from a profile's text. Section and key names are matched in either
+// case; the first sShortDate and sDate of an [intl] section count, an empty sShortDate
+// as absent. Lines that are no section, key=value or comment (; or #) are skipped, and
+// so is a separator that cannot separate numbers (a digit, a space, a non-ASCII byte).
+// Whatever was skipped is summed up in a one-line `warning`, empty when there was none.
 RegionalSettings ParseProfile(std::string_view text, std::string& warning);

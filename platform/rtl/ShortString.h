@@ -21,7 +21,8 @@ public:
     bool empty() const { return FText.empty(); }
     operator std::string_view() const { return FText; }
 
-    friend bool operator==(const ShortString&, const ShortString&) = default;
+    // One comparison for every kind of text, so that comparing with a literal, a
+    // std::string or another short string is never ambiguous.
     friend bool operator==(const ShortString& a, std::string_view b) { return a.FText == b; }
 
 private:

@@ -1,0 +1,132 @@
+#include "platform/rtl/RegionalSettings.h"
+
+#include <optional>
+
+namespace {
+
+std::string_view Trim(std::string_view text)
+{
+    auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+bool HasControlCharacter(std::string_view line)
+{
+    for (unsigned char c : line) {
+        if ((c < 0x20 && c != '\t') || c == 0x7f)
+            return true;
+    }
+    return false;
+}
+
+// Windows profiles drop one pair of quotes around a value.
+std::string_view Unquoted(std::string_view value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+// Text-to-date skips spaces and reads digits, so neither can separate its numbers.
+bool CanSeparateDates(char c)
+{
+    return c > ' ' && c < 0x7f && !(c >= '0' && c <= '9');
+}
+
+struct ProfileLine {
+    enum Kind { Blank, Section, Key, Malformed } kind = Blank;
+    std::string_view name {};
+    std::string_view value {};
+};
+
+ProfileLine ParseLine(std::string_view line)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    if (HasControlCharacter(line))
+        return { ProfileLine::Malformed };
+    line = Trim(line);
+    if (line.empty() || line.front() == ';' || line.front() == '#')
+        return { ProfileLine::Blank };
+    if (line.front() == '[') {
+        if (line.back() != ']')
+            return { ProfileLine::Malformed };
+        return { ProfileLine::Section, Trim(line.substr(1, line.size() - 2)) };
+    }
+    auto equals = line.find('=');
+    if (equals == std::string_view::npos || equals == 0)
+        return { ProfileLine::Malformed };
+    return { ProfileLine::Key, Trim(line.substr(0, equals)), Unquoted(Trim(line.substr(equals + 1))) };
+}
+
+std::string MalformedLinesWarning(int count, int firstLine)
+{
+    if (count == 1)
+        return "line " + std::to_string(firstLine) + " is no section, key=value or comment; skipped it";
+    return std::to_string(count) + " lines are no section, key=value or comment (the first is line "
+        + std::to_string(firstLine) + "); skipped them";
+}
+
+}
+
+RegionalSettings ParseProfile(std::string_view text, std::string& warning)
+{
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark))
+        text.remove_prefix(byteOrderMark.size());
+
+    std::optional<std::string_view> shortDate, separator;
+    bool inIntl = false;
+    int lineNumber = 0, malformedCount = 0, firstMalformed = 0;
+    while (!text.empty()) {
+        auto end = text.find('\n');
+        auto line = ParseLine(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++lineNumber;
+
+        if (line.kind == ProfileLine::Malformed) {
+            if (malformedCount++ == 0)
+                firstMalformed = lineNumber;
+        } else if (line.kind == ProfileLine::Section) {
+            inIntl = SameName(line.name, "intl");
+        } else if (line.kind == ProfileLine::Key && inIntl) {
+            if (SameName(line.name, "sShortDate") && !shortDate)
+                shortDate = line.value;
+            else if (SameName(line.name, "sDate") && !separator)
+                separator = line.value;
+        }
+    }
+
+    RegionalSettings settings;
+    std::string problems;
+    if (malformedCount > 0)
+        problems = MalformedLinesWarning(malformedCount, firstMalformed);
+    if (shortDate && !shortDate->empty())
+        settings.ShortDateFormat = std::string(*shortDate);
+    if (separator && !separator->empty()) {
+        if (CanSeparateDates(separator->front())) {
+            settings.DateSeparator = separator->front();
+        } else {
+            if (!problems.empty())
+                problems += "; ";
+            problems += "sDate=" + std::string(*separator) + " cannot separate the numbers of a date; using '/'";
+        }
+    }
+    warning = problems;
+    return settings;
+}

@@ -1,0 +1,143 @@
+#include "platform/rtl/RegionalSettings.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A profile is a few lines; anything bigger is no profile, and reading it could take
+// as long as the file is.
+constexpr off_t MaximumProfileSize = 1 << 20;
+
+std::optional<RegionalSettings> SettingsInForce;
+
+std::string Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// A warning names the file; keep a strange path from breaking the warning's one line.
+std::string Printable(std::string text)
+{
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    }
+    return text;
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor) : FDescriptor(descriptor) {}
+    ~FileDescriptor()
+    {
+        if (FDescriptor >= 0)
+            close(FDescriptor);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return FDescriptor; }
+
+private:
+    int FDescriptor;
+};
+
+// The file's text, or nullopt with the reason in `problem` (empty for a missing file).
+std::optional<std::string> ReadProfileText(const std::string& path, std::string& problem)
+{
+    // Non-blocking, so that a FIFO named as the profile cannot stall the start.
+    FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (file.get() < 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            problem = std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat status;
+    if (fstat(file.get(), &status) != 0) {
+        problem = std::strerror(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        problem = "not a regular file";
+        return std::nullopt;
+    }
+    if (status.st_size > MaximumProfileSize) {
+        problem = "larger than 1 MiB";
+        return std::nullopt;
+    }
+    std::string text(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t filled = 0;
+    while (filled < text.size()) {
+        ssize_t count = read(file.get(), text.data() + filled, text.size() - filled);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            problem = std::strerror(errno);
+            return std::nullopt;
+        }
+        if (count == 0)
+            break;
+        filled += static_cast<std::size_t>(count);
+    }
+    text.resize(filled);
+    return text;
+}
+
+}
+
+std::string ProfilePath()
+{
+    std::string named = Environment("CALSTRIP_PROFILE");
+    if (!named.empty())
+        return named;
+    // Only an absolute XDG_CONFIG_HOME counts, as the XDG base directory rules say.
+    std::string config = Environment("XDG_CONFIG_HOME");
+    if (config.starts_with('/'))
+        return config + "/calstrip/profile.ini";
+    std::string home = Environment("HOME");
+    if (home.empty())
+        return "";
+    return home + "/.config/calstrip/profile.ini";
+}
+
+RegionalSettings ReadProfile(const std::string& path, std::string& warning)
+{
+    warning.clear();
+    if (path.empty())
+        return {};
+    std::string problem;
+    auto text = ReadProfileText(path, problem);
+    if (!text) {
+        if (!problem.empty())
+            warning = Printable(path) + ": cannot read the profile (" + problem + "); using the default date settings";
+        return {};
+    }
+    std::string parseWarning;
+    RegionalSettings settings = ParseProfile(*text, parseWarning);
+    if (!parseWarning.empty())
+        warning = Printable(path) + ": " + parseWarning;
+    return settings;
+}
+
+const RegionalSettings& Regional()
+{
+    if (!SettingsInForce) {
+        std::string warning;
+        SettingsInForce = ReadProfile(ProfilePath(), warning);
+        if (!warning.empty())
+            std::fprintf(stderr, "calstrip: %s\n", warning.c_str());
+    }
+    return *SettingsInForce;
+}
+
+void SetRegional(const RegionalSettings& settings)
+{
+    SettingsInForce = settings;
+}
