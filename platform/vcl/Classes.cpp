@@ -1,7 +1,6 @@
 #include "platform/vcl/Classes.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "platform/rtl/SysUtils.h"
@@ -13,10 +12,20 @@ void TPersistent::Assign(const TPersistent* Source)
     throw EConvertError(std::string("Cannot assign a ") + Source->ClassName() + " to a " + ClassName());
 }
 
-static bool SameIdentifier(std::string_view a, std::string_view b)
+static char LowerAscii(char c)
 {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameIdent(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+bool TIdentLess::operator()(std::string_view a, std::string_view b) const
+{
+    return std::ranges::lexicographical_compare(a, b, [](char x, char y) {
+        return LowerAscii(x) < LowerAscii(y);
     });
 }
 
@@ -24,13 +33,11 @@ bool IsValidIdent(std::string_view name)
 {
     if (name.empty())
         return false;
-    auto first = static_cast<unsigned char>(name[0]);
-    if (!std::isalpha(first) && first != '_')
+    auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!isLetter(name[0]))
         return false;
-    return std::ranges::all_of(name, [](char c) {
-        auto ch = static_cast<unsigned char>(c);
-        return ch < 128 && (std::isalnum(ch) || ch == '_');
-    });
+    return std::ranges::all_of(name, [&](char c) { return isLetter(c) || isDigit(c); });
 }
 
 TComponent::TComponent(TComponent* AOwner)
@@ -43,8 +50,12 @@ TComponent::TComponent(TComponent* AOwner)
 TComponent::~TComponent()
 {
     DestroyComponents();
-    if (FOwner)
-        std::erase(FOwner->FComponents, this);
+    if (!FOwner)
+        return;
+    std::erase(FOwner->FComponents, this);
+    FOwner->Notification(this);
+    for (TComponent* sibling : FOwner->FComponents)
+        sibling->Notification(this);
 }
 
 void TComponent::DestroyComponents()
@@ -62,7 +73,7 @@ TComponent* TComponent::FindComponent(std::string_view name) const
     if (name.empty())
         return nullptr;
     for (TComponent* component : FComponents) {
-        if (SameIdentifier(component->FName, name))
+        if (SameIdent(component->FName, name))
             return component;
     }
     return nullptr;

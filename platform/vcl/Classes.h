@@ -27,6 +27,12 @@ public:
 
 // A letter or underscore, then letters, digits and underscores (ASCII only).
 bool IsValidIdent(std::string_view name);
+// Identifiers compare without regard to the case of ASCII letters.
+bool SameIdent(std::string_view a, std::string_view b);
+struct TIdentLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+};
 
 class TObject {
 public:
@@ -63,10 +69,20 @@ public:
     std::int32_t Tag() const { return FTag; }
     void SetTag(std::int32_t value) { FTag = value; }
 
+    // The component that holds this one in a stored description: none for a plain
+    // component, the parent for a control.
+    virtual TComponent* ParentComponent() const { return nullptr; }
+    // Called by the form storage with the component that holds this one in the
+    // description; a plain component is only owned and ignores it.
+    virtual void SetParentComponent(TComponent*) {}
+
 protected:
     // Frees the owned components now, newest first; a derived class whose parts its
     // components use calls this in its own destructor.
     void DestroyComponents();
+    // A component of the same owner, or the owner itself, is going away: references
+    // to it must be dropped.
+    virtual void Notification(TComponent*) {}
 
 private:
     TComponent* FOwner = nullptr;

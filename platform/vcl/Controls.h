@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/Classes.h"
@@ -24,7 +25,21 @@ using TShiftState = std::uint8_t;
 
 using TCursor = std::int16_t;
 constexpr TCursor crDefault = 0;
+constexpr TCursor crNone = -1;
+constexpr TCursor crArrow = -2;
+constexpr TCursor crCross = -3;
+constexpr TCursor crIBeam = -4;
+constexpr TCursor crSize = -5;
+constexpr TCursor crSizeNESW = -6;
+constexpr TCursor crSizeNS = -7;
+constexpr TCursor crSizeNWSE = -8;
+constexpr TCursor crSizeWE = -9;
+constexpr TCursor crUpArrow = -10;
+constexpr TCursor crHourGlass = -11;
 constexpr TCursor crDrag = -12;
+constexpr TCursor crNoDrop = -13;
+constexpr TCursor crHSplit = -14;
+constexpr TCursor crVSplit = -15;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TDragMode { dmManual, dmAutomatic };
@@ -38,8 +53,16 @@ using TDragOverEvent = TEvent<TObject*, TObject*, int, int, TDragState, bool&>;
 // The paint message; it carries nothing the controls read.
 struct TWMPaint {};
 
-class TPopupMenu;
+// A popup menu that controls name in their PopupMenu property; showing it and its items
+// is the forms layer's.
+class TPopupMenu : public TComponent {
+public:
+    using TComponent::TComponent;
+    const char* ClassName() const override { return "TPopupMenu"; }
+};
 
+// Coordinates and sizes are 16-bit: Left and Top are clamped to -32768..32767, Width and
+// Height to 0..32767. Every change of the bounds requests a repaint.
 class TControl : public TComponent {
 public:
     explicit TControl(TComponent* AOwner);
@@ -47,8 +70,14 @@ public:
     const char* ClassName() const override { return "TControl"; }
 
     // The control's parent, whose Font, Color and ShowHint the Parent* flags follow.
+    // Raises EComponentError for a parent that is the control itself or one of its children.
     TControl* Parent() const { return FParent; }
     void SetParent(TControl* parent);
+    // The controls whose parent this is, in the order they were parented (lowest first).
+    const std::vector<TControl*>& Controls() const { return FControls; }
+    TComponent* ParentComponent() const override { return FParent; }
+    // A stored control is placed on the control that holds it in the description.
+    void SetParentComponent(TComponent* parent) override;
 
     int Left() const { return FLeft; }
     void SetLeft(int value);
@@ -66,11 +95,14 @@ public:
     // Paints the control before returning.
     virtual void Repaint();
 
+    // Changing the font through this object neither clears ParentFont nor requests a repaint.
     TFont* Font() { return &FFont; }
     const TFont* Font() const { return &FFont; }
+    // Copies the font (raising EConvertError for none), clears ParentFont.
     void SetFont(const TFont* font);
     bool ParentFont() const { return FParentFont; }
     void SetParentFont(bool value);
+    // Setting the colour clears ParentColor, setting ShowHint clears ParentShowHint.
     TColor Color() const { return FColor; }
     void SetColor(TColor value);
     bool ParentColor() const { return FParentColor; }
@@ -127,11 +159,16 @@ protected:
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
-    // Called when the font, colour or hint flags of the parent change.
+    // Called when the parent's font, colour or ShowHint changes: adopts them where the
+    // Parent* flags hold.
     virtual void ParentChanged();
+    void Notification(TComponent* component) override;
 
 private:
+    void NotifyControls();
+
     TControl* FParent = nullptr;
+    std::vector<TControl*> FControls;
     TControlHost* FHost = nullptr;
     int FLeft = 0;
     int FTop = 0;

@@ -19,6 +19,8 @@ public:
     virtual void RepaintControl(TControl& control) = 0;
     // The control's size changed: the surface follows it.
     virtual void ControlResized(TControl& control) = 0;
+    // The control's position changed; a host that places it on screen follows it.
+    virtual void ControlMoved(TControl&) {}
     // The control is going away.
     virtual void ControlDestroyed(TControl& control) = 0;
 };

@@ -1,8 +1,7 @@
 #pragma once
-// The registry of component classes and of their published properties in storage order,
-// which the form storage reads and writes by name.
+// The registry of classes and of their published properties in storage order, which the
+// form storage reads and writes by name. Names compare without regard to case.
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -10,66 +9,81 @@
 #include <vector>
 
 #include "platform/vcl/Classes.h"
-
-// A value as it stands in a description.
-struct TStoredValue {
-    enum Kind { Integer, Identifier, Text, Set, Lines };
-    Kind kind = Integer;
-    std::int64_t integer = 0;
-    std::string text;                 // an identifier or a text
-    std::vector<std::string> items;   // the members of a set, or lines
-};
+#include "platform/vcl/storage/BindingTables.h"
+#include "platform/vcl/storage/StoredValue.h"
 
 enum class TPropertyKind {
     Integer, Boolean, Color, Enum, Text, Set, // scalars: through the property's writer
-    Object,                                   // an owned TPersistent whose properties are stored as Name.Sub
-    Strings,                                  // an owned TStrings stored as Name.Strings
+    Reference,                                // a component of the same owner, by name
+    Object,                                   // an owned TPersistent, stored as Name.Sub = ...
+    Strings,                                  // an owned TStrings, stored as Name.Strings = ( ... )
     Event,                                    // a handler bound by name
-};
-
-// The handlers a form offers for binding by name. The value is the handler wrapped for the
-// event's type; Bind of an event property finds it by name and type.
-class THandlerTable {
-public:
-    template <typename Event>
-    void Add(const std::string& name, typename Event::Handler handler);
-    template <typename Event>
-    const typename Event::Handler* Find(const std::string& name) const;
-    bool Contains(const std::string& name) const;
-
-private:
-    std::map<std::string, std::function<void()>> FErased;  // see Add
 };
 
 struct TPropertyInfo {
     std::string Name;
     TPropertyKind Kind = TPropertyKind::Integer;
-    // Scalars and events: the value to write, and whether it is written at all.
-    std::function<TStoredValue(const TPersistent&)> Read;
+    // Whether the value (for an Object, its sub-properties) is written.
     std::function<bool(const TPersistent&)> Stored;
-    // Scalars: through the writer; raises for a value of the wrong kind.
+    // Everything but Object: the value as it is written.
+    std::function<TStoredValue(const TPersistent&)> Read;
+    // Scalars: converts the value and stores it through the writer; raises EReadError,
+    // without a line, for a value of the wrong kind or out of range.
     std::function<void(TPersistent&, const TStoredValue&)> Write;
-    // Object and Strings: the owned object.
+    // Object and Strings: the owned object itself (the property's reader).
     std::function<TPersistent*(TPersistent&)> Object;
-    // Events: binds the named handler of the table; raises when it is missing or of
-    // another type.
+    // Events: binds the handler of that name, raising EReadError when the table has none
+    // of that name and type.
     std::function<void(TPersistent&, const std::string&, const THandlerTable&)> Bind;
+    // References: the referenced component (or null), and storing one through the writer;
+    // Assign raises EReadError for a component of the wrong class.
+    std::function<TComponent*(const TPersistent&)> Referenced;
+    std::function<void(TPersistent&, TComponent*)> Assign;
 };
+
+using TComponentFactory = std::function<TComponent*(TComponent* owner)>;
 
 struct TClassInfo {
     std::string Name;
     const TClassInfo* Parent = nullptr;
-    std::vector<TPropertyInfo> Properties;  // in storage order, the parent's included
-    std::function<TComponent*(TComponent* owner)> Create;  // empty for abstract classes
+    // In storage order, the parent's included.
+    std::vector<TPropertyInfo> Properties;
+    // Empty for a class the reader cannot create (abstract ones, fonts, ...).
+    TComponentFactory Create;
+
     const TPropertyInfo* FindProperty(std::string_view name) const;
+    bool InheritsFrom(std::string_view className) const;
 };
 
 class TClassRegistry {
 public:
     static TClassRegistry& Instance();
+
     const TClassInfo* Find(std::string_view className) const;
-    TClassInfo& Register(TClassInfo info);
+    // Registers a class under a registered parent (or none, for a root class): its
+    // properties are the parent's followed by its own, except that one of its own with
+    // the name of an inherited one takes that one's place. Registering a name again
+    // replaces the earlier entry. Raises Exception for an unknown parent.
+    const TClassInfo& Register(std::string name, std::string_view parent, TComponentFactory create,
+        std::vector<TPropertyInfo> properties);
 
 private:
-    std::map<std::string, TClassInfo, std::less<>> FClasses;
+    std::map<std::string, TClassInfo, TIdentLess> FClasses;
 };
+
+// Registers a component class that the reader creates with its owner.
+template <typename Component>
+const TClassInfo& RegisterComponentClass(std::string name, std::string_view parent,
+    std::vector<TPropertyInfo> properties)
+{
+    return TClassRegistry::Instance().Register(std::move(name), parent,
+        [](TComponent* owner) -> TComponent* { return new Component(owner); }, std::move(properties));
+}
+
+// Registers a class that the reader never creates: an abstract base, or a persistent
+// object that a component owns (a font).
+inline const TClassInfo& RegisterAbstractClass(std::string name, std::string_view parent,
+    std::vector<TPropertyInfo> properties)
+{
+    return TClassRegistry::Instance().Register(std::move(name), parent, {}, std::move(properties));
+}

@@ -1,0 +1,67 @@
+#include "platform/vcl/storage/ClassRegistry.h"
+
+#include <algorithm>
+
+const char* DescribeKind(TStoredValue::Kind kind)
+{
+    switch (kind) {
+    case TStoredValue::Integer: return "an integer";
+    case TStoredValue::Identifier: return "an identifier";
+    case TStoredValue::Text: return "a text";
+    case TStoredValue::Set: return "a set";
+    case TStoredValue::Lines: return "a list of lines";
+    }
+    return "a value";
+}
+
+const TPropertyInfo* TClassInfo::FindProperty(std::string_view name) const
+{
+    auto found = std::ranges::find_if(Properties, [&](const TPropertyInfo& p) { return SameIdent(p.Name, name); });
+    return found == Properties.end() ? nullptr : &*found;
+}
+
+bool TClassInfo::InheritsFrom(std::string_view className) const
+{
+    for (const TClassInfo* info = this; info; info = info->Parent) {
+        if (SameIdent(info->Name, className))
+            return true;
+    }
+    return false;
+}
+
+TClassRegistry& TClassRegistry::Instance()
+{
+    static TClassRegistry registry;
+    return registry;
+}
+
+const TClassInfo* TClassRegistry::Find(std::string_view className) const
+{
+    auto found = FClasses.find(className);
+    return found == FClasses.end() ? nullptr : &found->second;
+}
+
+const TClassInfo& TClassRegistry::Register(std::string name, std::string_view parent,
+    TComponentFactory create, std::vector<TPropertyInfo> properties)
+{
+    TClassInfo info;
+    info.Name = name;
+    info.Create = std::move(create);
+    if (!parent.empty()) {
+        info.Parent = Find(parent);
+        if (!info.Parent)
+            throw Exception("Class " + std::string(parent) + " is not registered");
+        info.Properties = info.Parent->Properties;
+    }
+    for (TPropertyInfo& property : properties) {
+        auto inherited = std::ranges::find_if(info.Properties,
+            [&](const TPropertyInfo& p) { return SameIdent(p.Name, property.Name); });
+        if (inherited != info.Properties.end())
+            *inherited = std::move(property);
+        else
+            info.Properties.push_back(std::move(property));
+    }
+    auto [entry, added] = FClasses.try_emplace(name);
+    entry->second = std::move(info);
+    return entry->second;
+}

@@ -1,0 +1,219 @@
+#include "platform/vcl/storage/FormReader.h"
+
+#include <memory>
+#include <vector>
+
+#include "platform/vcl/storage/ClassRegistry.h"
+#include "platform/vcl/storage/DescriptionParser.h"
+#include "platform/vcl/storage/FilerErrors.h"
+
+namespace {
+
+[[noreturn]] void Fail(int line, const std::string& message)
+{
+    throw EReadError("Line " + std::to_string(line) + ": " + message);
+}
+
+std::vector<std::string_view> SplitPath(std::string_view path)
+{
+    std::vector<std::string_view> parts;
+    for (size_t start = 0;;) {
+        size_t dot = path.find('.', start);
+        parts.push_back(path.substr(start, dot - start));
+        if (dot == std::string_view::npos)
+            return parts;
+        start = dot + 1;
+    }
+}
+
+class TReader {
+public:
+    TReader(TComponent& root, const TReadOptions& options)
+        : FRoot(root)
+        , FHandlers(options.Handlers ? *options.Handlers : FNoHandlers)
+        , FFields(options.Fields)
+    {
+    }
+
+    void Read(const TObjectBlock& block)
+    {
+        try {
+            ReadRoot(block);
+            ResolveReferences();
+        } catch (...) {
+            Discard();
+            throw;
+        }
+    }
+
+private:
+    struct TReference {
+        TPersistent* Object;
+        const TPropertyInfo* Property;
+        std::string Path;
+        std::string Target;
+        int Line;
+    };
+
+    void ReadRoot(const TObjectBlock& block)
+    {
+        if (!SameIdent(block.ClassName, FRoot.ClassName()))
+            Fail(block.Line, "an object of class " + std::string(FRoot.ClassName()) + " expected, found " + block.ClassName);
+        const TClassInfo* info = TClassRegistry::Instance().Find(FRoot.ClassName());
+        if (!info)
+            Fail(block.Line, "class " + block.ClassName + " is not registered");
+        if (!block.Name.empty())
+            Name(FRoot, block);
+        ReadContents(FRoot, *info, block);
+    }
+
+    void ReadChild(TComponent& holder, const TObjectBlock& block)
+    {
+        const TClassInfo* info = TClassRegistry::Instance().Find(block.ClassName);
+        if (!info)
+            Fail(block.Line, "unknown class " + block.ClassName);
+        if (!info->Create)
+            Fail(block.Line, "class " + block.ClassName + " cannot be created from a description");
+        TComponent* component = info->Create(&FRoot);
+        FCreated.push_back(component);
+        if (!block.Name.empty()) {
+            Name(*component, block);
+            if (FFields && !FFields->Bind(block.Name, component))
+                Fail(block.Line, "the field " + block.Name + " cannot hold a " + block.ClassName);
+            FBoundFields.push_back(block.Name);
+        }
+        try {
+            component->SetParentComponent(&holder);
+        } catch (const EComponentError& error) {
+            Fail(block.Line, error.what());
+        }
+        ReadContents(*component, *info, block);
+    }
+
+    void Name(TComponent& component, const TObjectBlock& block)
+    {
+        try {
+            component.SetName(block.Name);
+        } catch (const EComponentError& error) {
+            Fail(block.Line, error.what());
+        }
+    }
+
+    void ReadContents(TComponent& component, const TClassInfo& info, const TObjectBlock& block)
+    {
+        for (const TPropertyLine& property : block.Properties)
+            Apply(component, info, property);
+        for (const TObjectBlock& child : block.Children)
+            ReadChild(component, child);
+    }
+
+    void Apply(TPersistent& object, const TClassInfo& info, const TPropertyLine& property)
+    {
+        std::vector<std::string_view> parts = SplitPath(property.Name);
+        TPersistent* target = &object;
+        const TClassInfo* targetClass = &info;
+        std::string path;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            if (!path.empty())
+                path += '.';
+            path += parts[i];
+            const TPropertyInfo* found = targetClass->FindProperty(parts[i]);
+            if (!found)
+                Fail(property.Line, path + ": " + targetClass->Name + " has no property " + std::string(parts[i]));
+            bool last = i + 1 == parts.size();
+            if (found->Kind == TPropertyKind::Strings) {
+                if (i + 2 != parts.size() || !SameIdent(parts[i + 1], "Strings"))
+                    Fail(property.Line, path + ": a list, stored as " + path + ".Strings");
+                ApplyLines(*target, *found, path + ".Strings", property);
+                return;
+            }
+            if (found->Kind == TPropertyKind::Object) {
+                if (last)
+                    Fail(property.Line, path + ": an object, stored as its properties such as " + path + ".Name");
+                target = found->Object(*target);
+                if (!target)
+                    Fail(property.Line, path + ": holds no object");
+                targetClass = TClassRegistry::Instance().Find(target->ClassName());
+                if (!targetClass)
+                    Fail(property.Line, path + ": class " + target->ClassName() + " is not registered");
+                continue;
+            }
+            if (!last)
+                Fail(property.Line, path + ": has no properties of its own");
+            ApplyValue(*target, *found, path, property);
+        }
+    }
+
+    void ApplyLines(TPersistent& object, const TPropertyInfo& info, const std::string& path, const TPropertyLine& property)
+    {
+        if (property.Value.kind != TStoredValue::Lines)
+            Fail(property.Line, path + ": a list of lines expected, found " + DescribeKind(property.Value.kind));
+        auto* list = dynamic_cast<TStrings*>(info.Object(object));
+        if (!list)
+            Fail(property.Line, path + ": holds no list");
+        list->Clear();
+        for (const std::string& line : property.Value.items)
+            list->Add(line);
+    }
+
+    void ApplyValue(TPersistent& object, const TPropertyInfo& info, const std::string& path, const TPropertyLine& property)
+    {
+        const TStoredValue& value = property.Value;
+        bool byName = info.Kind == TPropertyKind::Event || info.Kind == TPropertyKind::Reference;
+        if (byName && value.kind != TStoredValue::Identifier)
+            Fail(property.Line, path + ": a name expected, found " + DescribeKind(value.kind));
+        try {
+            if (info.Kind == TPropertyKind::Event)
+                info.Bind(object, value.text, FHandlers);
+            else if (info.Kind == TPropertyKind::Reference)
+                FReferences.push_back({&object, &info, path, value.text, property.Line});
+            else
+                info.Write(object, value);
+        } catch (const EReadError& error) {
+            Fail(property.Line, path + ": " + error.what());
+        }
+    }
+
+    void ResolveReferences()
+    {
+        for (const TReference& reference : FReferences) {
+            TComponent* target = SameIdent(FRoot.Name(), reference.Target) ? &FRoot : FRoot.FindComponent(reference.Target);
+            if (!target)
+                Fail(reference.Line, reference.Path + ": no component named " + reference.Target);
+            try {
+                reference.Property->Assign(*reference.Object, target);
+            } catch (const EReadError& error) {
+                Fail(reference.Line, reference.Path + ": " + error.what());
+            }
+        }
+    }
+
+    // Undoes the creations of a failed reading, newest first.
+    void Discard()
+    {
+        if (FFields) {
+            for (const std::string& name : FBoundFields)
+                FFields->Bind(name, nullptr);
+        }
+        while (!FCreated.empty()) {
+            delete FCreated.back();
+            FCreated.pop_back();
+        }
+    }
+
+    TComponent& FRoot;
+    THandlerTable FNoHandlers;
+    const THandlerTable& FHandlers;
+    const TFieldTable* FFields;
+    std::vector<TComponent*> FCreated;
+    std::vector<std::string> FBoundFields;
+    std::vector<TReference> FReferences;
+};
+
+} // namespace
+
+void ReadComponent(std::string_view description, TComponent& root, const TReadOptions& options)
+{
+    TObjectBlock block = ParseDescription(description);
+    TReader(root, options).Read(block);
+}
