@@ -39,6 +39,9 @@ template <typename V>
 struct DefaultValue {
     V Value;
 };
+// Lets DefaultValue {0} name its type with compilers that deduce no aggregate's arguments.
+template <typename V>
+DefaultValue(V) -> DefaultValue<V>;
 
 // Whether a value of class C with value V is written.
 template <typename C, typename V>
