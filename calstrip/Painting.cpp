@@ -4,36 +4,58 @@
 // left them, also across paints.
 
 #include <charconv>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "calstrip/Calstrip.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 
-void Line(TCanvas& canvas, int x1, int y1, int x2, int y2) {
+void Line(TCanvas& canvas, int x1, int y1, int x2, int y2)
+{
     canvas.MoveTo(x1, y1);
     canvas.LineTo(x2, y2);
 }
 
+// The day of a list entry that lies in the given month and year, else -1; an entry that
+// cannot be read names no day. This is DateTextToSlotDay's rule with the month on show
+// decoded once for all entries rather than once per entry: nothing changes CurrentDate
+// while a paint runs, and reading it again for each of thousands of entries would cost
+// more than painting them.
+int SlotDayIn(std::string_view entry, std::uint16_t year, std::uint16_t month)
+{
+    TDateTime date = 0;
+    try {
+        date = StrToDate(entry);
+    } catch (const EConvertError&) {
+    }
+    std::uint16_t entryYear, entryMonth, entryDay;
+    DecodeDate(date, entryYear, entryMonth, entryDay);
+    return entryYear == year && entryMonth == month ? entryDay : -1;
+}
+
 }  // namespace
 
-void TCalstrip::WMPaint(TWMPaint&) {
+void TCalstrip::WMPaint(TWMPaint&)
+{
     TCanvas& canvas = *Canvas();
 
     // The month on show. Nothing writes CurrentDate while a paint runs, so this one parse
     // also serves every slot below, which would otherwise read the same text again.
     const bool hasMonth = !FCurrentDate.empty();
     std::uint16_t year = 0, month = 0, day = 0;
-    if (hasMonth) DecodeDate(StrToDate(FCurrentDate), year, month, day);
+    if (hasMonth)
+        DecodeDate(StrToDate(FCurrentDate), year, month, day);
 
     // Snap the width so that W - 4 holds whole slots, with slots at least 12 pixels wide.
     // A strip narrower than DateSlots + 4 pixels keeps its width. Each change goes through
     // the width setter, which schedules one more paint.
     while ((Width() - 4 - FDateSlots) % FDateSlots > 0 && Width() - 4 > 0) {
         SetWidth(Width() - 1);
-        if (12 * FDateSlots > Width()) SetWidth(12 * FDateSlots + 4);
+        if (12 * FDateSlots > Width())
+            SetWidth(12 * FDateSlots + 4);
     }
 
     const int W = Width();
@@ -50,9 +72,10 @@ void TCalstrip::WMPaint(TWMPaint&) {
 
     // Day band: one slot per S pixels, labelled from StartDay on. The counter wraps after
     // DateSlots; a slot whose counter holds 1 gets no separator of its own. Without a month
-    // on show the numbers run as in a 31-day month and no weekdays are shown.
+    // on show the numbers run as in a 31-day month and no weekdays are shown. A strip
+    // narrower than DateSlots has slots 0 pixels wide, and so no slots to draw.
     const int S = W / D;
-    const int monthLength = hasMonth ? TCalstrip::DaysInMonth(month, year) : 31;
+    const int monthLength = hasMonth ? DaysInMonth(month, year) : 31;
     int c = FStartDay;
     int x = 2;
     while (S > 0 && x < W - 2) {
@@ -64,11 +87,13 @@ void TCalstrip::WMPaint(TWMPaint&) {
             canvas.MoveTo(x, dayBandBottom);
         else
             canvas.LineTo(x, dayBandBottom);
-        if (c > D) c = 1;
+        if (c > D)
+            c = 1;
         if (c <= monthLength && (FStartDay < D || c < D)) {
             if (hasMonth) {
                 const int weekday = DayOfWeek(EncodeDate(year, month, static_cast<std::uint16_t>(c)));
-                canvas.Font().SetColor(weekday == 1 || weekday == 7 ? FWeekendColor : FWeekdayColor);
+                const bool weekend = weekday == 1 || weekday == 7;
+                canvas.Font().SetColor(weekend ? FWeekendColor : FWeekdayColor);
                 canvas.TextOut(x + 1, canvas.PenPos().Y - H / 6, DayAbbrevs[weekday]);
             }
             canvas.Font().SetColor(FDateColor);
@@ -76,7 +101,7 @@ void TCalstrip::WMPaint(TWMPaint&) {
             const auto end = std::to_chars(digits, digits + sizeof digits, c).ptr;
             // Days 1 to 8 stand 3 pixels further right than day 9 and above.
             canvas.TextOut(c < 9 ? x + 4 : x + 1, canvas.PenPos().Y - (H / 8 + 4),
-                           std::string_view(digits, end - digits));
+                std::string_view(digits, end - digits));
         }
         ++c;
         x += S;
@@ -116,25 +141,29 @@ void TCalstrip::WMPaint(TWMPaint&) {
     PaintStoredSelections();
 }
 
-TRect TCalstrip::PrevButtonRect() const {
+TRect TCalstrip::PrevButtonRect() const
+{
     const int top = ClientRect().Top;
     return {6, top + 4, 22, top + 20};
 }
 
-TRect TCalstrip::NextButtonRect() const {
+TRect TCalstrip::NextButtonRect() const
+{
     const int top = ClientRect().Top;
     return {Width() - 20, top + 4, Width() - 4, top + 20};
 }
 
 // Two raised buttons, filled with the brush the caller set, each with a black triangle.
-void TCalstrip::PaintArrowButtons() {
+void TCalstrip::PaintArrowButtons()
+{
     TCanvas& canvas = *Canvas();
     const TRect buttons[] = {PrevButtonRect(), NextButtonRect()};
 
     canvas.Pen.Style = psSolid;
     canvas.Pen.Width = 1;
     canvas.Pen.Color = clBlack;
-    for (const TRect& r : buttons) canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+    for (const TRect& r : buttons)
+        canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
 
     canvas.Pen.Color = clWhite;
     for (const TRect& r : buttons) {
@@ -154,25 +183,29 @@ void TCalstrip::PaintArrowButtons() {
     canvas.Brush.Style = bsSolid;
     const TRect& l = buttons[0];
     const TRect& n = buttons[1];
-    const TPoint left[] = {{l.Right - 5, l.Top + 3}, {l.Right - 5, l.Bottom - 4}, {l.Left + 3, l.Top + 7}};
-    const TPoint right[] = {{n.Left + 4, n.Top + 3}, {n.Left + 4, n.Bottom - 4}, {n.Right - 4, n.Top + 7}};
-    canvas.Polygon(left);
-    canvas.Polygon(right);
+    const TPoint pointingLeft[] = {
+        {l.Right - 5, l.Top + 3}, {l.Right - 5, l.Bottom - 4}, {l.Left + 3, l.Top + 7}};
+    const TPoint pointingRight[] = {
+        {n.Left + 4, n.Top + 3}, {n.Left + 4, n.Bottom - 4}, {n.Right - 4, n.Top + 7}};
+    canvas.Polygon(pointingLeft);
+    canvas.Polygon(pointingRight);
     canvas.Brush.Color = clSilver;
     canvas.Brush.Style = brushStyle;
     canvas.Pen.Color = clBlack;
 }
 
 // Fills with the brush style in force; the pen is not touched.
-void TCalstrip::FillSelection(TRect rect) {
+void TCalstrip::FillSelection(TRect rect)
+{
     FSelRect = rect;
     Canvas()->Brush.Color = FSelectedColor;
     Canvas()->FillRect(FSelRect);
 }
 
 // The slot boundaries on the selection band, each cleared to the background 3 pixels wide
-// and redrawn as a 1-pixel tick, then the band's edges.
-void TCalstrip::PaintTickMarks() {
+// and redrawn as a 1-pixel tick, then the band's edges. Slots 0 pixels wide get no ticks.
+void TCalstrip::PaintTickMarks()
+{
     TCanvas& canvas = *Canvas();
     const int W = Width();
     const int H = Height();
@@ -201,21 +234,32 @@ void TCalstrip::PaintTickMarks() {
 // Fills each stored pair that lies in the month on show. Entry i of the start list pairs
 // with entry i of the end list, so lists of different lengths pair nothing and paint
 // nothing. A pair typed in reverse order is painted from its earlier day to its later.
-void TCalstrip::PaintStoredSelections() {
+// Slots 0 pixels wide hold no ranges.
+void TCalstrip::PaintStoredSelections()
+{
     const int count = FSelectedStartDate->Count();
-    if (count != FSelectedEndDate->Count()) return;
+    if (count != FSelectedEndDate->Count())
+        return;
 
     const int H = Height();
     FDragRect.Top = H - H / 3 + 1;
     FDragRect.Bottom = H - 2;
     const int slot = (Width() - 4) / FDateSlots;
 
-    for (int i = 0; slot > 0 && i < count; ++i) {
-        int first = DateTextToSlotDay(FSelectedStartDate->Line(i));
-        int last = DateTextToSlotDay(FSelectedEndDate->Line(i));
-        if (first == -1 || last == -1) continue;
-        if (first > last) std::swap(first, last);
-        FillSelection({slot * (first - 1) + 2, FDragRect.Top + 1, slot * last + 2, FDragRect.Bottom - 1});
+    if (count > 0 && slot > 0 && !FCurrentDate.empty()) {
+        std::uint16_t year, month, day;
+        DecodeDate(StrToDate(FCurrentDate), year, month, day);
+        for (int i = 0; i < count; ++i) {
+            int first = SlotDayIn(FSelectedStartDate->Line(i), year, month);
+            int last = SlotDayIn(FSelectedEndDate->Line(i), year, month);
+            if (first == -1 || last == -1)
+                continue;
+            if (first > last)
+                std::swap(first, last);
+            const int left = slot * (first - 1) + 2;
+            const int right = slot * last + 2;
+            FillSelection({left, FDragRect.Top + 1, right, FDragRect.Bottom - 1});
+        }
     }
     PaintTickMarks();
 }
