@@ -123,7 +123,10 @@ private:
         }
         if (!AtSymbol('='))
             Fail(FToken.line, "'=' expected after " + property.Name);
+        int equalsLine = FToken.line;
         Advance();
+        if (FToken.kind == TToken::End || FToken.line != equalsLine)
+            Fail(equalsLine, "a value expected after '" + property.Name + " ='");
         property.Value = ParseValue(property.Name);
         ExpectLineEnd(FLastLine, "the value of " + property.Name);
         return property;
@@ -149,7 +152,7 @@ private:
                 return ParseLines(property);
             [[fallthrough]];
         case TToken::End:
-            Fail(FToken.line, "a value expected for " + property);
+            Fail(FToken.line, "a value expected after '" + property + " ='");
         }
         Advance();
         return value;
