@@ -1,0 +1,21 @@
+// The demonstration program: one form with a date strip. It takes no command line.
+
+#include <cstdio>
+
+#include "demo/Unit1.h"
+
+int main(int argc, char* argv[])
+{
+    if (argc > 1) {
+        std::fprintf(stderr, "PROJECT1 takes no command line\n");
+        return 2;
+    }
+    if (!TApplication::DisplayAvailable()) {
+        std::fprintf(stderr, "PROJECT1: no display to open a window on; run it under xvfb-run, "
+                             "or drive the form headless with build/bin/scenario\n");
+        return 1;
+    }
+    TApplication application(argc, argv);
+    Application->CreateForm(Form1);
+    return Application->Run();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The demonstration form: a date strip across the top, two memos that show its two date
+// lists, "Set Date(s)" to push the memos back into the lists, "Done" and a hint.
+
+#include "calstrip/Calstrip.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/StdCtrls.h"
+
+class TForm1 : public TForm {
+public:
+    // Builds the form from its stored description (Unit1.form).
+    explicit TForm1(TComponent* AOwner);
+    const char* ClassName() const override { return "TForm1"; }
+
+    TMemo* Memo1 = nullptr;
+    TMemo* Memo2 = nullptr;
+    TButton* Button1 = nullptr;
+    TCalstrip* Calstrip1 = nullptr;
+    TButton* Button2 = nullptr;
+    TLabel* Label1 = nullptr;
+
+    void Calstrip1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void Button1Click(TObject* Sender);
+    void Button2Click(TObject* Sender);
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,5 @@
+#pragma once
+// The forms unit: forms and the application object.
+
+#include "platform/forms/Application.h"
+#include "platform/forms/Form.h"

@@ -1,0 +1,88 @@
+#pragma once
+// The Qt host of a windowless control: a child widget at the control's place that shows
+// the control's surface and feeds it Qt's mouse events. Any Qt widget can hold a graphic
+// control through it:
+//     auto* strip = new TCalstrip(nullptr);
+//     new TQtControlHost(*strip, parentWidget);
+//
+// Painting: an invalidate asks Qt for an update, and the paint event runs the control's
+// paint handler once for any number of invalidates before it shows the surface; a repaint
+// runs the handler at once. An uncovered widget only shows the surface again, so a paint
+// that raised is reported once and never repeats by itself. Drawing done outside a paint
+// (in a mouse handler) is shown after each mouse event.
+//
+// Mouse delivery: Qt grabs the mouse from any press to the release of all buttons; the
+// host narrows that to the platform's rule: from a left-button press to the left-button
+// release every event reaches the control wherever the pointer is, otherwise only while
+// the pointer is over it. A double click arrives as a press with ssDouble, moves without
+// a button come through mouse tracking, and Ctrl, Shift and Alt become the shift state.
+//
+// The control's Hint shows as a tooltip while its ShowHint holds. An exception that leaves
+// a handler goes to the error handler (by default the application's handling) and never
+// into Qt's event loop.
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <exception>
+#include <functional>
+
+#include "platform/vcl/Controls.h"
+#include "platform/vcl/Host.h"
+#include "platform/vcl/Surface.h"
+
+class TQtControlHost : public QWidget, public TControlHost {
+public:
+    using ErrorHandler = std::function<void(std::exception_ptr)>;
+
+    // Hosts the control from now on, at its Left and Top within parent; its first paint
+    // comes with the first paint event.
+    TQtControlHost(TGraphicControl& control, QWidget* parent, ErrorHandler onError = {});
+    ~TQtControlHost() override;
+
+    // The Qt host of a control, or null when it has none.
+    static TQtControlHost* Of(const TControl& control);
+
+    TGraphicControl* Control() const { return FControl; }
+    const TSurface& Surface() const { return FSurface; }
+    // The surface as last drawn.
+    QImage Image() const;
+    bool Captured() const { return FCaptured; }
+    bool PaintPending() const { return FPaintPending; }
+
+    // Runs of the paint handler, InvalidateControl calls and RepaintControl calls.
+    int Paints() const { return FPaints; }
+    int Invalidates() const { return FInvalidates; }
+    int Repaints() const { return FRepaints; }
+
+    void InvalidateControl(TControl& control) override;
+    void RepaintControl(TControl& control) override;
+    void ControlResized(TControl& control) override;
+    void ControlMoved(TControl& control) override;
+    void ControlDestroyed(TControl& control) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void Paint();
+    void Press(QMouseEvent* event, TShiftState extra);
+    bool Receives(int x, int y) const;
+    template <typename Delivery>
+    void Deliver(Delivery delivery);
+
+    TGraphicControl* FControl;
+    ErrorHandler FOnError;
+    TSurface FSurface;
+    bool FPaintPending = true;
+    bool FPainting = false;
+    bool FCaptured = false;
+    int FPaints = 0;
+    int FInvalidates = 0;
+    int FRepaints = 0;
+};

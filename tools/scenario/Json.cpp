@@ -1,0 +1,41 @@
+#include "tools/scenario/Json.h"
+
+#include <cstdio>
+
+#include "platform/vcl/text/CodePage.h"
+
+std::string JsonString(std::string_view text)
+{
+    std::string json = "\"";
+    for (char c : text) {
+        auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"': json += "\\\""; continue;
+        case '\\': json += "\\\\"; continue;
+        case '\n': json += "\\n"; continue;
+        case '\r': json += "\\r"; continue;
+        case '\t': json += "\\t"; continue;
+        case '\b': json += "\\b"; continue;
+        case '\f': json += "\\f"; continue;
+        }
+        if (byte >= 0x20 && byte < 0x7F) {
+            json += c;
+            continue;
+        }
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(CharacterOfByte(byte)));
+        json += escape;
+    }
+    return json + "\"";
+}
+
+std::string JsonList(const std::vector<std::string>& texts)
+{
+    std::string json = "[";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i)
+            json += ", ";
+        json += JsonString(texts[i]);
+    }
+    return json + "]";
+}
