@@ -79,7 +79,8 @@ void StartBareQtWindow(benchmark::State& state)
 
 void Configure(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(10);
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(10)
+        ->DisplayAggregatesOnly(true);
 }
 
 BENCHMARK(StartToFirstPaint)->Apply(Configure);

@@ -69,23 +69,36 @@ void Repaint(benchmark::State& state)
 }
 BENCHMARK(Repaint)->Unit(benchmark::kMicrosecond);
 
-// One move of a rubber band across nearly the whole strip; the band's edge alternates
-// between two places so that every move redraws it.
-void RubberBandMove(benchmark::State& state)
+// One move of the rubber band while dragging from a press at `anchor`; the band's moving
+// edge alternates between two places so that every move redraws it.
+void MoveBand(benchmark::State& state, std::int16_t anchor, std::int16_t edge)
 {
     auto demo = MakeDemoStrip();
-    demo->host.Press(mbLeft, ssLeft, 12, 58);
-    std::int16_t x = 600;
+    demo->host.Press(mbLeft, ssLeft, anchor, 40);
+    std::int16_t x = edge;
     for (auto _ : state) {
-        demo->host.Move(ssLeft, x, 58);
-        x = x == 600 ? 610 : 600;
+        demo->host.Move(ssLeft, x, 40);
+        x = x == edge ? edge + 5 : edge;
         benchmark::DoNotOptimize(demo->host.Surface().Data());
         benchmark::ClobberMemory();
     }
     if (!demo->strip.Dragging())
         state.SkipWithError("the press started no drag");
 }
+
+// The drag of the selection example: from x = 65 to about x = 130, some three days.
+void RubberBandMove(benchmark::State& state)
+{
+    MoveBand(state, 65, 130);
+}
 BENCHMARK(RubberBandMove)->Unit(benchmark::kMicrosecond);
+
+// The widest band: from the left end of the slots to near the right end.
+void RubberBandMoveFullWidth(benchmark::State& state)
+{
+    MoveBand(state, 2, 610);
+}
+BENCHMARK(RubberBandMoveFullWidth)->Unit(benchmark::kMicrosecond);
 
 // A click in the selection band: the press starts a drag and the release commits one day.
 void Commit(benchmark::State& state)
