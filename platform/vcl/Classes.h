@@ -19,7 +19,8 @@ public:
     using Exception::Exception;
 };
 
-// A component name that is no identifier or that another component of the owner bears.
+// A component name that is no identifier or that another component of the owner bears, or
+// a control placed where it cannot be.
 class EComponentError : public Exception {
 public:
     using Exception::Exception;

@@ -74,10 +74,12 @@ TEST_F(MalformedForm, IsRejectedWithTheLineAndWhatWasExpected)
         {FormWith("  object Panel1: TPaintBox\n  end\n"), "Line 2: the field Panel1 cannot hold a TPaintBox"},
         {FormWith("  object PaintBox1: TPaintBox\n  end\n  object PaintBox1: TPaintBox\n  end\n"),
             "Line 4: A component named PaintBox1 already exists"},
+        {FormWith("  object form1: TPaintBox\n  end\n"), "Line 2: A component named form1 already exists"},
         {FormWith("  object Menu: TPopupMenu\n    object PaintBox1: TPaintBox\n    end\n  end\n"),
             "Line 3: A TPaintBox cannot be placed on a TPopupMenu"},
         // properties and values
         {FormWith("  Colour = clRed\n"), "Line 2: Colour: TTestForm has no property Colour"},
+        {FormWith("  Name = 'Form2'\n"), "Line 2: Name: a name stands in the object's header, as in object Name: TClass"},
         {FormWith("  Font.Size = 8\n"), "Line 2: Font.Size: TFont has no property Size"},
         {FormWith("  Font = 8\n"), "Line 2: Font: an object, stored as its properties such as Font.Name"},
         {FormWith("  Left.X = 8\n"), "Line 2: Left: has no properties of its own"},

@@ -20,15 +20,6 @@ const TPropertyInfo* TClassInfo::FindProperty(std::string_view name) const
     return found == Properties.end() ? nullptr : &*found;
 }
 
-bool TClassInfo::InheritsFrom(std::string_view className) const
-{
-    for (const TClassInfo* info = this; info; info = info->Parent) {
-        if (SameIdent(info->Name, className))
-            return true;
-    }
-    return false;
-}
-
 TClassRegistry& TClassRegistry::Instance()
 {
     static TClassRegistry registry;

@@ -52,7 +52,6 @@ struct TClassInfo {
     TComponentFactory Create;
 
     const TPropertyInfo* FindProperty(std::string_view name) const;
-    bool InheritsFrom(std::string_view className) const;
 };
 
 class TClassRegistry {

@@ -77,6 +77,9 @@ private:
         TComponent* component = info->Create(&FRoot);
         FCreated.push_back(component);
         if (!block.Name.empty()) {
+            // Names resolve references among the root and its components alike.
+            if (SameIdent(block.Name, FRoot.Name()))
+                Fail(block.Line, "A component named " + block.Name + " already exists");
             Name(*component, block);
             if (FFields && !FFields->Bind(block.Name, component))
                 Fail(block.Line, "the field " + block.Name + " cannot hold a " + block.ClassName);

@@ -25,10 +25,15 @@ constexpr TIdentName FontStyleTable[] = {
     {"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut},
 };
 
+void RefuseName(TComponent&, const std::string&)
+{
+    throw EReadError("a name stands in the object's header, as in object Name: TClass");
+}
+
 void RegisterComponent()
 {
     RegisterAbstractClass("TComponent", "", {
-        TextProperty<TComponent>("Name", &TComponent::Name, &TComponent::SetName, StoredNever),
+        TextProperty<TComponent>("Name", &TComponent::Name, RefuseName, StoredNever),
         IntegerProperty<TComponent>("Tag", &TComponent::Tag, &TComponent::SetTag, DefaultValue {0}),
     });
 }
