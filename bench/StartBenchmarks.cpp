@@ -79,7 +79,7 @@ void StartBareQtWindow(benchmark::State& state)
 
 void Configure(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(10)
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(20)
         ->DisplayAggregatesOnly(true);
 }
 

@@ -20,11 +20,16 @@ for program in bench_peers bench_calstrip bench_start; do
   fi
 done
 
+# The process starts are repeated in random order, so that a passing load on the machine
+# weighs on both sides alike.
+declare -A options=([bench_start]=--benchmark_enable_random_interleaving=true)
+
 results=()
 for program in bench_peers bench_calstrip bench_start; do
   rm -f "$out/$program.json"
   # A benchmark that fails is reported as missed below; the others still run.
-  "$bin/$program" --benchmark_out="$out/$program.json" --benchmark_out_format=json || true
+  "$bin/$program" --benchmark_out="$out/$program.json" --benchmark_out_format=json \
+    ${options[$program]:-} || true
   results+=("$out/$program.json")
 done
 echo
