@@ -1,0 +1,86 @@
+// A memo's lines live in its editor: what the user typed reads back line by line, and
+// lines written replace the editor's text.
+
+#include <QPlainTextEdit>
+
+#include "DemoFixture.h"
+
+namespace {
+
+class MemoLinesTest : public ApplicationTest {
+protected:
+    QPlainTextEdit& Editor() { return *static_cast<QPlainTextEdit*>(WidgetOf(Memo)); }
+    std::vector<std::string> Lines()
+    {
+        std::vector<std::string> lines;
+        for (int i = 0; i < Memo.Lines()->Count(); ++i)
+            lines.push_back(Memo.Lines()->Get(i).str());
+        return lines;
+    }
+
+    TMemo Memo {nullptr};
+};
+
+} // namespace
+
+TEST_F(MemoLinesTest, TypedTextReadsAsLines)
+{
+    struct Case {
+        QString Typed;
+        std::vector<std::string> Lines;
+    };
+    Case cases[] = {
+        {"", {}},
+        {"7/10/96", {"7/10/96"}},
+        {"a\nb", {"a", "b"}},
+        {"a\n", {"a"}},
+        {"a\n\n", {"a", ""}},
+        {"\n", {""}},
+        {"tab\there ", {"tab\there "}},
+    };
+    for (const Case& row : cases) {
+        Editor().setPlainText(row.Typed);
+        EXPECT_EQ(Lines(), row.Lines) << row.Typed.toStdString();
+    }
+}
+
+TEST_F(MemoLinesTest, WrittenLinesReplaceTheText)
+{
+    Editor().setPlainText("old text");
+    TStringList list;
+    list.Add("first ");
+    list.Add("");
+    list.Add("third");
+    Memo.Lines()->Assign(&list);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"first ", "", "third"}));
+    Memo.Lines()->Add("fourth");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"first ", "", "third", "fourth"}));
+    Memo.Lines()->Clear();
+    EXPECT_EQ(Memo.Lines()->Count(), 0);
+    Memo.Lines()->Add("");
+    EXPECT_EQ(Lines(), std::vector<std::string>{""});
+
+    Editor().setPlainText("typed, no line break");
+    Memo.Lines()->Add("added");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"typed, no line break", "added"}));
+}
+
+TEST_F(MemoLinesTest, ReadsAndWritesWindows1252)
+{
+    Editor().setPlainText(QString::fromUtf8("caf\u00e9 \u20ac5 \u4e2d"));
+    EXPECT_EQ(Memo.Lines()->Get(0).str(), "caf\xe9 \x80" "5 ?");
+    TStringList list;
+    list.Add("\xe9t\xe9");
+    Memo.SetLines(&list);
+    EXPECT_EQ(Editor().toPlainText(), QString::fromUtf8("\u00e9t\u00e9\n"));
+}
+
+TEST_F(MemoLinesTest, ReadingPastTheLastLineRaises)
+{
+    Editor().setPlainText("one");
+    EXPECT_THROW(Memo.Lines()->Get(1), EListError);
+    EXPECT_THROW(Memo.Lines()->Get(-1), EListError);
+    // A line longer than a short string is cut to 255 characters.
+    Editor().setPlainText(QString(300, 'x'));
+    EXPECT_EQ(Memo.Lines()->Get(0).size(), 255u);
+}
