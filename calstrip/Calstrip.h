@@ -3,6 +3,7 @@
 // over a selection band in which the ranges held in two date lists are painted.
 
 #include <cstdint>
+#include <string_view>
 
 #include "calstrip/CalendarTables.h"
 #include "calstrip/DateLists.h"
@@ -88,6 +89,9 @@ private:
     void SetColorField(TColor& field, TColor value);
     // "July 1996" for a date text in July 1996; raises EConvertError for an unreadable text.
     static ShortString<20> MonthCaptionOf(const String& dateText);
+    // The day of a date text that lies in the given month, else -1 (also for a text that
+    // is no date): the rule of DateTextToSlotDay with the month on show already decoded.
+    static std::int16_t DayOfTextIn(std::string_view text, std::uint16_t year, std::uint16_t month);
     // About's four lines: the control, its version, copyright and licence.
     void FillAboutText();
     void FreeOwnedObjects();

@@ -1,9 +1,11 @@
 // Calendar arithmetic and the date texts of the month on show.
 
+#include <optional>
 #include <string>
 
 #include "calstrip/Calstrip.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/RegionalSettings.h"
 #include "platform/rtl/SysUtils.h"
 
 bool TCalstrip::IsLeapYear(std::uint16_t year)
@@ -36,21 +38,20 @@ std::int16_t TCalstrip::DateTextToSlotDay(String text) const
 {
     if (FCurrentDate.empty())
         return -1;
-
-    TDateTime date = 0;
-    try {
-        date = StrToDate(text);
-    } catch (...) {
-        // A text that is no date, or no existing date, names no day of any month.
-    }
-    std::uint16_t year, month, day;
-    DecodeDate(date, year, month, day);
-
     std::uint16_t shownYear, shownMonth, unusedDay;
     DecodeDate(StrToDate(FCurrentDate), shownYear, shownMonth, unusedDay);
+    return DayOfTextIn(text, shownYear, shownMonth);
+}
 
-    if (month == shownMonth && year == shownYear)
-        return static_cast<std::int16_t>(day);
+std::int16_t TCalstrip::DayOfTextIn(std::string_view text, std::uint16_t year, std::uint16_t month)
+{
+    std::optional<TDateTime> date = TryStrToDate(text, Regional());
+    if (!date)
+        return -1;
+    std::uint16_t textYear, textMonth, textDay;
+    DecodeDate(*date, textYear, textMonth, textDay);
+    if (textMonth == month && textYear == year)
+        return static_cast<std::int16_t>(textDay);
     return -1;
 }
 

@@ -19,23 +19,6 @@ void Line(TCanvas& canvas, int x1, int y1, int x2, int y2)
     canvas.LineTo(x2, y2);
 }
 
-// The day of a list entry that lies in the given month and year, else -1; an entry that
-// cannot be read names no day. This is DateTextToSlotDay's rule with the month on show
-// decoded once for all entries rather than once per entry: nothing changes CurrentDate
-// while a paint runs, and reading it again for each of thousands of entries would cost
-// more than painting them.
-int SlotDayIn(std::string_view entry, std::uint16_t year, std::uint16_t month)
-{
-    TDateTime date = 0;
-    try {
-        date = StrToDate(entry);
-    } catch (const EConvertError&) {
-    }
-    std::uint16_t entryYear, entryMonth, entryDay;
-    DecodeDate(date, entryYear, entryMonth, entryDay);
-    return entryYear == year && entryMonth == month ? entryDay : -1;
-}
-
 }  // namespace
 
 void TCalstrip::WMPaint(TWMPaint&)
@@ -250,8 +233,8 @@ void TCalstrip::PaintStoredSelections()
         std::uint16_t year, month, day;
         DecodeDate(StrToDate(FCurrentDate), year, month, day);
         for (int i = 0; i < count; ++i) {
-            int first = SlotDayIn(FSelectedStartDate->Line(i), year, month);
-            int last = SlotDayIn(FSelectedEndDate->Line(i), year, month);
+            int first = DayOfTextIn(FSelectedStartDate->Line(i), year, month);
+            int last = DayOfTextIn(FSelectedEndDate->Line(i), year, month);
             if (first == -1 || last == -1)
                 continue;
             if (first > last)

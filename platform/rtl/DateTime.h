@@ -5,8 +5,11 @@
 // backwards, and the fraction is the time of day.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+struct RegionalSettings;
 
 using TDateTime = double;
 
@@ -31,7 +34,14 @@ TDateTime Now();
 // years before the clock's year. Raises EConvertError "'<text>' is not a valid date".
 TDateTime StrToDate(std::string_view text);
 
+// The same reading under the given settings, without an exception: nullopt for a text
+// that is no date.
+std::optional<TDateTime> TryStrToDate(std::string_view text, const RegionalSettings& settings);
+
 // Writes the date part in the regional short date format: m, d (no leading zero), mm,
 // dd, yy (two digits), yyyy (four digits) in either case, '/' as the date separator;
 // every other character, and a run of y, m or d that names none of these, as it stands.
 std::string DateToStr(TDateTime date);
+
+// The same writing under the given settings.
+std::string DateToStr(TDateTime date, const RegionalSettings& settings);

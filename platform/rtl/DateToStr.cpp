@@ -58,7 +58,11 @@ bool AppendField(std::string& text, char letter, std::size_t run, const DateFiel
 
 std::string DateToStr(TDateTime date)
 {
-    const RegionalSettings& regional = Regional();
+    return DateToStr(date, Regional());
+}
+
+std::string DateToStr(TDateTime date, const RegionalSettings& regional)
+{
     std::string_view format = regional.ShortDateFormat;
     std::uint16_t year, month, day;
     DecodeDate(date, year, month, day);

@@ -1,6 +1,10 @@
 #include "platform/rtl/RegionalSettings.h"
 
 #include <optional>
+#include <utility>
+
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/DateTime.h"
 
 namespace {
 
@@ -82,6 +86,26 @@ std::string MalformedLinesWarning(int count, int firstLine)
         + std::to_string(firstLine) + "); skipped them";
 }
 
+// The strip writes dates in the short date format and reads them back: a format whose
+// dates do not read back (one without a day, say) would leave no date readable.
+bool DatesReadBack(const RegionalSettings& settings)
+{
+    auto year = static_cast<std::uint16_t>(static_cast<int>(ReadClock().date.year()));
+    for (auto [month, day] : { std::pair { 7, 13 }, std::pair { 12, 3 } }) {
+        TDateTime date = EncodeDate(year, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day));
+        if (TryStrToDate(DateToStr(date, settings), settings) != date)
+            return false;
+    }
+    return true;
+}
+
+void AddProblem(std::string& problems, const std::string& problem)
+{
+    if (!problems.empty())
+        problems += "; ";
+    problems += problem;
+}
+
 }
 
 RegionalSettings ParseProfile(std::string_view text, std::string& warning)
@@ -122,10 +146,12 @@ RegionalSettings ParseProfile(std::string_view text, std::string& warning)
         if (CanSeparateDates(separator->front())) {
             settings.DateSeparator = separator->front();
         } else {
-            if (!problems.empty())
-                problems += "; ";
-            problems += "sDate=" + std::string(*separator) + " cannot separate the numbers of a date; using '/'";
+            AddProblem(problems, "sDate=" + std::string(*separator) + " cannot separate the numbers of a date; using '/'");
         }
+    }
+    if (!DatesReadBack(settings)) {
+        AddProblem(problems, "dates written as sShortDate=" + settings.ShortDateFormat + " do not read back; using m/d/yy");
+        settings.ShortDateFormat = RegionalSettings().ShortDateFormat;
     }
     warning = problems;
     return settings;

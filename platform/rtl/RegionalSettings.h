@@ -31,6 +31,7 @@ RegionalSettings ReadProfile(const std::string& path, std::string& warning);
 // Reads the settings from a profile's text. Section and key names are matched in either
 // case; the first sShortDate and sDate of an [intl] section count, an empty sShortDate
 // as absent. Lines that are no section, key=value or comment (; or #) are skipped, and
-// so is a separator that cannot separate numbers (a digit, a space, a non-ASCII byte).
+// so is a separator that cannot separate numbers (a digit, a space, a non-ASCII byte),
+// and a short date format whose dates do not read back as the same dates.
 // Whatever was skipped is summed up in a one-line `warning`, empty when there was none.
 RegionalSettings ParseProfile(std::string_view text, std::string& warning);

@@ -101,9 +101,10 @@ int YearOf(const Number& number)
     return first + offset;
 }
 
-std::optional<TDateTime> ReadDateText(std::string_view text)
+}
+
+std::optional<TDateTime> TryStrToDate(std::string_view text, const RegionalSettings& regional)
 {
-    const RegionalSettings& regional = Regional();
     DateTextScanner scanner(text);
     Number numbers[3];
     if (!scanner.ReadNumber(numbers[0]) || !scanner.ReadSeparator(regional.DateSeparator)
@@ -138,11 +139,9 @@ std::optional<TDateTime> ReadDateText(std::string_view text)
     return DateValueOf(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
 }
 
-}
-
 TDateTime StrToDate(std::string_view text)
 {
-    if (auto date = ReadDateText(text))
+    if (auto date = TryStrToDate(text, Regional()))
         return *date;
     std::string message;
     message.reserve(text.size() + 24);

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -33,13 +34,13 @@ TEST(ParseProfile, ReadsTheIntlSection)
         { "other sections ignored", "[windows]\nsShortDate=yy\nsDate=:\n[intl]\nsDate=-\n[fonts]\nsDate=.",
             "m/d/yy", '-' },
         { "keys before any section ignored", "sShortDate=yy\n[intl]\n", "m/d/yy", '/' },
-        { "first occurrence counts", "[intl]\nsShortDate=d.m.yy\nsShortDate=yy\n[Intl]\nsShortDate=m", "d.m.yy",
+        { "first occurrence counts", "[intl]\nsShortDate=d/m/yy\nsShortDate=yy\n[Intl]\nsShortDate=m", "d/m/yy",
             '/' },
         { "empty sShortDate counts as absent", "[intl]\nsShortDate=\nsDate=.", "m/d/yy", '.' },
-        { "empty sDate gives '/'", "[intl]\nsShortDate=d-m-yy\nsDate=", "d-m-yy", '/' },
+        { "empty sDate gives '/'", "[intl]\nsShortDate=d/m/yy\nsDate=", "d/m/yy", '/' },
         { "spaces, comments, CRLF, byte order mark",
-            "\xEF\xBB\xBF; regional settings\r\n\r\n  [ intl ]  \r\n# date\r\n  sShortDate = yyyy-mm-dd \r\n",
-            "yyyy-mm-dd", '/' },
+            "\xEF\xBB\xBF; regional settings\r\n\r\n  [ intl ]  \r\n# date\r\n  sShortDate = yyyy-mm-dd \r\nsDate=-\r\n",
+            "yyyy-mm-dd", '-' },
         { "quotes dropped", "[intl]\nsShortDate=\"d. m. yyyy\"\nsDate='.'", "d. m. yyyy", '.' },
         { "no intl section", "[windows]\nload=\n", "m/d/yy", '/' },
         { "empty text", "", "m/d/yy", '/' },
@@ -50,6 +51,23 @@ TEST(ParseProfile, ReadsTheIntlSection)
         EXPECT_EQ(settings.ShortDateFormat, c.format) << c.name;
         EXPECT_EQ(settings.DateSeparator, c.separator) << c.name;
         EXPECT_EQ(warning, "") << c.name;
+    }
+}
+
+TEST(ParseProfile, RefusesAShortDateFormatWhoseDatesDoNotReadBack)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        { "[intl]\nsShortDate=yyyy\n", "sShortDate=yyyy" },
+        { "[intl]\nsShortDate=m/yy\n", "sShortDate=m/yy" },
+        { "[intl]\nsShortDate=d-m-yy\n", "sShortDate=d-m-yy" },
+        { "[intl]\nsShortDate=mmm d, yyyy\n", "sShortDate=mmm d, yyyy" },
+    };
+    for (auto [text, named] : cases) {
+        std::string warning;
+        RegionalSettings settings = Parsed(text, warning);
+        EXPECT_EQ(settings.ShortDateFormat, "m/d/yy") << text;
+        EXPECT_NE(warning.find(named), std::string::npos) << warning;
+        EXPECT_EQ(warning.find('\n'), std::string::npos) << warning;
     }
 }
 
@@ -80,8 +98,8 @@ TEST(ParseProfile, RejectsASeparatorThatCannotSeparateNumbers)
 {
     for (std::string_view value : { "1", "' '", "\xC2\xB7" }) {
         std::string warning;
-        RegionalSettings settings = Parsed("[intl]\nsShortDate=d.m.yy\nsDate=" + std::string(value), warning);
-        EXPECT_EQ(settings.ShortDateFormat, "d.m.yy") << value;
+        RegionalSettings settings = Parsed("[intl]\nsShortDate=d/m/yy\nsDate=" + std::string(value), warning);
+        EXPECT_EQ(settings.ShortDateFormat, "d/m/yy") << value;
         EXPECT_EQ(settings.DateSeparator, '/') << value;
         EXPECT_NE(warning.find("cannot separate the numbers of a date; using '/'"), std::string::npos) << value;
     }
@@ -157,10 +175,10 @@ TEST_F(ProfileFile, UnreadableFileGivesTheDefaultsAndOneWarningLine)
 
 TEST_F(ProfileFile, MalformedFileKeepsWhatItCouldReadAndWarnsWithThePath)
 {
-    std::string path = Write("profile.ini", "[intl]\nsShortDate=yyyy-mm-dd\n{oops}\n");
+    std::string path = Write("profile.ini", "[intl]\nsShortDate=yyyy/mm/dd\n{oops}\n");
     std::string warning;
     RegionalSettings settings = ReadProfile(path, warning);
-    EXPECT_EQ(settings.ShortDateFormat, "yyyy-mm-dd");
+    EXPECT_EQ(settings.ShortDateFormat, "yyyy/mm/dd");
     EXPECT_EQ(warning, path + ": line 3 is no section, key=value or comment; skipped it");
 }
 
