@@ -178,8 +178,9 @@ const TListProperty* FindListProperty(TComponent& component, const std::string& 
 
 } // namespace
 
-TScenario::TScenario(TForm1& form)
+TScenario::TScenario(TForm1& form, const std::vector<std::string>& errors)
     : FForm(form)
+    , FErrors(errors)
 {
 }
 

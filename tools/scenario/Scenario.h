@@ -12,15 +12,12 @@
 
 class TScenario {
 public:
-    explicit TScenario(TForm1& form);
+    // errors: the messages the error box would have shown, oldest first, for the dump.
+    TScenario(TForm1& form, const std::vector<std::string>& errors);
 
     // Carries out one command; raises TScriptError when it cannot be carried out. An
     // exception raised inside the application goes to the application's handling.
     void Run(const std::vector<TWord>& words);
-
-    // The messages the error box would have shown, oldest first.
-    void AddError(const std::string& message) { FErrors.push_back(message); }
-    const std::vector<std::string>& Errors() const { return FErrors; }
 
 private:
     void Press(const std::vector<TWord>& words);
@@ -40,5 +37,5 @@ private:
 
     TForm1& FForm;
     Qt::MouseButtons FHeld;
-    std::vector<std::string> FErrors;
+    const std::vector<std::string>& FErrors;
 };

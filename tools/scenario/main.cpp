@@ -74,17 +74,13 @@ int main(int argc, char* argv[])
     TApplication application(toolkitArgc, argv);
 
     int lineNumber = 0;
-    TScenario* scenario = nullptr;
-    std::vector<std::string> startErrors;
+    std::vector<std::string> errors;
     Application->SetOnException(TExceptionEvent([&](TObject*, const std::string& message) {
         if (lineNumber)
             std::fprintf(stderr, "scenario: line %d: error box: %s\n", lineNumber, message.c_str());
         else
             std::fprintf(stderr, "scenario: at start: error box: %s\n", message.c_str());
-        if (scenario)
-            scenario->AddError(message);
-        else
-            startErrors.push_back(message);
+        errors.push_back(message);
     }));
 
     Application->CreateForm(Form1);
@@ -92,10 +88,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "scenario: Form1 could not be built\n");
         return 1;
     }
-    TScenario run(*Form1);
-    for (const std::string& message : startErrors)
-        run.AddError(message);
-    scenario = &run;
+    TScenario run(*Form1, errors);
     Form1->Show();
     Application->ProcessMessages();
 
