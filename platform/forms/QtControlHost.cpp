@@ -3,6 +3,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -182,12 +183,15 @@ bool TQtControlHost::Receives(int x, int y) const
 template <typename Delivery>
 void TQtControlHost::Deliver(Delivery delivery)
 {
+    // A handler may free the form that holds this host.
+    QPointer<TQtControlHost> self(this);
     try {
         delivery(*FControl);
     } catch (...) {
         FOnError(std::current_exception());
     }
-    update();
+    if (self)
+        update();
 }
 
 void TQtControlHost::Press(QMouseEvent* event, TShiftState extra)
