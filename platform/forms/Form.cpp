@@ -85,7 +85,6 @@ void TForm::Show()
     PlaceControls();
     SetVisible(true);
     UpdateWidget();
-    WidgetOf(*this)->raise();
     WidgetOf(*this)->activateWindow();
 }
 
