@@ -1,10 +1,14 @@
 // The demonstration strip (624 x 70, July 1996 on show) on the headless host: a full
-// repaint, a rubber-band move, a commit, and a repaint with many stored ranges.
+// repaint, a rubber-band move, a commit, and a repaint with many stored ranges; and the
+// physical limit of a repaint, a plain fill of a surface of the strip's size.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calstrip/Calstrip.h"
 #include "platform/rtl/RegionalSettings.h"
@@ -68,6 +72,18 @@ void Repaint(benchmark::State& state)
     }
 }
 BENCHMARK(Repaint)->Unit(benchmark::kMicrosecond);
+
+void MemsetSurface(benchmark::State& state)
+{
+    std::vector<std::uint32_t> surface(624 * 70);
+    int value = 0;
+    for (auto _ : state) {
+        std::memset(surface.data(), value++ & 0xFF, surface.size() * sizeof(std::uint32_t));
+        benchmark::DoNotOptimize(surface.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(MemsetSurface)->Unit(benchmark::kMicrosecond);
 
 // One move of the rubber band while dragging from a press at `anchor`; the band's moving
 // edge alternates between two places so that every move redraws it.

@@ -13,23 +13,23 @@ export QT_QPA_PLATFORM=offscreen
 # The regional settings' defaults, whatever the machine's profile says.
 export CALSTRIP_PROFILE=/nonexistent
 
-for program in bench_peers bench_calstrip bench_start; do
+programs=(bench_calstrip bench_start)
+for program in "${programs[@]}" bare_qt_window scenario; do
   if [[ ! -x "$bin/$program" ]]; then
     echo "bench: $bin/$program is not built" >&2
     exit 1
   fi
 done
 
-# The process starts are repeated in random order, so that a passing load on the machine
-# weighs on both sides alike.
-declare -A options=([bench_start]=--benchmark_enable_random_interleaving=true)
-
+# Every measure is repeated, the repetitions of all measures in random order, so that a
+# passing load on the machine weighs on both sides of a ratio alike; the ratios use medians.
 results=()
-for program in bench_peers bench_calstrip bench_start; do
+for program in "${programs[@]}"; do
   rm -f "$out/$program.json"
   # A benchmark that fails is reported as missed below; the others still run.
-  "$bin/$program" --benchmark_out="$out/$program.json" --benchmark_out_format=json \
-    ${options[$program]:-} || true
+  "$bin/$program" --benchmark_repetitions=5 --benchmark_min_time=0.2 \
+    --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true \
+    --benchmark_out="$out/$program.json" --benchmark_out_format=json || true
   results+=("$out/$program.json")
 done
 echo
