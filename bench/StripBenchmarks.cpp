@@ -158,7 +158,6 @@ void RepaintWithRanges(benchmark::State& state)
         benchmark::DoNotOptimize(demo.host.Surface().Data());
         benchmark::ClobberMemory();
     }
-    state.counters["ranges"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(RepaintWithRanges)->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(1000)->Arg(10000)->Arg(100000);
 
