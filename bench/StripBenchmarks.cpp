@@ -138,8 +138,9 @@ std::string ListEntry(int monthOffset, int day)
     return IntToStr(months % 12 + 1) + "/" + IntToStr(day) + "/" + IntToStr(months / 12);
 }
 
-// `count` ranges spread evenly over the 100 months from 50 before July 1996 to 49 after it,
-// the first one in July 1996: one range in a hundred lies in the month on show.
+// As many ranges as the argument says, spread evenly over the 100 months from 50 before
+// July 1996 to 49 after it, the first one in July 1996: one range in a hundred lies in the
+// month on show.
 void RepaintWithRanges(benchmark::State& state)
 {
     SetRegional(RegionalSettings{});
