@@ -1,11 +1,20 @@
 #pragma once
 // A drawing canvas on a TSurface, with a pen, a brush and a font that keep their attributes
-// from one drawing operation to the next. Everything is clipped to the surface.
+// from one drawing operation to the next. Everything is clipped to the surface, whatever the
+// coordinates.
 //
-// Drawing rules: a filled rectangle covers Left..Right-1 by Top..Bottom-1; a line from the pen
-// position to (x, y) excludes the end point; a pen wider than 1 is centred on its path.
-// Under pmNot a pixel is inverted, for the pen and for the brush alike, so drawing the same
-// figure twice leaves every pixel as it was.
+// Drawing rules:
+// - A line from the pen position to (x, y) excludes the end point; a slanted one is stepped
+//   by Bresenham (platform/vcl/raster/Line.h). A pen wider than 1 (width 0 or less counts as
+//   1) puts a Width x Width square, centred, on each pixel of the path. A dotted pen paints
+//   every other pixel, starting with the first; a dotted pen wider than 1 draws solid.
+// - The brush: bsSolid fills, bsClear leaves everything as it was, bsBDiagonal paints only
+//   the hatch "/", the pixels whose x + y is a multiple of 8 in surface coordinates, and
+//   leaves the others as they were.
+// - Under pmNot a pixel is inverted (pixel ^ 0xFFFFFF) instead of painted, for the pen and
+//   for the inside of a rectangle or polygon alike. Every pixel of one figure is covered
+//   once, by the pen or by the brush, so drawing the same figure twice leaves every pixel as
+//   it was. FillRect and TextOut ignore the pen mode.
 
 #include <cstdint>
 #include <span>
@@ -47,15 +56,24 @@ public:
     TPoint PenPos() const { return FPenPos; }
     void MoveTo(int x, int y) { FPenPos = {x, y}; }
     void LineTo(int x, int y);
+    // Fills Left to Right - 1 by Top to Bottom - 1 with the brush; a rectangle whose right or
+    // bottom is not beyond its left or top covers nothing.
     void FillRect(const TRect& rect);
-    // Outlined with the pen (x from left to right - 1, y from top to bottom - 1), the inside
-    // filled with the brush.
+    // Outlined with the pen (x from left to right - 1, y from top to bottom - 1, a wide pen
+    // centred on that frame), the inside filled with the brush. Left and right (and top and
+    // bottom) may come in either order; an empty rectangle draws nothing.
     void Rectangle(int left, int top, int right, int bottom);
+    // A closed polygon, each edge from one point towards the next, outlined with the pen;
+    // the inside (pixel centres inside by the even-odd rule) filled with the brush. Fewer than
+    // two points draw nothing; the pen position stays.
     void Polygon(std::span<const TPoint> points);
-    // Draws text with its cell's top left corner at (x, y), on the brush colour while the
-    // brush is solid; the pen position moves to (x + TextWidth(text), y).
+    // Draws text (bytes in Windows-1252) with its cell's top left corner at (x, y), on the
+    // brush colour while the brush is solid; the pen position moves to
+    // (x + TextWidth(text), y).
     void TextOut(int x, int y, std::string_view text);
+    // The sum of the characters' advances in whole pixels, without kerning.
     int TextWidth(std::string_view text) const;
+    // The font's cell height (ascent + descent), the same for every text.
     int TextHeight(std::string_view text) const;
 
 private:

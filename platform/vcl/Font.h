@@ -1,5 +1,7 @@
 #pragma once
-// Fonts: family name, height, style and colour. Text is rendered by TextRenderer.
+// Fonts: family name, height, style and colour. Text is rendered by the canvas through
+// platform/vcl/text. A new font is "MS Sans Serif" with height -11 in the window text colour;
+// fontconfig resolves the name to a face that exists.
 
 #include <cstdint>
 #include <string>
@@ -17,7 +19,8 @@ public:
     static constexpr int PixelsPerInch = 96;
 
     const char* ClassName() const override { return "TFont"; }
-    // Copies every attribute of another TFont.
+    // Copies every attribute of another TFont; raises EConvertError when Source is null or
+    // not a TFont.
     void Assign(const TPersistent* Source) override;
 
     const std::string& Name() const { return FName; }
@@ -25,7 +28,8 @@ public:
     // Negative: the character height in pixels; positive: the cell height.
     int Height() const { return FHeight; }
     void SetHeight(int height) { FHeight = height; }
-    // Points at 96 pixels per inch: Size 6 is Height -8.
+    // Points at 96 pixels per inch, rounded: Size 6 is Height -8. A positive height (a cell
+    // height) reads as a negative size, and a negative size sets a positive height.
     int Size() const;
     void SetSize(int points);
     TFontStyles Style() const { return FStyle; }

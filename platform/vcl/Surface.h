@@ -7,13 +7,15 @@
 class TSurface {
 public:
     TSurface() = default;
+    // A negative width or height is taken as 0.
     TSurface(int width, int height, std::uint32_t fill = 0);
 
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }
-    // Changes the size, keeping the pixels of the part both sizes share.
+    // Changes the size, keeping the pixels of the part both sizes share; new pixels are 0.
     void Resize(int width, int height);
 
+    // Pixel access without a range check: the caller keeps to Contains.
     std::uint32_t Pixel(int x, int y) const { return FPixels[Index(x, y)]; }
     void SetPixel(int x, int y, std::uint32_t pixel) { FPixels[Index(x, y)] = pixel; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < FWidth && y < FHeight; }

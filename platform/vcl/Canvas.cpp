@@ -1,0 +1,174 @@
+#include "platform/vcl/Canvas.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "platform/vcl/raster/Line.h"
+#include "platform/vcl/raster/Paint.h"
+#include "platform/vcl/raster/Polygon.h"
+#include "platform/vcl/raster/SurfacePaint.h"
+#include "platform/vcl/text/GlyphCache.h"
+#include "platform/vcl/text/TextCells.h"
+#include "platform/vcl/text/TextRenderer.h"
+
+namespace {
+
+PixelPaint PenPaint(const TPen& pen)
+{
+    if (pen.Mode == pmNot)
+        return {PixelPaint::Invert, 0, false};
+    return {PixelPaint::Copy, ColorToPixel(pen.Color), false};
+}
+
+// The brush as a figure's inside takes it, under the pen mode; none when the brush is clear.
+std::optional<PixelPaint> InsidePaint(const TBrush& brush, TPenMode mode)
+{
+    if (brush.Style == bsClear)
+        return std::nullopt;
+    return PixelPaint{mode == pmNot ? PixelPaint::Invert : PixelPaint::Copy, ColorToPixel(brush.Color),
+                      brush.Style == bsBDiagonal};
+}
+
+bool IsDotted(const TPen& pen)
+{
+    return pen.Style == psDot && pen.Width <= 1;
+}
+
+int ClampToInt(std::int64_t value)
+{
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+void TCanvas::LineTo(int x, int y)
+{
+    if (FSurface) {
+        PixelPaint paint = PenPaint(Pen);
+        LineShape line{FPenPos.X, FPenPos.Y, x, y, Pen.Width, Pen.Style == psDot};
+        ClipBox straight;
+        if (StraightLineBox(line, straight)) {
+            PaintBox(*FSurface, straight.Left, straight.Right - 1, straight.Top, straight.Bottom - 1, paint);
+        } else {
+            ForEachLineSpan(line, SurfaceBox(*FSurface), [&](int row, int left, int right) {
+                PaintSpan(FSurface->Row(row), row, left, right, paint);
+            });
+        }
+    }
+    FPenPos = {x, y};
+}
+
+void TCanvas::FillRect(const TRect& rect)
+{
+    if (!FSurface || Brush.Style == bsClear)
+        return;
+    PixelPaint paint{PixelPaint::Copy, ColorToPixel(Brush.Color), Brush.Style == bsBDiagonal};
+    PaintBox(*FSurface, rect.Left, std::int64_t{rect.Right} - 1, rect.Top, std::int64_t{rect.Bottom} - 1, paint);
+}
+
+void TCanvas::Rectangle(int left, int top, int right, int bottom)
+{
+    if (!FSurface)
+        return;
+    std::int64_t l = std::min(left, right);
+    std::int64_t r = std::max(left, right);
+    std::int64_t t = std::min(top, bottom);
+    std::int64_t b = std::max(top, bottom);
+    if (l == r || t == b)
+        return;
+    PixelPaint pen = PenPaint(Pen);
+    std::optional<PixelPaint> inside = InsidePaint(Brush, Pen.Mode);
+    if (IsDotted(Pen)) {
+        if (inside)
+            PaintBox(*FSurface, l + 1, r - 2, t + 1, b - 2, *inside);
+        PaintDottedFrame(*FSurface, l, t, r, b, pen);
+        return;
+    }
+    // The pen covers the frame between the outer box and the hole, which the brush fills.
+    std::int64_t width = std::max(Pen.Width, 1);
+    std::int64_t before = width / 2;
+    std::int64_t after = (width - 1) / 2;
+    std::int64_t outerLeft = l - before;
+    std::int64_t outerTop = t - before;
+    std::int64_t outerRight = r - 1 + after;
+    std::int64_t outerBottom = b - 1 + after;
+    std::int64_t holeLeft = l + after + 1;
+    std::int64_t holeTop = t + after + 1;
+    std::int64_t holeRight = r - 2 - before;
+    std::int64_t holeBottom = b - 2 - before;
+    if (holeLeft > holeRight || holeTop > holeBottom) {
+        PaintBox(*FSurface, outerLeft, outerRight, outerTop, outerBottom, pen);
+        return;
+    }
+    PaintBox(*FSurface, outerLeft, outerRight, outerTop, holeTop - 1, pen);
+    PaintBox(*FSurface, outerLeft, holeLeft - 1, holeTop, holeBottom, pen);
+    PaintBox(*FSurface, holeRight + 1, outerRight, holeTop, holeBottom, pen);
+    PaintBox(*FSurface, outerLeft, outerRight, holeBottom + 1, outerBottom, pen);
+    if (inside)
+        PaintBox(*FSurface, holeLeft, holeRight, holeTop, holeBottom, *inside);
+}
+
+void TCanvas::Polygon(std::span<const TPoint> points)
+{
+    if (!FSurface)
+        return;
+    // One canvas draws at a time (the GUI thread), so they share the scratch coverage.
+    static PolygonCoverage coverage;
+    PixelPaint pen = PenPaint(Pen);
+    std::optional<PixelPaint> inside = InsidePaint(Brush, Pen.Mode);
+    coverage.Cover(points, Pen.Width, Pen.Style == psDot, inside.has_value(), SurfaceBox(*FSurface));
+    const ClipBox& box = coverage.Box();
+    for (std::int64_t y = box.Top; y < box.Bottom; ++y) {
+        const std::uint8_t* marks = coverage.Row(y);
+        std::uint32_t* row = FSurface->Row(static_cast<int>(y));
+        for (std::int64_t x = box.Left; x < box.Right;) {
+            std::uint8_t mark = marks[x - box.Left];
+            std::int64_t end = x + 1;
+            while (end < box.Right && marks[end - box.Left] == mark)
+                ++end;
+            if (mark == PolygonCoverage::Outline)
+                PaintSpan(row, static_cast<int>(y), static_cast<int>(x), static_cast<int>(end), pen);
+            else if (mark == PolygonCoverage::Inside)
+                PaintSpan(row, static_cast<int>(y), static_cast<int>(x), static_cast<int>(end), *inside);
+            x = end;
+        }
+    }
+}
+
+void TCanvas::TextOut(int x, int y, std::string_view text)
+{
+    SizedFont* font = SizedFontFor(FFont);
+    std::int64_t width = font ? MeasureText(*font, text) : 0;
+    if (FSurface && font) {
+        std::uint32_t colour = ColorToPixel(FFont.Color());
+        if (Brush.Style != bsSolid) {
+            DrawText(*FSurface, *font, x, y, text, colour, FFont.Style());
+        } else {
+            std::uint32_t background = ColorToPixel(Brush.Color);
+            if (const TextCell* cell = FindTextCell(*font, text, colour, background, FFont.Style())) {
+                CopyPixels(*FSurface, cell->Pixels, x, y);
+                if (cell->Overhangs)
+                    DrawTextOutsideCell(*FSurface, *font, x, y, text, colour);
+            } else {
+                PaintBox(*FSurface, x, x + width - 1, y, std::int64_t{y} + font->CellHeight() - 1,
+                         {PixelPaint::Copy, background, false});
+                DrawText(*FSurface, *font, x, y, text, colour, FFont.Style());
+            }
+        }
+    }
+    FPenPos = {ClampToInt(x + width), y};
+}
+
+int TCanvas::TextWidth(std::string_view text) const
+{
+    SizedFont* font = SizedFontFor(FFont);
+    return font ? MeasureText(*font, text) : 0;
+}
+
+int TCanvas::TextHeight(std::string_view) const
+{
+    SizedFont* font = SizedFontFor(FFont);
+    return font ? font->CellHeight() : 0;
+}

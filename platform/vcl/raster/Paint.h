@@ -1,0 +1,61 @@
+#pragma once
+// How a drawing operation changes the pixels it covers, and the box it is clipped to.
+
+#include <cstdint>
+#include <cwchar>
+
+// Left and Top inside, Right and Bottom just outside; wide enough for any int coordinate
+// with a pen's margin added.
+struct ClipBox {
+    std::int64_t Left = 0;
+    std::int64_t Top = 0;
+    std::int64_t Right = 0;
+    std::int64_t Bottom = 0;
+
+    bool IsEmpty() const { return Left >= Right || Top >= Bottom; }
+};
+
+// A colour copied or the pixel inverted, over every pixel covered or, for a hatched brush,
+// only over those of the diagonal hatch.
+struct PixelPaint {
+    enum Operation : std::uint8_t { Copy, Invert };
+    Operation Op = Copy;
+    std::uint32_t Pixel = 0;
+    bool Hatched = false;
+};
+
+// The hatch "/" of the diagonal brush: the pixels whose x + y is a multiple of 8, counted in
+// surface coordinates, so that neighbouring fills line up.
+constexpr int HatchPeriod = 8;
+
+// Sets count pixels to one value. glibc's wmemset is a vectorised fill of 32-bit values, at
+// the speed of memset; a run shorter than a few dozen pixels is quicker set without a call.
+inline void FillPixels(std::uint32_t* pixels, int count, std::uint32_t pixel)
+{
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+    if (count < 32) {
+        for (int i = 0; i < count; ++i)
+            pixels[i] = pixel;
+        return;
+    }
+    std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(pixel), static_cast<std::size_t>(count));
+}
+
+// Paints the pixels left to right - 1 of a row (y is the row's index, for the hatch).
+inline void PaintSpan(std::uint32_t* row, int y, int left, int right, const PixelPaint& paint)
+{
+    if (left >= right)
+        return;
+    if (paint.Hatched) {
+        int first = left + (HatchPeriod - (left + y) % HatchPeriod) % HatchPeriod;
+        for (int x = first; x < right; x += HatchPeriod)
+            row[x] = paint.Op == PixelPaint::Copy ? paint.Pixel : row[x] ^ 0xFFFFFF;
+        return;
+    }
+    if (paint.Op == PixelPaint::Copy) {
+        FillPixels(row + left, right - left, paint.Pixel);
+        return;
+    }
+    for (int x = left; x < right; ++x)
+        row[x] ^= 0xFFFFFF;
+}

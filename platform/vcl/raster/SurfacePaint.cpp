@@ -1,0 +1,101 @@
+#include "platform/vcl/raster/SurfacePaint.h"
+
+#include <algorithm>
+#include <cstring>
+
+void PaintBox(TSurface& surface, std::int64_t left, std::int64_t right, std::int64_t top, std::int64_t bottom,
+              const PixelPaint& paint)
+{
+    left = std::max<std::int64_t>(left, 0);
+    top = std::max<std::int64_t>(top, 0);
+    right = std::min<std::int64_t>(right, surface.Width() - 1);
+    bottom = std::min<std::int64_t>(bottom, surface.Height() - 1);
+    if (left > right || top > bottom)
+        return;
+    // Local copies, which the pixel stores cannot be taken to change.
+    const PixelPaint local = paint;
+    std::uint32_t* row = surface.Row(static_cast<int>(top));
+    const std::ptrdiff_t stride = surface.Width();
+    if (local.Op == PixelPaint::Copy && !local.Hatched && right - left < 4) {
+        // A narrow column, as lines and frame sides are: a few stores a row.
+        std::uint32_t* pixel = row + left;
+        auto count = static_cast<int>(right - left + 1);
+        for (auto y = static_cast<int>(top); y <= bottom; ++y, pixel += stride) {
+            switch (count) {
+            case 4: pixel[3] = local.Pixel; [[fallthrough]];
+            case 3: pixel[2] = local.Pixel; [[fallthrough]];
+            case 2: pixel[1] = local.Pixel; [[fallthrough]];
+            default: pixel[0] = local.Pixel;
+            }
+        }
+        return;
+    }
+    for (auto y = static_cast<int>(top); y <= bottom; ++y, row += stride)
+        PaintSpan(row, y, static_cast<int>(left), static_cast<int>(right) + 1, local);
+}
+
+namespace {
+
+// Calls paint(v) for v from first to last whose position base + v along the frame is even.
+template <typename Paint>
+void ForEvenPositions(std::int64_t first, std::int64_t last, std::int64_t base, Paint&& paint)
+{
+    for (std::int64_t v = first + ((first + base) & 1); v <= last; v += 2)
+        paint(v);
+}
+
+}  // namespace
+
+// The walk's length, 2 (across + down), is even, so the dots alternate all the way round.
+void PaintDottedFrame(TSurface& surface, std::int64_t left, std::int64_t top, std::int64_t right,
+                      std::int64_t bottom, const PixelPaint& paint)
+{
+    std::int64_t lastX = right - 1;
+    std::int64_t lastY = bottom - 1;
+    std::int64_t across = lastX - left;
+    std::int64_t down = lastY - top;
+    std::int64_t width = surface.Width();
+    std::int64_t height = surface.Height();
+    auto dot = [&](std::int64_t x, std::int64_t y) {
+        PaintSpan(surface.Row(static_cast<int>(y)), static_cast<int>(y), static_cast<int>(x),
+                  static_cast<int>(x) + 1, paint);
+    };
+    std::int64_t firstX = std::max<std::int64_t>(left, 0);
+    std::int64_t firstY = std::max<std::int64_t>(top + 1, 0);
+    // Top edge, left to right: position x - left.
+    if (top >= 0 && top < height)
+        ForEvenPositions(firstX, std::min(lastX, width - 1), -left, [&](std::int64_t x) { dot(x, top); });
+    // Right edge, downwards: position across + (y - top).
+    if (lastX >= 0 && lastX < width)
+        ForEvenPositions(firstY, std::min(lastY, height - 1), across - top, [&](std::int64_t y) { dot(lastX, y); });
+    // Bottom edge, right to left: position across + down + (lastX - x).
+    if (down > 0 && lastY >= 0 && lastY < height)
+        ForEvenPositions(firstX, std::min(lastX - 1, width - 1), across + down + lastX,
+                         [&](std::int64_t x) { dot(x, lastY); });
+    // Left edge, upwards: position 2 across + down + (lastY - y).
+    if (across > 0 && left >= 0 && left < width)
+        ForEvenPositions(firstY, std::min(lastY - 1, height - 1), 2 * across + down + lastY,
+                         [&](std::int64_t y) { dot(left, y); });
+}
+
+void CopyPixels(TSurface& surface, const TSurface& source, std::int64_t x, std::int64_t y)
+{
+    std::int64_t left = std::max<std::int64_t>(x, 0);
+    std::int64_t right = std::min<std::int64_t>(x + source.Width(), surface.Width());
+    std::int64_t top = std::max<std::int64_t>(y, 0);
+    std::int64_t bottom = std::min<std::int64_t>(y + source.Height(), surface.Height());
+    auto count = static_cast<int>(right - left);
+    for (std::int64_t row = top; row < bottom && count > 0; ++row) {
+        std::uint32_t* to = surface.Row(static_cast<int>(row)) + left;
+        const std::uint32_t* from = source.Row(static_cast<int>(row - y)) + (left - x);
+        if (count >= 32) {
+            std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+            continue;
+        }
+        // A short row (a word of text) is quicker copied two pixels at a time than by a call.
+        for (int i = 0; i + 2 <= count; i += 2)
+            std::memcpy(to + i, from + i, 2 * sizeof(std::uint32_t));
+        if (count % 2 != 0)
+            to[count - 1] = from[count - 1];
+    }
+}

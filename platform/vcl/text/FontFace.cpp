@@ -1,0 +1,174 @@
+#include "platform/vcl/text/FontFace.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t MaxMatches = 256;
+
+// Every face opened, for the life of the program, and the matches made lately. Used from the
+// GUI thread only.
+struct FaceRegistry {
+    struct OpenedFace {
+        std::string File;
+        int Index;
+        std::unique_ptr<FontFace> Face;
+    };
+    struct Match {
+        std::string Family;
+        bool Bold;
+        bool Italic;
+        FaceMatch Result;
+    };
+
+    // A fontconfig configuration of our own, which we can free again, rather than the
+    // process-wide one that others (a GUI toolkit) may share.
+    FaceRegistry()
+        : Config(FcInitLoadConfigAndFonts())
+    {
+        if (FT_Init_FreeType(&Library) != 0)
+            Library = nullptr;
+    }
+    ~FaceRegistry()
+    {
+        Faces.clear();
+        if (Library)
+            FT_Done_FreeType(Library);
+        if (Config)
+            FcConfigDestroy(Config);
+    }
+
+    FontFace* Open(const std::string& file, int index)
+    {
+        for (const OpenedFace& opened : Faces) {
+            if (opened.File == file && opened.Index == index)
+                return opened.Face.get();
+        }
+        FT_Face face = nullptr;
+        if (!Library || FT_New_Face(Library, file.c_str(), index, &face) != 0)
+            return nullptr;
+        if (!FT_IS_SCALABLE(face)) {
+            FT_Done_Face(face);
+            return nullptr;
+        }
+        Faces.push_back({file, index, std::make_unique<FontFace>(face)});
+        return Faces.back().Face.get();
+    }
+
+    FcConfig* Config = nullptr;
+    FT_Library Library = nullptr;
+    std::vector<OpenedFace> Faces;
+    std::vector<Match> Matches;
+};
+
+FaceRegistry& Registry()
+{
+    static FaceRegistry registry;
+    return registry;
+}
+
+// Walks fontconfig's ranking for the family and style and opens the first scalable face.
+FontFace* FindFace(const std::string& family, bool bold, bool italic)
+{
+    FcConfig* config = Registry().Config;
+    if (!config)
+        return nullptr;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcFontSet* fonts = FcFontSort(config, pattern, FcTrue, nullptr, &result);
+    FcPatternDestroy(pattern);
+    if (!fonts)
+        return nullptr;
+
+    FontFace* found = nullptr;
+    for (int i = 0; i < fonts->nfont && !found; ++i) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch)
+            continue;
+        int index = 0;
+        FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &index);
+        found = Registry().Open(reinterpret_cast<const char*>(file), index);
+    }
+    FcFontSetDestroy(fonts);
+    return found;
+}
+
+}  // namespace
+
+FontFace::FontFace(FT_FaceRec_* face)
+    : FFace(face)
+    , FFamilyName(face->family_name ? face->family_name : "")
+{
+    FUnitsPerEm = face->units_per_EM > 0 ? face->units_per_EM : 1000;
+    // The cell is the one the old system measured: the OS/2 table's Windows ascent and
+    // descent where the face has them.
+    auto os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
+        FCellAscent = os2->usWinAscent;
+        FCellDescent = os2->usWinDescent;
+    } else if (face->ascender - face->descender > 0) {
+        FCellAscent = face->ascender;
+        FCellDescent = -face->descender;
+    } else {
+        FCellAscent = static_cast<int>(face->bbox.yMax);
+        FCellDescent = static_cast<int>(-face->bbox.yMin);
+    }
+    FUnderlineOffset = -face->underline_position;
+    FUnderlineThickness = face->underline_thickness > 0 ? face->underline_thickness : FUnitsPerEm / 20;
+    if (os2 && os2->version != 0xFFFF && os2->yStrikeoutSize > 0) {
+        FStrikeoutOffset = -os2->yStrikeoutPosition;
+        FStrikeoutThickness = os2->yStrikeoutSize;
+    } else {
+        FStrikeoutOffset = -FUnitsPerEm / 4;
+        FStrikeoutThickness = FUnderlineThickness;
+    }
+}
+
+FontFace::~FontFace()
+{
+    FT_Done_Face(FFace);
+}
+
+bool FontFace::IsBold() const
+{
+    return (FFace->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+}
+
+bool FontFace::IsItalic() const
+{
+    return (FFace->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
+}
+
+FaceMatch MatchFace(std::string_view family, bool bold, bool italic)
+{
+    FaceRegistry& registry = Registry();
+    for (const FaceRegistry::Match& match : registry.Matches) {
+        if (match.Bold == bold && match.Italic == italic && match.Family == family)
+            return match.Result;
+    }
+    std::string name(family);
+    FaceMatch result;
+    result.Face = FindFace(name, bold, italic);
+    if (!result.Face)
+        result.Face = FindFace("sans-serif", bold, italic);
+    if (result.Face) {
+        result.SyntheticBold = bold && !result.Face->IsBold();
+        result.SyntheticItalic = italic && !result.Face->IsItalic();
+    }
+    if (registry.Matches.size() == MaxMatches)
+        registry.Matches.clear();  // the faces stay open; only the lookups are made again
+    registry.Matches.push_back({std::move(name), bold, italic, result});
+    return result;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Font faces: fontconfig finds the file for a family name and style, FreeType opens it. A face
+// is opened once and shared by every size and style drawn from it.
+
+#include <string>
+#include <string_view>
+
+struct FT_FaceRec_;
+
+class FontFace {
+public:
+    explicit FontFace(FT_FaceRec_* face);
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+
+    FT_FaceRec_* Handle() const { return FFace; }
+    // The family the face belongs to, as the font file names it ("Liberation Sans").
+    const std::string& FamilyName() const { return FFamilyName; }
+    bool IsBold() const;
+    bool IsItalic() const;
+
+    int UnitsPerEm() const { return FUnitsPerEm; }
+    // The character cell above and below the baseline, in font units.
+    int CellAscent() const { return FCellAscent; }
+    int CellDescent() const { return FCellDescent; }
+    // Underline and strikeout: offsets from the baseline (positive downwards) and thickness,
+    // in font units.
+    int UnderlineOffset() const { return FUnderlineOffset; }
+    int UnderlineThickness() const { return FUnderlineThickness; }
+    int StrikeoutOffset() const { return FStrikeoutOffset; }
+    int StrikeoutThickness() const { return FStrikeoutThickness; }
+
+private:
+    FT_FaceRec_* FFace;
+    std::string FFamilyName;
+    int FUnitsPerEm = 1;
+    int FCellAscent = 0;
+    int FCellDescent = 0;
+    int FUnderlineOffset = 0;
+    int FUnderlineThickness = 0;
+    int FStrikeoutOffset = 0;
+    int FStrikeoutThickness = 0;
+};
+
+// The face for a family and style, and what the face lacks of the style and has to be
+// synthesised (a family without a bold face is drawn emboldened).
+struct FaceMatch {
+    FontFace* Face = nullptr;
+    bool SyntheticBold = false;
+    bool SyntheticItalic = false;
+};
+
+// fontconfig's best scalable face for the family and style: the family itself, what
+// fontconfig aliases it to, or its fallback when the family is missing. Face is null only
+// when no scalable font at all can be opened. Cached per family and style.
+FaceMatch MatchFace(std::string_view family, bool bold, bool italic);

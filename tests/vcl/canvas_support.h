@@ -1,0 +1,73 @@
+#pragma once
+// Helpers of the canvas tests: pictures of surface regions and noisy backgrounds.
+
+#include <cstdint>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/vcl/Canvas.h"
+
+// The region's rows, one character a pixel as the legend names it, '?' for other pixels.
+inline std::vector<std::string> Picture(const TSurface& surface, const TRect& region,
+                                        const std::map<std::uint32_t, char>& legend)
+{
+    std::vector<std::string> rows;
+    for (int y = region.Top; y < region.Bottom; ++y) {
+        std::string row;
+        for (int x = region.Left; x < region.Right; ++x) {
+            auto named = legend.find(surface.Pixel(x, y));
+            row += named == legend.end() ? '?' : named->second;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+inline std::vector<std::string> Picture(const TSurface& surface, const std::map<std::uint32_t, char>& legend)
+{
+    return Picture(surface, {0, 0, surface.Width(), surface.Height()}, legend);
+}
+
+// A surface of random pixels, the same for the same seed.
+inline TSurface NoiseSurface(int width, int height, unsigned seed)
+{
+    TSurface surface(width, height);
+    std::mt19937 random(seed);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            surface.SetPixel(x, y, random() & 0xFFFFFF);
+    }
+    return surface;
+}
+
+inline bool SamePixels(const TSurface& a, const TSurface& b)
+{
+    if (a.Width() != b.Width() || a.Height() != b.Height())
+        return false;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            if (a.Pixel(x, y) != b.Pixel(x, y))
+                return false;
+        }
+    }
+    return true;
+}
+
+using PixelSet = std::set<std::pair<int, int>>;
+
+// The pixels where two surfaces of one size differ.
+inline PixelSet ChangedPixels(const TSurface& before, const TSurface& after)
+{
+    PixelSet changed;
+    for (int y = 0; y < before.Height(); ++y) {
+        for (int x = 0; x < before.Width(); ++x) {
+            if (before.Pixel(x, y) != after.Pixel(x, y))
+                changed.insert({x, y});
+        }
+    }
+    return changed;
+}
