@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 
 #include "platform/vcl/text/CodePage.h"
 #include "platform/vcl/text/FontFace.h"
@@ -56,6 +57,25 @@ TEST(TextFaces, ArialResolvesToWhatFontconfigAliasesIt)
     EXPECT_FALSE(bold.SyntheticBold);
     EXPECT_NE(bold.Face, regular.Face);
     EXPECT_EQ(MatchFace("Liberation Sans", false, false).Face, regular.Face) << "one face, however named";
+}
+
+TEST(TextFaces, AStyleTheFamilyLacksIsSynthesised)
+{
+    // A family with a regular face only, where one is installed.
+    const char* family = "Droid Sans Fallback";
+    if (MatchFace(family, false, false).Face->FamilyName() != family)
+        GTEST_SKIP() << family << " is not installed";
+    FaceMatch bold = MatchFace(family, true, false);
+    EXPECT_EQ(bold.Face->FamilyName(), family);
+    EXPECT_TRUE(bold.SyntheticBold);
+    EXPECT_TRUE(MatchFace(family, false, true).SyntheticItalic);
+
+    TCanvas canvas;
+    canvas.Font().SetName(family);
+    canvas.Font().SetHeight(-20);
+    int regular = canvas.TextWidth("Hello");
+    canvas.Font().SetStyle(fsBold);
+    EXPECT_GT(canvas.TextWidth("Hello"), regular) << "emboldened glyphs advance further";
 }
 
 TEST(TextFaces, MissingFamiliesFallBackToFontconfigsChoice)

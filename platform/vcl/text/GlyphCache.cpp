@@ -21,7 +21,7 @@ std::uint64_t SizedFontCount = 0;
 std::size_t HeldCoverageBytes = 0;
 constexpr std::size_t CoverageBudget = std::size_t{16} << 20;
 
-// units * pixelSize / unitsPerEm, rounded up (cell extents) or to the nearest (offsets).
+// units * pixelSize / unitsPerEm, rounded up: the extent of a cell in whole pixels.
 int ScaleUp(std::int64_t units, int pixelSize, int unitsPerEm)
 {
     std::int64_t product = units * pixelSize;

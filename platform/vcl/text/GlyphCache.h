@@ -1,6 +1,7 @@
 #pragma once
 // Rasterised glyphs: a face at one pixel size and style keeps the coverage of each of the 256
 // byte values once it has been drawn, so drawing the same text again rasterises nothing.
+// Like all drawing, used from the GUI thread only.
 
 #include <array>
 #include <cstdint>
