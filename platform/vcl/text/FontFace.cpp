@@ -27,10 +27,10 @@ struct FaceRegistry {
         FaceMatch Result;
     };
 
-    // A fontconfig configuration of our own, which we can free again, rather than the
-    // process-wide one that others (a GUI toolkit) may share.
+    // The process's fontconfig configuration, which a GUI toolkit has usually loaded already:
+    // loading one of our own would cost as much as starting the toolkit's window.
     FaceRegistry()
-        : Config(FcInitLoadConfigAndFonts())
+        : Config(FcConfigReference(nullptr))
     {
         if (FT_Init_FreeType(&Library) != 0)
             Library = nullptr;
@@ -106,6 +106,14 @@ FontFace* FindFace(const std::string& family, bool bold, bool italic)
 }
 
 }  // namespace
+
+// The process's fontconfig configuration lives to the end of the process unless a GUI toolkit
+// frees it at its own end; in a program without one, LeakSanitizer (in a sanitized build)
+// is told not to count it.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
 
 FontFace::FontFace(FT_FaceRec_* face)
     : FFace(face)
