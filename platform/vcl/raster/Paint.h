@@ -41,7 +41,8 @@ inline void FillPixels(std::uint32_t* pixels, int count, std::uint32_t pixel)
     std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(pixel), static_cast<std::size_t>(count));
 }
 
-// Paints the pixels left to right - 1 of a row (y is the row's index, for the hatch).
+// Paints the pixels left to right - 1 of a row inside the surface (y is the row's index, for
+// the hatch).
 inline void PaintSpan(std::uint32_t* row, int y, int left, int right, const PixelPaint& paint)
 {
     if (left >= right)

@@ -12,7 +12,8 @@ void PaintBox(TSurface& surface, std::int64_t left, std::int64_t right, std::int
     bottom = std::min<std::int64_t>(bottom, surface.Height() - 1);
     if (left > right || top > bottom)
         return;
-    // Local copies, which the pixel stores cannot be taken to change.
+    // A copy of the paint, which the pixel stores cannot be taken to change as they could a
+    // reference.
     const PixelPaint local = paint;
     std::uint32_t* row = surface.Row(static_cast<int>(top));
     const std::ptrdiff_t stride = surface.Width();
