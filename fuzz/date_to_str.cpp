@@ -85,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SetRegional(settings);
 
     std::string text = DateToStr(value);
+    Expect(DateToStr(value, settings) == text, "the settings given write as the settings in force", text);
     Expect(text.size() <= 2 * settings.ShortDateFormat.size(), "the text is at most twice the format", text);
 
     FieldFormat fields = FieldsOf(settings.ShortDateFormat);

@@ -27,16 +27,28 @@ cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 
 # The fuzzers see what the tests see: no regional profile, Qt's offscreen platform.
 export CALSTRIP_PROFILE=/nonexistent QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:allocator_may_return_null=0
+export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp
+
+# The suppressions name frames inside Qt, which the fast unwinder does not reach (the
+# system's libraries keep no frame pointers): the targets on Qt take the slow one.
+asan_options() {
+  case "$1" in
+    scenario_script) echo "$ASAN_OPTIONS:fast_unwind_on_malloc=0" ;;
+    *) echo "$ASAN_OPTIONS" ;;
+  esac
+}
 
 mkdir -p "$build/logs"
 declare -A pids
 for target in "${targets[@]}"; do
   mkdir -p "$build/corpus/$target" "$build/artifacts/$target"
   # The run's own corpus grows in build-fuzz/corpus/; the committed seeds stay as they are.
-  timeout -k 10 $((seconds + 300)) "$build/bin/fuzz_$target" -max_total_time="$seconds" -timeout=10 \
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/artifacts/$target/" \
+  # -close_fd_mask=1: the scenario's dump command prints; the targets report on stderr.
+  ASAN_OPTIONS=$(asan_options "$target") timeout -k 10 $((seconds + 300)) "$build/bin/fuzz_$target" \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 -print_final_stats=1 \
+    -artifact_prefix="$build/artifacts/$target/" \
     "$build/corpus/$target" "$root/fuzz/corpus/$target" >"$build/logs/$target.log" 2>&1 &
   pids[$target]=$!
 done

@@ -5,12 +5,13 @@
 // the date text, which is the rest of the input.
 //
 // A text is either read as an existing whole day or rejected with EConvertError naming it;
-// any other exception ends the run. A date that was read is written back as its three
+// any other exception ends the run. TryStrToDate under the same settings agrees. A date that was read is written back as its three
 // numbers in the format's order with a four-digit year, and must read back as itself.
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "fuzz/FuzzInput.h"
@@ -75,16 +76,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FixClock(ClockReading { std::chrono::year { clockYear } / 1 / 1, std::chrono::hours { 12 } });
     SetRegional(settings);
 
+    std::optional<TDateTime> tried = TryStrToDate(text, settings);
     TDateTime date;
     try {
         date = StrToDate(text);
     } catch (const EConvertError& error) {
+        Expect(!tried, "TryStrToDate reads what StrToDate rejects", text);
         // what() is a C string: a text with a NUL byte shows up to that byte.
         std::string message = "'" + std::string(text) + "' is not a valid date";
         Expect(error.what() == message.substr(0, message.find('\0')), "the conversion error names the text",
             error.what());
         return 0;
     }
+    Expect(tried == date, "TryStrToDate reads what StrToDate reads, as the same date", text);
     Expect(DayOf(date).has_value(), "a date that was read lies in the years 1 to 9999", text);
     Expect(date == std::floor(date), "a date that was read has no time of day", text);
 

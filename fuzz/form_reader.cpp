@@ -1,0 +1,84 @@
+// The form storage's reader on any description, with the class library's and the strip's
+// classes registered. The root is a paint box that stands in for a form: it offers the
+// handlers Calstrip1MouseUp and Button1Click and binds a field Calstrip1.
+//
+// Input: the description, as a whole (its root block must be "object <Name>: TPaintBox").
+//
+// Reading ends, or fails with EReadError (malformed or unknown) or the platform exception
+// of a writer (EConvertError for a date text); nothing else. A failed reading leaves the root owning no
+// component and the field null. A description that was read is written, read into a new
+// root and written again, and the two texts are the same: storing loses nothing.
+
+#include <chrono>
+#include <string>
+
+#include "calstrip/Calstrip.h"
+#include "fuzz/FuzzInput.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/RegionalSettings.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/storage/FilerErrors.h"
+#include "platform/vcl/storage/FormReader.h"
+#include "platform/vcl/storage/FormWriter.h"
+#include "platform/vcl/storage/VclClasses.h"
+
+namespace {
+
+struct StandInForm {
+    TPaintBox Root { nullptr };
+    TCalstrip* Calstrip1 = nullptr;
+    THandlerTable Handlers;
+    TFieldTable Fields;
+
+    StandInForm()
+    {
+        Handlers.Add<TMouseEvent>("Calstrip1MouseUp", [](TObject*, TMouseButton, TShiftState, int, int) {});
+        Handlers.Add<TNotifyEvent>("Button1Click", [](TObject*) {});
+        Fields.Add("Calstrip1", Calstrip1);
+    }
+
+    void Read(std::string_view description)
+    {
+        ReadComponent(description, Root, TReadOptions { &Handlers, &Fields });
+    }
+};
+
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FixClock(ClockReading { std::chrono::year { 1996 } / 7 / 3, std::chrono::hours { 12 } });
+    SetRegional(RegionalSettings {});
+    RegisterVclClasses();
+    RegisterCalstrip();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::string_view description(reinterpret_cast<const char*>(data), size);
+    StandInForm form;
+    bool failed = true;
+    try {
+        form.Read(description);
+        failed = false;
+    } catch (const Exception&) {
+        // EReadError, or what a writer raised (EConvertError, EComponentError for a Name).
+    }
+    if (failed)
+        Expect(form.Root.Components().empty() && !form.Calstrip1, "a failed reading keeps no component");
+    else if (form.Calstrip1)
+        Expect(form.Calstrip1->Owner() == &form.Root, "the bound field holds a component of the root");
+
+    // What the root holds after a failure (the properties applied before it) is stored too.
+    std::string written = WriteComponent(form.Root);
+    StandInForm again;
+    try {
+        again.Read(written);
+    } catch (const std::exception& error) {
+        FuzzFailure("a written description reads back", std::string(error.what()) + "\n" + written);
+    }
+    std::string rewritten = WriteComponent(again.Root);
+    Expect(rewritten == written, "a description read back writes the same text", written + "\n----\n" + rewritten);
+    return 0;
+}

@@ -1,0 +1,103 @@
+// The scenario runner's script reader and commands on any script, against the demonstration
+// form on Qt's offscreen platform, line by line as the runner carries a script out.
+//
+// Input: the script. The commands that write files (shot, store) write to /dev/null.
+//
+// A line is carried out, or stops the script with TScriptError as the runner's exit 1
+// would; nothing else leaves a command. What the application raises goes to its error
+// handling, and the state dump at the end is one line of valid JSON in plain ASCII.
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QtGlobal>
+#include <chrono>
+#include <cstdlib>
+#include <sanitizer/lsan_interface.h>
+#include <string>
+#include <vector>
+
+#include "demo/Unit1.h"
+#include "fuzz/FuzzInput.h"
+#include "platform/forms/Application.h"
+#include "platform/rtl/Clock.h"
+#include "tools/scenario/Dump.h"
+#include "tools/scenario/Scenario.h"
+#include "tools/scenario/ScriptWords.h"
+
+namespace {
+
+std::vector<std::string> Errors;
+
+void QuietQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+bool IsPlainAsciiLine(const std::string& text)
+{
+    for (unsigned char c : text) {
+        if (c < 0x20 || c > 0x7e)
+            return false;
+    }
+    return true;
+}
+
+void RunScript(std::string_view script, TForm1& form)
+{
+    TScenario run(form, Errors);
+    FuzzLines lines(reinterpret_cast<const std::uint8_t*>(script.data()), script.size());
+    while (!lines.AtEnd()) {
+        std::string_view line = lines.Next();
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        try {
+            std::vector<TWord> words = SplitWords(line);
+            if (words.empty())
+                continue;
+            if ((words[0].Text == "shot" || words[0].Text == "store") && words.size() >= 2)
+                words.back().Text = "/dev/null";
+            run.Run(words);
+        } catch (const TScriptError&) {
+            return;
+        }
+        Application->ProcessMessages();
+    }
+}
+
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("CALSTRIP_PROFILE", "/nonexistent", 1);
+    FixClock(ClockReading { std::chrono::year { 1996 } / 7 / 3, std::chrono::hours { 12 } });
+    qInstallMessageHandler(QuietQtMessages);
+    // Qt, fontconfig and the first form set up caches that live as long as the program, some
+    // of them out of LeakSanitizer's sight: that happens here, with leak checking off.
+    __lsan::ScopedDisabler toolkitSetUp;
+    static int toolkitArgc = 1;
+    new TApplication(toolkitArgc, *argv);
+    Application->SetOnException(TExceptionEvent([](TObject*, const std::string& message) { Errors.push_back(message); }));
+    auto* form = new TForm1(Application);
+    form->Show();
+    RunScript("press 65 40\nmove 130 40 left\nrelease 130 40\nclick Button2\n", *form);
+    delete form;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Errors.clear();
+    auto* form = new TForm1(Application);
+    Form1 = form;
+    form->Show();
+    Application->ProcessMessages();
+    RunScript(std::string_view(reinterpret_cast<const char*>(data), size), *form);
+
+    std::string dump = DumpState(*form, Errors);
+    Expect(IsPlainAsciiLine(dump), "the dump is one line of plain ASCII", dump);
+    QJsonParseError error;
+    QJsonDocument::fromJson(QByteArray::fromStdString(dump), &error);
+    Expect(error.error == QJsonParseError::NoError, "the dump is valid JSON", dump);
+    Form1 = nullptr;
+    delete form;
+    return 0;
+}

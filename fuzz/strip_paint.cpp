@@ -1,0 +1,121 @@
+// The strip painting arbitrary list entries under an arbitrary CurrentDate, slot count,
+// start day, size and fonts, on the headless host.
+//
+// Input lines:
+//   1. CurrentDate, written through its writer
+//   2. numbers separated by blanks, each optional: DateSlots, StartDay, Width (taken modulo
+//      4096), Height (modulo 512), Font.Height, DateTextFont.Height
+//   3. the font name of both fonts (the defaults when empty)
+//   4. the profile's sShortDate, 5. its sDate: the regional settings come from the
+//      profile's reader, as a user's do
+//   6... list entries: one for SelectedStartDate, one for SelectedEndDate, in turn
+//
+// The paint ends, and the paint it schedules by snapping the width leaves the host idle.
+// The only error is EConvertError, and only while CurrentDate is not readable.
+
+#include <chrono>
+#include <sanitizer/lsan_interface.h>
+#include <sstream>
+#include <string>
+
+#include "calstrip/Calstrip.h"
+#include "fuzz/FuzzInput.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/RegionalSettings.h"
+#include "platform/vcl/HeadlessHost.h"
+
+namespace {
+
+struct Numbers {
+    int dateSlots = 31, startDay = 1, width = 624, height = 70, fontHeight = -9, captionHeight = -13;
+};
+
+Numbers ReadNumbers(std::string_view line)
+{
+    Numbers numbers;
+    std::istringstream words { std::string(line) };
+    int* fields[] = { &numbers.dateSlots, &numbers.startDay, &numbers.width, &numbers.height,
+        &numbers.fontHeight, &numbers.captionHeight };
+    for (int* field : fields) {
+        long long value;
+        if (!(words >> value))
+            break;
+        *field = static_cast<int>(value);
+    }
+    numbers.width %= 4096;
+    numbers.height %= 512;
+    return numbers;
+}
+
+bool Readable(const String& text)
+{
+    try {
+        StrToDate(text);
+        return true;
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FixClock(ClockReading { std::chrono::year { 1996 } / 7 / 3, std::chrono::hours { 12 } });
+    // The first text drawn sets fontconfig up, which loses a few bytes while it reads its
+    // configuration: do that here, with leak checking off for it alone.
+    __lsan::ScopedDisabler fontconfigSetUp;
+    TCalstrip strip(nullptr);
+    THeadlessHost host(strip);
+    strip.Invalidate();
+    host.ProcessUntilIdle();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzLines input(data, size);
+    std::string currentDate(input.Next());
+    Numbers numbers = ReadNumbers(input.Next());
+    std::string fontName(input.Next());
+    std::string profile = "[intl]\nsShortDate=" + std::string(input.Next());
+    profile += "\nsDate=" + std::string(input.Next()) + "\n";
+    std::string warning;
+    SetRegional(ParseProfile(profile, warning));
+
+    int errors = 0;
+    TCalstrip strip(nullptr);
+    THeadlessHost host(strip, [&](std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const EConvertError&) {
+            ++errors;
+        }
+    });
+    strip.SetDateSlots(static_cast<std::int16_t>(numbers.dateSlots));
+    strip.SetStartDay(static_cast<std::int16_t>(numbers.startDay));
+    strip.SetWidth(numbers.width);
+    strip.SetHeight(numbers.height);
+    strip.Font()->SetHeight(numbers.fontHeight);
+    strip.DateTextFont()->SetHeight(numbers.captionHeight);
+    if (!fontName.empty()) {
+        strip.Font()->SetName(fontName);
+        strip.DateTextFont()->SetName(fontName);
+    }
+    try {
+        strip.SetCurrentDate(currentDate);
+    } catch (const EConvertError&) {
+    }
+    TStringList starts, ends;
+    for (bool start = true; !input.AtEnd(); start = !start)
+        (start ? starts : ends).Add(input.Next());
+    strip.SelectedStartDate()->Assign(&starts);
+    strip.SelectedEndDate()->Assign(&ends);
+
+    strip.Invalidate();
+    Expect(host.ProcessUntilIdle(3), "a paint and the one its width snap asks for leave the host idle");
+    if (Readable(strip.CurrentDate()) || strip.CurrentDate().empty())
+        Expect(errors == 0, "a strip whose CurrentDate reads paints without an error", strip.CurrentDate());
+    return 0;
+}
