@@ -24,6 +24,10 @@ void RecordFree(void* pointer) {
 
 }
 
+// This program's own allocation functions, over malloc and free. The compiler takes the
+// malloc in one and the free in the other for a mismatch; here they are the pair.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     if (void* pointer = std::malloc(size ? size : 1))
         return pointer;

@@ -29,7 +29,10 @@ bool IsDigit(char c)
 
 std::string Quoted(std::string_view word)
 {
-    return "'" + std::string(word) + "'";
+    std::string quoted;
+    quoted.reserve(word.size() + 2);
+    quoted.append(1, '\'').append(word).append(1, '\'');
+    return quoted;
 }
 
 class TParser {
