@@ -35,7 +35,7 @@ export LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp
 # system's libraries keep no frame pointers): the targets on Qt take the slow one.
 asan_options() {
   case "$1" in
-    scenario_script) echo "$ASAN_OPTIONS:fast_unwind_on_malloc=0" ;;
+    scenario_script | form_description) echo "$ASAN_OPTIONS:fast_unwind_on_malloc=0" ;;
     *) echo "$ASAN_OPTIONS" ;;
   esac
 }

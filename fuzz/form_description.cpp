@@ -1,0 +1,107 @@
+// The demonstration form's description, changed at will: the form storage's reader with the
+// forms' classes (form, memos, buttons, label, strip) on Qt's offscreen platform, then the form
+// shown and its pending events run.
+//
+// Input: the description, as a whole (its root block must be "object <Name>: TForm1").
+//
+// Reading ends, or fails with an exception of the platform (EReadError, or what a writer
+// raised); nothing else. A failed reading leaves the form owning no component and every
+// field null. A description that was read is written, read into a new form and written
+// again, and the two texts are the same.
+
+#include <QtGlobal>
+#include <chrono>
+#include <cstdlib>
+#include <sanitizer/lsan_interface.h>
+#include <string>
+
+#include "demo/Unit1.h"
+#include "fuzz/FuzzInput.h"
+#include "platform/forms/Application.h"
+#include "platform/rtl/Clock.h"
+#include "platform/vcl/storage/FormWriter.h"
+
+namespace {
+
+void QuietQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// A form of class TForm1 with TForm1's fields and handlers, built from any description.
+class TDescribedForm : public TForm {
+public:
+    explicit TDescribedForm(TComponent* owner) : TForm(owner)
+    {
+        FFields.Add("Memo1", Memo1);
+        FFields.Add("Memo2", Memo2);
+        FFields.Add("Button1", Button1);
+        FFields.Add("Calstrip1", Calstrip1);
+        FFields.Add("Button2", Button2);
+        FFields.Add("Label1", Label1);
+        FHandlers.Add<TMouseEvent>("Calstrip1MouseUp", [](TObject*, TMouseButton, TShiftState, int, int) {});
+        FHandlers.Add<TNotifyEvent>("Button1Click", [](TObject*) {});
+        FHandlers.Add<TNotifyEvent>("Button2Click", [](TObject*) {});
+    }
+    const char* ClassName() const override { return "TForm1"; }
+
+    void Read(std::string_view description) { ReadDescription(description, FFields, FHandlers); }
+    bool FieldsEmpty() const { return !Memo1 && !Memo2 && !Button1 && !Calstrip1 && !Button2 && !Label1; }
+
+    TMemo* Memo1 = nullptr;
+    TMemo* Memo2 = nullptr;
+    TButton* Button1 = nullptr;
+    TCalstrip* Calstrip1 = nullptr;
+    TButton* Button2 = nullptr;
+    TLabel* Label1 = nullptr;
+
+private:
+    TFieldTable FFields;
+    THandlerTable FHandlers;
+};
+
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("CALSTRIP_PROFILE", "/nonexistent", 1);
+    FixClock(ClockReading { std::chrono::year { 1996 } / 7 / 3, std::chrono::hours { 12 } });
+    qInstallMessageHandler(QuietQtMessages);
+    // Qt, fontconfig and the first form set up caches that live as long as the program, some
+    // of them out of LeakSanitizer's sight: that happens here, with leak checking off. The
+    // demonstration form registers the classes.
+    __lsan::ScopedDisabler toolkitSetUp;
+    static int toolkitArgc = 1;
+    new TApplication(toolkitArgc, *argv);
+    Application->SetOnException(TExceptionEvent([](TObject*, const std::string&) {}));
+    auto* form = new TForm1(Application);
+    form->Show();
+    Application->ProcessMessages();
+    delete form;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::string_view description(reinterpret_cast<const char*>(data), size);
+    TDescribedForm form(nullptr);
+    bool failed = true;
+    try {
+        form.Read(description);
+        failed = false;
+    } catch (const Exception&) {
+    }
+    if (failed)
+        Expect(form.Components().empty() && form.FieldsEmpty(), "a failed reading keeps no component");
+    form.Show();
+    Application->ProcessMessages();
+
+    std::string written = WriteComponent(form);
+    TDescribedForm again(nullptr);
+    try {
+        again.Read(written);
+    } catch (const std::exception& error) {
+        FuzzFailure("a written description reads back", std::string(error.what()) + "\n" + written);
+    }
+    std::string rewritten = WriteComponent(again);
+    Expect(rewritten == written, "a description read back writes the same text", written + "\n----\n" + rewritten);
+    return 0;
+}
