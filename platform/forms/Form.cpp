@@ -76,7 +76,10 @@ void TForm::UpdateWidget()
 
 void TForm::ReadDescription(std::string_view description, const TFieldTable& fields, const THandlerTable& handlers)
 {
-    ReadComponent(description, *this, {.Handlers = &handlers, .Fields = &fields});
+    // A stored value the regional settings cannot read (a date text in another order or with
+    // another separator) is shown as an error and leaves the value the control had.
+    auto rejected = [](const EConvertError& error, int) { HandleException(std::make_exception_ptr(error)); };
+    ReadComponent(description, *this, {.Handlers = &handlers, .Fields = &fields, .OnValueRejected = rejected});
     UpdateWidget();
 }
 

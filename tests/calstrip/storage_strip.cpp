@@ -231,3 +231,23 @@ TEST_F(Storage, ABadStoredValueFailsTheLoadWithAClearError)
 }
 
 } // namespace
+
+// A form loaded under regional settings that cannot read its stored dates: each rejected
+// value is reported with its line and leaves the strip's own value, and the rest loads.
+TEST_F(Storage, RejectedValuesCanBeReportedWhileTheRestLoads)
+{
+    SetRegional({.ShortDateFormat = "d.m.yy", .DateSeparator = '.'});
+    std::vector<std::pair<int, std::string>> rejected;
+    TReadOptions options;
+    options.OnValueRejected = [&](const EConvertError& error, int line) { rejected.emplace_back(line, error.what()); };
+    ReadComponent("object Calstrip1: TCalstrip\n"
+                  "  CurrentDate = '12/1/96'\n"
+                  "  DateSlots = 17\n"
+                  "end\n",
+                  Strip, options);
+
+    using Rejection = std::pair<int, std::string>;
+    EXPECT_EQ(rejected, (std::vector<Rejection> {{2, "'12/1/96' is not a valid date"}}));
+    EXPECT_EQ(Strip.CurrentDate(), "7/3/96");
+    EXPECT_EQ(Strip.DateSlots(), 17);
+}

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "DemoFixture.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/RegionalSettings.h"
 
 namespace {
@@ -83,16 +84,20 @@ TEST_F(ApplicationTest, WithoutAHandlerTheMessageShowsInAnErrorBox)
     EXPECT_EQ(shownTitle.toStdString(), Application->Title());
 }
 
-TEST_F(ApplicationTest, AFormThatCannotBeBuiltLeavesNoMainFormToRun)
+// Under settings that read day.month.year the stored date texts cannot be read: the
+// rejected one is reported, the strip keeps its own date, and the form still starts.
+TEST_F(ApplicationTest, StoredDatesTheSettingsCannotReadAreReportedAndTheFormStillStarts)
 {
     RegionalSettings saved = Regional();
     SetRegional({"d.m.yy", '.'});
     TForm1* form = nullptr;
     Application->CreateForm(form);
+    std::string today = DateToStr(Now());
     SetRegional(saved);
-    EXPECT_EQ(form, nullptr);
-    ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_EQ(Errors[0], "'7/3/96' is not a valid date");
-    EXPECT_EQ(Application->MainForm(), nullptr);
-    EXPECT_EQ(Application->Run(), 1);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Application->MainForm(), form);
+    EXPECT_EQ(Errors, std::vector<std::string> {"'7/3/96' is not a valid date"});
+    EXPECT_EQ(form->Calstrip1->CurrentDate(), today);
+    EXPECT_EQ(form->Calstrip1->Width(), 624);
+    EXPECT_EQ(form->Calstrip1->DateColor(), clMaroon);
 }

@@ -49,7 +49,13 @@ public:
     }
     const char* ClassName() const override { return "TTestForm"; }
 
-    void Read(std::string_view description) { ReadComponent(description, *this, {&Handlers, &Fields}); }
+    void Read(std::string_view description)
+    {
+        TReadOptions options;
+        options.Handlers = &Handlers;
+        options.Fields = &Fields;
+        ReadComponent(description, *this, options);
+    }
 
     void PaintBox1MouseUp(TObject* sender, TMouseButton, TShiftState, int x, int)
     {

@@ -32,6 +32,7 @@ public:
         : FRoot(root)
         , FHandlers(options.Handlers ? *options.Handlers : FNoHandlers)
         , FFields(options.Fields)
+        , FOnValueRejected(options.OnValueRejected)
     {
     }
 
@@ -174,6 +175,10 @@ private:
                 info.Write(object, value);
         } catch (const EReadError& error) {
             Fail(property.Line, path + ": " + error.what());
+        } catch (const EConvertError& error) {
+            if (!FOnValueRejected)
+                throw;
+            FOnValueRejected(error, property.Line);
         }
     }
 
@@ -208,6 +213,7 @@ private:
     THandlerTable FNoHandlers;
     const THandlerTable& FHandlers;
     const TFieldTable* FFields;
+    std::function<void(const EConvertError&, int)> FOnValueRejected;
     std::vector<TComponent*> FCreated;
     std::vector<std::string> FBoundFields;
     std::vector<TReference> FReferences;

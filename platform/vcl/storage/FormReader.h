@@ -12,18 +12,24 @@
 // components (PopupMenu = PopupMenu1) are resolved last, among the root's components.
 //
 // Anything malformed or unknown raises EReadError naming the line; an exception from a
-// property's writer (EConvertError for a date text) passes unchanged. On any failure the
+// property's writer (EConvertError for a date text) passes unchanged, unless the options
+// take rejected values: then the property keeps the value it had and loading goes on. On any failure the
 // components created so far are freed and their fields reset to null; the root keeps the
 // properties already applied.
 
+#include <functional>
 #include <string_view>
 
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Classes.h"
 #include "platform/vcl/storage/BindingTables.h"
 
 struct TReadOptions {
     const THandlerTable* Handlers = nullptr;
     const TFieldTable* Fields = nullptr;
+    // Takes the conversion error of a stored value that a property's writer rejected (a date
+    // text the regional settings cannot read, say), with the value's line.
+    std::function<void(const EConvertError& error, int line)> OnValueRejected;
 };
 
 void ReadComponent(std::string_view description, TComponent& root, const TReadOptions& options = {});
