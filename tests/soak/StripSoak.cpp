@@ -17,11 +17,13 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calstrip/Calstrip.h"
@@ -78,15 +80,30 @@ long AllocatedKiB()
     return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 }
 
+// The clock at 3 July 1996 and the default regional settings, from before the strip is
+// made (its constructor reads both) until after it is gone; the beep silent.
+struct FixedWorld {
+    FixedWorld()
+    {
+        FixClock(ClockReading { std::chrono::year { 1996 } / 7 / 3, std::chrono::hours { 12 } });
+        SetRegional(RegionalSettings {});
+        PreviousBeep = SetBeepHandler([](unsigned) {});
+    }
+    ~FixedWorld()
+    {
+        SetBeepHandler(std::move(PreviousBeep));
+        FixClock(std::nullopt);
+        SetRegional(RegionalSettings {});
+    }
+    TBeepHandler PreviousBeep;
+};
+
 enum class Phase { Paint, Press, Move, Release };
 
 class StripSoak {
 public:
     explicit StripSoak(std::uint64_t seed) : FRandom(seed)
     {
-        FixClock(ClockReading { std::chrono::year { 1996 } / 7 / 3, std::chrono::hours { 12 } });
-        SetRegional(RegionalSettings {});
-        FPreviousBeep = SetBeepHandler([](unsigned) {});
         FStrip.SetWidth(624);
         FStrip.SetCurrentDate("7/3/96");
         FStrip.SetStartDate("7/1/96");
@@ -98,13 +115,6 @@ public:
             FMemo1.Assign(FStrip.SelectedStartDate());
             FMemo2.Assign(FStrip.SelectedEndDate());
         }));
-    }
-
-    ~StripSoak()
-    {
-        SetBeepHandler(std::move(FPreviousBeep));
-        FixClock(std::nullopt);
-        SetRegional(RegionalSettings {});
     }
 
     // Runs the events; false at the first broken expectation, which the failure names.
@@ -434,8 +444,8 @@ private:
         }
     }
 
+    FixedWorld FWorld;
     RandomInputs FRandom;
-    TBeepHandler FPreviousBeep;
     TCalstrip FStrip { nullptr };
     THeadlessHost FHost { FStrip, [this](std::exception_ptr error) { HostError(error); } };
     TStringList FMemo1, FMemo2;
