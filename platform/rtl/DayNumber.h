@@ -21,11 +21,11 @@ inline std::optional<TDateTime> DateValueOf(int year, unsigned month, unsigned d
     // chrono keeps a month and a day in a byte: 257 would pass for 1, so check first.
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)
         return std::nullopt;
-    std::chrono::year_month_day date { std::chrono::year { year }, std::chrono::month { month },
-        std::chrono::day { day } };
-    if (!date.ok())
+    const std::chrono::year_month yearMonth { std::chrono::year { year }, std::chrono::month { month } };
+    // Every month has 28 days; only a later day needs the month's length.
+    if (day > 28 && day > static_cast<unsigned>((yearMonth / std::chrono::last).day()))
         return std::nullopt;
-    return DateValueOf(std::chrono::sys_days { date });
+    return DateValueOf(std::chrono::sys_days { yearMonth / std::chrono::day { day } });
 }
 
 // The day a date value falls on, or nullopt outside 1 January 1 to 31 December 9999
