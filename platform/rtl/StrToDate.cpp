@@ -4,147 +4,150 @@
 #include "platform/rtl/RegionalSettings.h"
 #include "platform/rtl/SysUtils.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 namespace {
 
 enum class FieldOrder { MonthDayYear, DayMonthYear, YearMonthDay };
 
-// The first y, m or d of the short date format decides; month-day-year without one.
+// The field order each character of a format stands for: y, m or d in either case; none
+// for the others.
+constexpr std::array<std::int8_t, 256> FieldOrderTable = [] {
+    std::array<std::int8_t, 256> table {};
+    table.fill(-1);
+    table['y'] = table['Y'] = static_cast<std::int8_t>(FieldOrder::YearMonthDay);
+    table['m'] = table['M'] = static_cast<std::int8_t>(FieldOrder::MonthDayYear);
+    table['d'] = table['D'] = static_cast<std::int8_t>(FieldOrder::DayMonthYear);
+    return table;
+}();
+
+// The first y, m or d of the short date format decides; month-day-year without one. The
+// usual formats start with one, so the scan ends at their first character.
 FieldOrder FieldOrderOf(std::string_view format)
 {
     for (char c : format) {
-        switch (c) {
-        case 'y':
-        case 'Y':
-            return FieldOrder::YearMonthDay;
-        case 'm':
-        case 'M':
-            return FieldOrder::MonthDayYear;
-        case 'd':
-        case 'D':
-            return FieldOrder::DayMonthYear;
-        }
+        std::int8_t order = FieldOrderTable[static_cast<unsigned char>(c)];
+        if (order >= 0)
+            return static_cast<FieldOrder>(order);
     }
     return FieldOrder::MonthDayYear;
 }
 
 struct Number {
-    int value = 0;
-    int digits = 0;
+    int value;
+    int digits;
 };
 
-// Reads the parts of a date text: numbers and separators, each after any spaces.
-class DateTextScanner {
-public:
-    explicit DateTextScanner(std::string_view text) : FText(text) {}
-
-    // Digits are taken while the value read so far is below 1000, so a number is at
-    // most 9999 and any further digit is left for the next part to reject.
-    bool ReadNumber(Number& number)
-    {
-        SkipSpaces();
-        number = {};
-        while (FPosition < FText.size() && IsDigit(FText[FPosition]) && number.value < 1000) {
-            number.value = number.value * 10 + (FText[FPosition] - '0');
-            ++number.digits;
-            ++FPosition;
-        }
-        return number.digits > 0;
-    }
-
-    bool ReadSeparator(char separator)
-    {
-        SkipSpaces();
-        if (FPosition < FText.size() && FText[FPosition] == separator) {
-            ++FPosition;
-            return true;
-        }
-        return false;
-    }
-
-    bool OnlySpacesLeft()
-    {
-        SkipSpaces();
-        return FPosition == FText.size();
-    }
-
-private:
-    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-    void SkipSpaces()
-    {
-        while (FPosition < FText.size() && FText[FPosition] == ' ')
-            ++FPosition;
-    }
-
-    std::string_view FText;
-    std::size_t FPosition = 0;
+// The parts of a date text: two or three numbers with the separator between them, and
+// spaces before and after each part.
+struct DateParts {
+    Number numbers[3];
+    int count = 0;
 };
 
-int ClockYear()
+// Reads the parts in one pass; false when the text has another shape. Digits are taken
+// while the value read so far is below 1000, so a number is at most 9999 and any further
+// digit is left for the next part to reject.
+bool ReadParts(std::string_view text, char separator, DateParts& parts)
 {
-    return static_cast<int>(ReadClock().date.year());
+    const char* next = text.data();
+    const char* const end = next + text.size();
+    for (;;) {
+        while (next != end && *next == ' ')
+            ++next;
+        const char* first = next;
+        unsigned value = 0;
+        for (; next != end; ++next) {
+            unsigned digit = static_cast<unsigned char>(*next) - unsigned { '0' };
+            if (digit > 9 || value >= 1000)
+                break;
+            value = value * 10 + digit;
+        }
+        if (next == first)
+            return false;
+        parts.numbers[parts.count++] = { static_cast<int>(value), static_cast<int>(next - first) };
+        while (next != end && *next == ' ')
+            ++next;
+        if (next == end)
+            return parts.count >= 2;
+        if (*next != separator || parts.count == 3)
+            return false;
+        ++next;
+    }
 }
 
-// A year written with one or two digits falls in the 100 years that start 50 years
-// before the clock's year (in 2026: 1976 to 2075), so that the two-digit years that
-// date-to-text writes read back in their own century.
-int YearOf(const Number& number)
+// The year the clock gives a date text: its own year for a text without one, and for a
+// year written with one or two digits the year with those last digits among the 100 years
+// that start 50 years before the clock's year (in 2026: 1976 to 2075), so that the
+// two-digit years that date-to-text writes read back in their own century. Out of line,
+// so that reading a four-digit year needs no call.
+[[gnu::noinline]] int YearFromClock(const Number* yearText)
 {
-    if (number.digits > 2)
-        return number.value;
-    int first = ClockYear() - 50;
-    int offset = (number.value - first) % 100;
+    int clockYear = static_cast<int>(ReadClock().date.year());
+    if (!yearText)
+        return clockYear;
+    int first = clockYear - 50;
+    int offset = (yearText->value - first) % 100;
     if (offset < 0)
         offset += 100;
     return first + offset;
+}
+
+// The date a text stands for under the settings, or nullopt.
+inline std::optional<TDateTime> ReadDate(std::string_view text, const RegionalSettings& regional)
+{
+    DateParts parts;
+    if (!ReadParts(text, regional.DateSeparator, parts)) [[unlikely]]
+        return std::nullopt;
+
+    // Month and day come first, the day before the month in day-month-year order; with a
+    // year in year-month-day order they come after it.
+    const Number* numbers = parts.numbers;
+    const bool hasYear = parts.count == 3;
+    const Number* yearText = hasYear ? &numbers[2] : nullptr;
+    int month = numbers[0].value;
+    int day = numbers[1].value;
+    switch (FieldOrderOf(regional.ShortDateFormat)) {
+    case FieldOrder::MonthDayYear:
+        break;
+    case FieldOrder::DayMonthYear:
+        std::swap(month, day);
+        break;
+    case FieldOrder::YearMonthDay:
+        if (hasYear) {
+            yearText = &numbers[0];
+            month = numbers[1].value;
+            day = numbers[2].value;
+        }
+        break;
+    }
+    const int year = yearText && yearText->digits > 2 ? yearText->value : YearFromClock(yearText);
+    return DateValueOf(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+}
+
+// Out of line, so that building the message costs the reading nothing.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowNotADate(std::string_view text)
+{
+    std::string message;
+    message.reserve(text.size() + 24);
+    message.append("'").append(text).append("' is not a valid date");
+    throw EConvertError(message);
 }
 
 }
 
 std::optional<TDateTime> TryStrToDate(std::string_view text, const RegionalSettings& regional)
 {
-    DateTextScanner scanner(text);
-    Number numbers[3];
-    if (!scanner.ReadNumber(numbers[0]) || !scanner.ReadSeparator(regional.DateSeparator)
-        || !scanner.ReadNumber(numbers[1]))
-        return std::nullopt;
-    bool hasYear = scanner.ReadSeparator(regional.DateSeparator);
-    if (hasYear && !scanner.ReadNumber(numbers[2]))
-        return std::nullopt;
-    if (!scanner.OnlySpacesLeft())
-        return std::nullopt;
-
-    FieldOrder order = FieldOrderOf(regional.ShortDateFormat);
-    int year, month, day;
-    if (!hasYear) {
-        year = ClockYear();
-        bool dayFirst = order == FieldOrder::DayMonthYear;
-        day = numbers[dayFirst ? 0 : 1].value;
-        month = numbers[dayFirst ? 1 : 0].value;
-    } else if (order == FieldOrder::YearMonthDay) {
-        year = YearOf(numbers[0]);
-        month = numbers[1].value;
-        day = numbers[2].value;
-    } else if (order == FieldOrder::MonthDayYear) {
-        month = numbers[0].value;
-        day = numbers[1].value;
-        year = YearOf(numbers[2]);
-    } else {
-        day = numbers[0].value;
-        month = numbers[1].value;
-        year = YearOf(numbers[2]);
-    }
-    return DateValueOf(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    return ReadDate(text, regional);
 }
 
 TDateTime StrToDate(std::string_view text)
 {
-    if (auto date = TryStrToDate(text, Regional()))
-        return *date;
-    std::string message;
-    message.reserve(text.size() + 24);
-    message.append("'").append(text).append("' is not a valid date");
-    throw EConvertError(message);
+    auto date = ReadDate(text, Regional());
+    if (!date) [[unlikely]]
+        ThrowNotADate(text);
+    return *date;
 }
