@@ -19,6 +19,16 @@ void Line(TCanvas& canvas, int x1, int y1, int x2, int y2)
     canvas.LineTo(x2, y2);
 }
 
+// Whether a rectangle drawn now paints each pixel of its box with a colour of its own, so
+// that what lay there does not show: a pen that copies, solid or wider than one pixel, and a
+// solid brush. An inverting pen (as during a drag), a dotted one or a hatched or clear brush
+// leave some pixels to show through, or change them by what they were.
+bool FrameCoversItsBox(const TCanvas& canvas)
+{
+    const bool dotted = canvas.Pen.Style == psDot && canvas.Pen.Width <= 1;
+    return canvas.Pen.Mode == pmCopy && !dotted && canvas.Brush.Style == bsSolid;
+}
+
 }  // namespace
 
 void TCalstrip::WMPaint(TWMPaint&)
@@ -50,7 +60,16 @@ void TCalstrip::WMPaint(TWMPaint&)
     canvas.Font().Assign(Font());
     canvas.Pen.Color = clBlack;
     canvas.Brush.Color = FColor;
-    canvas.FillRect(ClientRect());
+    if (W > 3 && H > 2 && FrameCoversItsBox(canvas)) {
+        // The frame paints every pixel of its box over whatever lies there: the background
+        // is needed only around it.
+        canvas.FillRect({0, 0, W, 1});
+        canvas.FillRect({0, H - 1, W, H});
+        canvas.FillRect({0, 1, 2, H - 1});
+        canvas.FillRect({W - 1, 1, W, H - 1});
+    } else {
+        canvas.FillRect(ClientRect());
+    }
     canvas.Rectangle(2, 1, W - 1, H - 1);
 
     // Day band: one slot per S pixels, labelled from StartDay on. The counter wraps after
