@@ -79,24 +79,46 @@ void PaintDottedFrame(TSurface& surface, std::int64_t left, std::int64_t top, st
                          [&](std::int64_t y) { dot(left, y); });
 }
 
+namespace {
+
+// Copies count pixels (at least 1) in moves of a fixed size, the last one overlapping the
+// one before where count is no multiple of it: a run as short as a word of text costs two
+// moves and no call.
+void CopyRun(std::uint32_t* to, const std::uint32_t* from, int count)
+{
+    auto move = [&](int first, std::size_t pixels) {
+        std::memcpy(to + first, from + first, pixels * sizeof(std::uint32_t));
+    };
+    if (count >= 8) {
+        for (int i = 0; i < count - 8; i += 8)
+            move(i, 8);
+        move(count - 8, 8);
+    } else if (count >= 4) {
+        move(0, 4);
+        move(count - 4, 4);
+    } else if (count >= 2) {
+        move(0, 2);
+        move(count - 2, 2);
+    } else {
+        move(0, 1);
+    }
+}
+
+}  // namespace
+
 void CopyPixels(TSurface& surface, const TSurface& source, std::int64_t x, std::int64_t y)
 {
     std::int64_t left = std::max<std::int64_t>(x, 0);
     std::int64_t right = std::min<std::int64_t>(x + source.Width(), surface.Width());
     std::int64_t top = std::max<std::int64_t>(y, 0);
     std::int64_t bottom = std::min<std::int64_t>(y + source.Height(), surface.Height());
+    if (left >= right || top >= bottom)
+        return;
     auto count = static_cast<int>(right - left);
-    for (std::int64_t row = top; row < bottom && count > 0; ++row) {
-        std::uint32_t* to = surface.Row(static_cast<int>(row)) + left;
-        const std::uint32_t* from = source.Row(static_cast<int>(row - y)) + (left - x);
-        if (count >= 32) {
-            std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
-            continue;
-        }
-        // A short row (a word of text) is quicker copied two pixels at a time than by a call.
-        for (int i = 0; i + 2 <= count; i += 2)
-            std::memcpy(to + i, from + i, 2 * sizeof(std::uint32_t));
-        if (count % 2 != 0)
-            to[count - 1] = from[count - 1];
-    }
+    std::uint32_t* to = surface.Row(static_cast<int>(top)) + left;
+    const std::uint32_t* from = source.Row(static_cast<int>(top - y)) + (left - x);
+    const std::ptrdiff_t toStride = surface.Width();
+    const std::ptrdiff_t fromStride = source.Width();
+    for (std::int64_t row = top; row < bottom; ++row, to += toStride, from += fromStride)
+        CopyRun(to, from, count);
 }
