@@ -27,6 +27,13 @@ std::uint32_t Blend(std::uint32_t background, std::uint32_t colour, unsigned cov
     return (redBlue & 0xFF00FF) | (green & 0x00FF00);
 }
 
+// Whether the glyph's bitmap, its top left corner at (left, top), has pixels outside the box.
+bool LeavesBox(const Glyph& glyph, std::int64_t left, std::int64_t top, const ClipBox& box)
+{
+    return glyph.Width > 0 && glyph.Height > 0 &&
+           (left < box.Left || top < box.Top || left + glyph.Width > box.Right || top + glyph.Height > box.Bottom);
+}
+
 // Blends the glyph's coverage with its bitmap's top left corner at (left, top), within clip.
 void DrawGlyph(TSurface& surface, const Glyph& glyph, std::int64_t left, std::int64_t top, std::uint32_t pixel,
                const ClipBox& clip)
@@ -35,6 +42,8 @@ void DrawGlyph(TSurface& surface, const Glyph& glyph, std::int64_t left, std::in
     std::int64_t lastColumn = std::min<std::int64_t>(glyph.Width, clip.Right - left);
     std::int64_t firstRow = std::max<std::int64_t>(0, clip.Top - top);
     std::int64_t lastRow = std::min<std::int64_t>(glyph.Height, clip.Bottom - top);
+    if (firstColumn >= lastColumn)
+        return;
     for (std::int64_t row = firstRow; row < lastRow; ++row) {
         const std::uint8_t* coverage = glyph.Coverage.data() + row * glyph.Width;
         std::uint32_t* target = surface.Row(static_cast<int>(top + row)) + (left + firstColumn);
@@ -111,20 +120,29 @@ void DrawTextOutsideCell(TSurface& surface, SizedFont& font, std::int64_t x, std
         {all.Left, top, std::min(cell.Left, all.Right), bottom},
         {std::max(cell.Right, all.Left), top, all.Right, bottom},
     };
-    for (const ClipBox& band : bands)
-        DrawGlyphs(surface, font, x, y, text, pixel, band);
+    // The bands do not overlap, so each glyph can be drawn into all four in turn; only a
+    // glyph that leaves the cell has ink in them.
+    std::int64_t baseline = y + font.Ascent();
+    std::int64_t penX = x;
+    for (char c : text) {
+        const Glyph& glyph = font.GlyphOf(static_cast<unsigned char>(c));
+        std::int64_t left = penX + glyph.Left;
+        std::int64_t glyphTop = baseline - glyph.Top;
+        if (LeavesBox(glyph, left, glyphTop, cell)) {
+            for (const ClipBox& band : bands)
+                DrawGlyph(surface, glyph, left, glyphTop, pixel, band);
+        }
+        penX += glyph.Advance;
+    }
 }
 
 bool GlyphsLeaveCell(SizedFont& font, std::string_view text)
 {
-    std::int64_t width = TextAdvance(font, text);
+    ClipBox cell{0, 0, TextAdvance(font, text), font.CellHeight()};
     std::int64_t penX = 0;
     for (char c : text) {
         const Glyph& glyph = font.GlyphOf(static_cast<unsigned char>(c));
-        std::int64_t left = penX + glyph.Left;
-        std::int64_t top = font.Ascent() - glyph.Top;
-        if (glyph.Width > 0 && glyph.Height > 0 &&
-            (left < 0 || top < 0 || left + glyph.Width > width || top + glyph.Height > font.CellHeight()))
+        if (LeavesBox(glyph, penX + glyph.Left, font.Ascent() - glyph.Top, cell))
             return true;
         penX += glyph.Advance;
     }
