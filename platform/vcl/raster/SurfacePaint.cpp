@@ -18,16 +18,19 @@ void PaintBox(TSurface& surface, std::int64_t left, std::int64_t right, std::int
     std::uint32_t* row = surface.Row(static_cast<int>(top));
     const std::ptrdiff_t stride = surface.Width();
     if (local.Op == PixelPaint::Copy && !local.Hatched && right - left < 4) {
-        // A narrow column, as lines and frame sides are: a few stores a row.
+        // A narrow column, as lines and frame sides are: a few stores a row, one for a line
+        // 1 pixel wide.
         std::uint32_t* pixel = row + left;
-        auto count = static_cast<int>(right - left + 1);
-        for (auto y = static_cast<int>(top); y <= bottom; ++y, pixel += stride) {
-            switch (count) {
-            case 4: pixel[3] = local.Pixel; [[fallthrough]];
-            case 3: pixel[2] = local.Pixel; [[fallthrough]];
-            case 2: pixel[1] = local.Pixel; [[fallthrough]];
-            default: pixel[0] = local.Pixel;
-            }
+        const auto count = static_cast<int>(right - left + 1);
+        const auto rows = static_cast<int>(bottom - top + 1);
+        if (count == 1) {
+            for (int y = 0; y < rows; ++y, pixel += stride)
+                *pixel = local.Pixel;
+            return;
+        }
+        for (int y = 0; y < rows; ++y, pixel += stride) {
+            for (int x = 0; x < count; ++x)
+                pixel[x] = local.Pixel;
         }
         return;
     }
