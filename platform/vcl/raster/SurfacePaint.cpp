@@ -3,6 +3,20 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+// Sets Width pixels a row in rows rows, stride pixels apart.
+template <int Width>
+void FillColumn(std::uint32_t* pixel, std::ptrdiff_t stride, int rows, std::uint32_t value)
+{
+    for (int y = 0; y < rows; ++y, pixel += stride) {
+        for (int x = 0; x < Width; ++x)
+            pixel[x] = value;
+    }
+}
+
+}  // namespace
+
 void PaintBox(TSurface& surface, std::int64_t left, std::int64_t right, std::int64_t top, std::int64_t bottom,
               const PixelPaint& paint)
 {
@@ -18,19 +32,14 @@ void PaintBox(TSurface& surface, std::int64_t left, std::int64_t right, std::int
     std::uint32_t* row = surface.Row(static_cast<int>(top));
     const std::ptrdiff_t stride = surface.Width();
     if (local.Op == PixelPaint::Copy && !local.Hatched && right - left < 4) {
-        // A narrow column, as lines and frame sides are: a few stores a row, one for a line
-        // 1 pixel wide.
+        // A narrow column, as lines and frame sides are: a few stores a row.
         std::uint32_t* pixel = row + left;
-        const auto count = static_cast<int>(right - left + 1);
         const auto rows = static_cast<int>(bottom - top + 1);
-        if (count == 1) {
-            for (int y = 0; y < rows; ++y, pixel += stride)
-                *pixel = local.Pixel;
-            return;
-        }
-        for (int y = 0; y < rows; ++y, pixel += stride) {
-            for (int x = 0; x < count; ++x)
-                pixel[x] = local.Pixel;
+        switch (right - left + 1) {
+        case 1: FillColumn<1>(pixel, stride, rows, local.Pixel); break;
+        case 2: FillColumn<2>(pixel, stride, rows, local.Pixel); break;
+        case 3: FillColumn<3>(pixel, stride, rows, local.Pixel); break;
+        default: FillColumn<4>(pixel, stride, rows, local.Pixel); break;
         }
         return;
     }
