@@ -39,7 +39,7 @@ struct StandInForm {
 
     void Read(std::string_view description)
     {
-        ReadComponent(description, Root, TReadOptions { &Handlers, &Fields });
+        ReadComponent(description, Root, { .Handlers = &Handlers, .Fields = &Fields });
     }
 };
 
