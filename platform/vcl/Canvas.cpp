@@ -1,8 +1,10 @@
 #include "platform/vcl/Canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "platform/vcl/raster/Line.h"
 #include "platform/vcl/raster/Paint.h"
@@ -34,6 +36,59 @@ bool IsDotted(const TPen& pen)
 {
     return pen.Style == psDot && pen.Width <= 1;
 }
+
+// The coverage of the polygons drawn last, with what it was computed from: a control that
+// draws the same few polygons on every paint (the strip's arrow buttons) rasterises them once.
+// One canvas draws at a time (the GUI thread), so all canvases share it.
+class CoverageCache {
+public:
+    const PolygonCoverage& Cover(std::span<const TPoint> points, int penWidth, bool dotted, bool filled,
+                                 const ClipBox& clip)
+    {
+        ++FClock;
+        Entry* leastRecent = &FEntries[0];
+        for (Entry& entry : FEntries) {
+            if (entry.Used && entry.Is(points, penWidth, dotted, filled, clip)) {
+                entry.LastUse = FClock;
+                return entry.Coverage;
+            }
+            if (entry.LastUse < leastRecent->LastUse)
+                leastRecent = &entry;
+        }
+        Entry& entry = *leastRecent;
+        entry.Used = true;
+        entry.Points.assign(points.begin(), points.end());
+        entry.PenWidth = penWidth;
+        entry.Dotted = dotted;
+        entry.Filled = filled;
+        entry.Clip = clip;
+        entry.LastUse = FClock;
+        entry.Coverage.Cover(points, penWidth, dotted, filled, clip);
+        return entry.Coverage;
+    }
+
+private:
+    struct Entry {
+        bool Used = false;
+        std::vector<TPoint> Points;
+        int PenWidth = 0;
+        bool Dotted = false;
+        bool Filled = false;
+        ClipBox Clip;
+        std::uint64_t LastUse = 0;
+        PolygonCoverage Coverage;
+
+        bool Is(std::span<const TPoint> points, int penWidth, bool dotted, bool filled, const ClipBox& clip) const
+        {
+            return PenWidth == penWidth && Dotted == dotted && Filled == filled && Clip.Left == clip.Left &&
+                   Clip.Top == clip.Top && Clip.Right == clip.Right && Clip.Bottom == clip.Bottom &&
+                   std::equal(points.begin(), points.end(), Points.begin(), Points.end());
+        }
+    };
+
+    std::array<Entry, 4> FEntries;
+    std::uint64_t FClock = 0;
+};
 
 int ClampToInt(std::int64_t value)
 {
@@ -114,11 +169,11 @@ void TCanvas::Polygon(std::span<const TPoint> points)
 {
     if (!FSurface)
         return;
-    // One canvas draws at a time (the GUI thread), so they share the scratch coverage.
-    static PolygonCoverage coverage;
+    static CoverageCache cache;
     PixelPaint pen = PenPaint(Pen);
     std::optional<PixelPaint> inside = InsidePaint(Brush, Pen.Mode);
-    coverage.Cover(points, Pen.Width, Pen.Style == psDot, inside.has_value(), SurfaceBox(*FSurface));
+    const PolygonCoverage& coverage =
+        cache.Cover(points, Pen.Width, Pen.Style == psDot, inside.has_value(), SurfaceBox(*FSurface));
     const ClipBox& box = coverage.Box();
     for (std::int64_t y = box.Top; y < box.Bottom; ++y) {
         const std::uint8_t* marks = coverage.Row(y);
