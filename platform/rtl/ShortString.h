@@ -21,9 +21,11 @@ public:
     bool empty() const { return FText.empty(); }
     operator std::string_view() const { return FText; }
 
-    // One comparison for every kind of text, so that comparing with a literal, a
-    // std::string or another short string is never ambiguous.
+    // Comparisons with every kind of text, each exact, so that none is ambiguous.
+    friend bool operator==(const ShortString& a, const ShortString& b) { return a.FText == b.FText; }
     friend bool operator==(const ShortString& a, std::string_view b) { return a.FText == b; }
+    friend bool operator==(const ShortString& a, const std::string& b) { return a.FText == b; }
+    friend bool operator==(const ShortString& a, const char* b) { return a.FText == b; }
 
 private:
     std::string FText;

@@ -2,9 +2,22 @@
 
 #include <algorithm>
 
+namespace {
+
+// The rows of a surface of this width and height that fit within MaximumPixels.
+int FittingHeight(int width, int height)
+{
+    height = std::max(height, 0);
+    if (width <= 0)
+        return height;
+    return static_cast<int>(std::min<std::int64_t>(height, TSurface::MaximumPixels / width));
+}
+
+}  // namespace
+
 TSurface::TSurface(int width, int height, std::uint32_t fill)
     : FWidth(std::max(width, 0))
-    , FHeight(std::max(height, 0))
+    , FHeight(FittingHeight(FWidth, height))
     , FPixels(static_cast<std::size_t>(FWidth) * FHeight, fill)
 {
 }
@@ -12,7 +25,7 @@ TSurface::TSurface(int width, int height, std::uint32_t fill)
 void TSurface::Resize(int width, int height)
 {
     width = std::max(width, 0);
-    height = std::max(height, 0);
+    height = FittingHeight(width, height);
     if (width == FWidth && height == FHeight)
         return;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0);
