@@ -110,6 +110,7 @@ TEST_F(MalformedForm, IsRejectedWithTheLineAndWhatWasExpected)
         {BoxWith("    OnClick = 'PaintBox1Paint'\n"), "Line 3: OnClick: a name expected, found a text"},
         {BoxWith("    PopupMenu = Menu1\n"), "Line 3: PopupMenu: no component named Menu1"},
         {BoxWith("    PopupMenu = PaintBox1\n"), "Line 3: PopupMenu: cannot refer to a TPaintBox"},
+        {"object TTestForm\n  Name = '1x'\nend\n", "Line 2: Name: a name stands in the object's header, as in object Name: TClass"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadError(c.description), c.message) << c.description;

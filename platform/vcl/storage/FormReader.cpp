@@ -175,6 +175,8 @@ private:
                 info.Write(object, value);
         } catch (const EReadError& error) {
             Fail(property.Line, path + ": " + error.what());
+        } catch (const EComponentError& error) {
+            Fail(property.Line, path + ": " + error.what());
         } catch (const EConvertError& error) {
             if (!FOnValueRejected)
                 throw;
