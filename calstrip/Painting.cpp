@@ -3,6 +3,7 @@
 // only the pen, brush and font attributes it names; the others stay as the previous drawing
 // left them, also across paints.
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 #include <utility>
@@ -27,6 +28,34 @@ bool FrameCoversItsBox(const TCanvas& canvas)
 {
     const bool dotted = canvas.Pen.Style == psDot && canvas.Pen.Width <= 1;
     return canvas.Pen.Mode == pmCopy && !dotted && canvas.Brush.Style == bsSolid;
+}
+
+// The background, then the frame rectangle over it, filled with it. The caption band's fill
+// that comes later is solid when this one is, and covers the frame's inside above
+// captionBottom again.
+void PaintBackgroundAndFrame(TCanvas& canvas, int W, int H, int captionBottom)
+{
+    if (W <= 3 || H <= 2 || !FrameCoversItsBox(canvas)) {
+        canvas.FillRect({0, 0, W, H});
+        canvas.Rectangle(2, 1, W - 1, H - 1);
+        return;
+    }
+    // The frame paints every pixel of its box over whatever lay there: the background is
+    // needed only around it.
+    canvas.FillRect({0, 0, W, 1});
+    canvas.FillRect({0, H - 1, W, H});
+    canvas.FillRect({0, 1, 2, H - 1});
+    canvas.FillRect({W - 1, 1, W, H - 1});
+    if (canvas.Pen.Width > 1) {
+        canvas.Rectangle(2, 1, W - 1, H - 1);
+        return;
+    }
+    // A 1-pixel frame's inside runs from (3, 2) to (W - 3, H - 3): the frame alone, then the
+    // inside below the caption band.
+    canvas.Brush.Style = bsClear;
+    canvas.Rectangle(2, 1, W - 1, H - 1);
+    canvas.Brush.Style = bsSolid;
+    canvas.FillRect({3, std::max(2, captionBottom), W - 2, H - 2});
 }
 
 }  // namespace
@@ -60,17 +89,7 @@ void TCalstrip::WMPaint(TWMPaint&)
     canvas.Font().Assign(Font());
     canvas.Pen.Color = clBlack;
     canvas.Brush.Color = FColor;
-    if (W > 3 && H > 2 && FrameCoversItsBox(canvas)) {
-        // The frame paints every pixel of its box over whatever lies there: the background
-        // is needed only around it.
-        canvas.FillRect({0, 0, W, 1});
-        canvas.FillRect({0, H - 1, W, H});
-        canvas.FillRect({0, 1, 2, H - 1});
-        canvas.FillRect({W - 1, 1, W, H - 1});
-    } else {
-        canvas.FillRect(ClientRect());
-    }
-    canvas.Rectangle(2, 1, W - 1, H - 1);
+    PaintBackgroundAndFrame(canvas, W, H, captionBottom);
 
     // Day band: one slot per S pixels, labelled from StartDay on. The counter wraps after
     // DateSlots; a slot whose counter holds 1 gets no separator of its own. Without a month
