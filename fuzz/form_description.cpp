@@ -9,7 +9,6 @@
 // field null. A description that was read is written, read into a new form and written
 // again, and the two texts are the same.
 
-#include <QtGlobal>
 #include <chrono>
 #include <cstdlib>
 #include <sanitizer/lsan_interface.h>
@@ -17,13 +16,11 @@
 
 #include "demo/Unit1.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/QtApplication.h"
 #include "platform/forms/Application.h"
-#include "platform/rtl/Clock.h"
 #include "platform/vcl/storage/FormWriter.h"
 
 namespace {
-
-void QuietQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 // A form of class TForm1 with TForm1's fields and handlers, built from any description.
 class TDescribedForm : public TForm {
@@ -61,17 +58,11 @@ private:
 
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("CALSTRIP_PROFILE", "/nonexistent", 1);
-    FixClock(ClockReading { std::chrono::year { 1996 } / 7 / 3, std::chrono::hours { 12 } });
-    qInstallMessageHandler(QuietQtMessages);
     // Qt, fontconfig and the first form set up caches that live as long as the program, some
     // of them out of LeakSanitizer's sight: that happens here, with leak checking off. The
     // demonstration form registers the classes.
     __lsan::ScopedDisabler toolkitSetUp;
-    static int toolkitArgc = 1;
-    new TApplication(toolkitArgc, *argv);
-    Application->SetOnException(TExceptionEvent([](TObject*, const std::string&) {}));
+    StartQtApplication((*argv)[0], TExceptionEvent([](TObject*, const std::string&) {}));
     auto* form = new TForm1(Application);
     form->Show();
     Application->ProcessMessages();

@@ -10,7 +10,6 @@
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QtGlobal>
 #include <chrono>
 #include <cstdlib>
 #include <sanitizer/lsan_interface.h>
@@ -19,8 +18,8 @@
 
 #include "demo/Unit1.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/QtApplication.h"
 #include "platform/forms/Application.h"
-#include "platform/rtl/Clock.h"
 #include "tools/scenario/Dump.h"
 #include "tools/scenario/Scenario.h"
 #include "tools/scenario/ScriptWords.h"
@@ -28,8 +27,6 @@
 namespace {
 
 std::vector<std::string> Errors;
-
-void QuietQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 bool IsPlainAsciiLine(const std::string& text)
 {
@@ -66,16 +63,10 @@ void RunScript(std::string_view script, TForm1& form)
 
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("CALSTRIP_PROFILE", "/nonexistent", 1);
-    FixClock(ClockReading { std::chrono::year { 1996 } / 7 / 3, std::chrono::hours { 12 } });
-    qInstallMessageHandler(QuietQtMessages);
     // Qt, fontconfig and the first form set up caches that live as long as the program, some
     // of them out of LeakSanitizer's sight: that happens here, with leak checking off.
     __lsan::ScopedDisabler toolkitSetUp;
-    static int toolkitArgc = 1;
-    new TApplication(toolkitArgc, *argv);
-    Application->SetOnException(TExceptionEvent([](TObject*, const std::string& message) { Errors.push_back(message); }));
+    StartQtApplication((*argv)[0], TExceptionEvent([](TObject*, const std::string& message) { Errors.push_back(message); }));
     auto* form = new TForm1(Application);
     form->Show();
     RunScript("press 65 40\nmove 130 40 left\nrelease 130 40\nclick Button2\n", *form);
