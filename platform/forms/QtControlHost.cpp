@@ -15,24 +15,13 @@
 
 TQtControlHost::TQtControlHost(TGraphicControl& control, QWidget* parent, ErrorHandler onError)
     : QWidget(parent)
-    , FControl(&control)
-    , FOnError(onError ? std::move(onError) : ErrorHandler(::HandleException))
-    , FSurface(control.Width(), control.Height())
+    , TSurfaceHost(control, onError ? std::move(onError) : ErrorHandler(::HandleException))
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
     setVisible(control.Visible());
-    control.SetHost(this);
-    control.Canvas()->SetSurface(&FSurface);
-}
-
-TQtControlHost::~TQtControlHost()
-{
-    if (!FControl)
-        return;
-    FControl->SetHost(nullptr);
-    FControl->Canvas()->SetSurface(nullptr);
+    AskForPaint();
 }
 
 TQtControlHost* TQtControlHost::Of(const TControl& control)
@@ -49,60 +38,32 @@ static QImage View(const TSurface& surface)
 
 QImage TQtControlHost::Image() const
 {
-    return View(FSurface).copy();
-}
-
-void TQtControlHost::Paint()
-{
-    if (!FControl || !FControl->Visible())
-        return;
-    ++FPaints;
-    FPainting = true;
-    try {
-        FControl->PerformPaint();
-    } catch (...) {
-        FPainting = false;
-        FPaintPending = false;
-        FOnError(std::current_exception());
-        return;
-    }
-    FPainting = false;
+    return View(Surface()).copy();
 }
 
 void TQtControlHost::paintEvent(QPaintEvent*)
 {
-    if (FPaintPending) {
-        FPaintPending = false;
-        Paint();
-    }
+    ProcessPending();
     QPainter painter(this);
-    painter.drawImage(0, 0, View(FSurface));
+    painter.drawImage(0, 0, View(Surface()));
 }
 
 void TQtControlHost::InvalidateControl(TControl& control)
 {
-    ++FInvalidates;
-    FPaintPending = true;
+    TSurfaceHost::InvalidateControl(control);
     setVisible(control.Visible());
     update();
 }
 
-void TQtControlHost::RepaintControl(TControl&)
+void TQtControlHost::RepaintControl(TControl& control)
 {
-    ++FRepaints;
-    if (FPainting) {
-        FPaintPending = true;
-        update();
-        return;
-    }
-    FPaintPending = false;
-    Paint();
+    TSurfaceHost::RepaintControl(control);
     update();
 }
 
 void TQtControlHost::ControlResized(TControl& control)
 {
-    FSurface.Resize(control.Width(), control.Height());
+    TSurfaceHost::ControlResized(control);
     resize(control.Width(), control.Height());
 }
 
@@ -111,11 +72,9 @@ void TQtControlHost::ControlMoved(TControl& control)
     move(control.Left(), control.Top());
 }
 
-void TQtControlHost::ControlDestroyed(TControl&)
+void TQtControlHost::ControlDestroyed(TControl& control)
 {
-    FControl = nullptr;
-    FCaptured = false;
-    FPaintPending = false;
+    TSurfaceHost::ControlDestroyed(control);
     hide();
 }
 
@@ -123,8 +82,9 @@ bool TQtControlHost::event(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
-    if (FControl && FControl->ShowHint() && !FControl->Hint().empty())
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), ToQString(FControl->Hint()), this);
+    TGraphicControl* control = Control();
+    if (control && control->ShowHint() && !control->Hint().empty())
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), ToQString(control->Hint()), this);
     else
         QToolTip::hideText();
     return true;
@@ -171,77 +131,50 @@ static std::optional<TMouseButton> Button(const QMouseEvent* event)
     }
 }
 
-bool TQtControlHost::Receives(int x, int y) const
-{
-    if (!FControl || !FControl->Enabled() || !FControl->Visible())
-        return false;
-    if (FCaptured)
-        return true;
-    return x >= 0 && y >= 0 && x < FControl->Width() && y < FControl->Height();
-}
-
-template <typename Delivery>
-void TQtControlHost::Deliver(Delivery delivery)
-{
-    // A handler may free the form that holds this host.
-    QPointer<TQtControlHost> self(this);
-    try {
-        delivery(*FControl);
-    } catch (...) {
-        FOnError(std::current_exception());
-    }
-    if (self)
-        update();
-}
-
-void TQtControlHost::Press(QMouseEvent* event, TShiftState extra)
+// Each mouse event shows what its handler drew, unless the handler freed the form that
+// holds this host.
+void TQtControlHost::PressEvent(QMouseEvent* event, TShiftState extra)
 {
     event->accept();
     std::optional<TMouseButton> button = Button(event);
+    if (!button)
+        return;
+    QPointer<TQtControlHost> self(this);
     std::int16_t x = Coordinate(event->position().x());
     std::int16_t y = Coordinate(event->position().y());
-    if (!button || !Receives(x, y))
-        return;
-    if (*button == mbLeft)
-        FCaptured = true;
-    TShiftState shift = ShiftState(event) | extra;
-    Deliver([&](TControl& control) { control.PerformMouseDown(*button, shift, x, y); });
+    if (Press(*button, ShiftState(event) | extra, x, y) && self)
+        update();
 }
 
 void TQtControlHost::mousePressEvent(QMouseEvent* event)
 {
-    Press(event, 0);
+    PressEvent(event, 0);
 }
 
 void TQtControlHost::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    Press(event, ssDouble);
+    PressEvent(event, ssDouble);
 }
 
 void TQtControlHost::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
+    QPointer<TQtControlHost> self(this);
     std::int16_t x = Coordinate(event->position().x());
     std::int16_t y = Coordinate(event->position().y());
-    if (!Receives(x, y))
-        return;
-    TShiftState shift = ShiftState(event);
-    Deliver([&](TControl& control) { control.PerformMouseMove(shift, x, y); });
+    if (Move(ShiftState(event), x, y) && self)
+        update();
 }
 
 void TQtControlHost::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
     std::optional<TMouseButton> button = Button(event);
-    std::int16_t x = Coordinate(event->position().x());
-    std::int16_t y = Coordinate(event->position().y());
     if (!button)
         return;
-    bool receives = Receives(x, y);
-    if (*button == mbLeft)
-        FCaptured = false;
-    if (!receives)
-        return;
-    TShiftState shift = ShiftState(event);
-    Deliver([&](TControl& control) { control.PerformMouseUp(*button, shift, x, y); });
+    QPointer<TQtControlHost> self(this);
+    std::int16_t x = Coordinate(event->position().x());
+    std::int16_t y = Coordinate(event->position().y());
+    if (Release(*button, ShiftState(event), x, y) && self)
+        update();
 }

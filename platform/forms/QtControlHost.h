@@ -23,37 +23,20 @@
 
 #include <QImage>
 #include <QWidget>
-#include <cstdint>
-#include <exception>
-#include <functional>
 
-#include "platform/vcl/Controls.h"
-#include "platform/vcl/Host.h"
-#include "platform/vcl/Surface.h"
+#include "platform/vcl/SurfaceHost.h"
 
-class TQtControlHost : public QWidget, public TControlHost {
+class TQtControlHost : public QWidget, public TSurfaceHost {
 public:
-    using ErrorHandler = std::function<void(std::exception_ptr)>;
-
     // Hosts the control from now on, at its Left and Top within parent; its first paint
     // comes with the first paint event.
     TQtControlHost(TGraphicControl& control, QWidget* parent, ErrorHandler onError = {});
-    ~TQtControlHost() override;
 
     // The Qt host of a control, or null when it has none.
     static TQtControlHost* Of(const TControl& control);
 
-    TGraphicControl* Control() const { return FControl; }
-    const TSurface& Surface() const { return FSurface; }
     // The surface as last drawn.
     QImage Image() const;
-    bool Captured() const { return FCaptured; }
-    bool PaintPending() const { return FPaintPending; }
-
-    // Runs of the paint handler, InvalidateControl calls and RepaintControl calls.
-    int Paints() const { return FPaints; }
-    int Invalidates() const { return FInvalidates; }
-    int Repaints() const { return FRepaints; }
 
     void InvalidateControl(TControl& control) override;
     void RepaintControl(TControl& control) override;
@@ -70,19 +53,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void Paint();
-    void Press(QMouseEvent* event, TShiftState extra);
-    bool Receives(int x, int y) const;
-    template <typename Delivery>
-    void Deliver(Delivery delivery);
-
-    TGraphicControl* FControl;
-    ErrorHandler FOnError;
-    TSurface FSurface;
-    bool FPaintPending = true;
-    bool FPainting = false;
-    bool FCaptured = false;
-    int FPaints = 0;
-    int FInvalidates = 0;
-    int FRepaints = 0;
+    void PressEvent(QMouseEvent* event, TShiftState extra);
 };

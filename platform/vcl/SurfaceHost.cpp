@@ -1,0 +1,124 @@
+#include "platform/vcl/SurfaceHost.h"
+
+TSurfaceHost::TSurfaceHost(TGraphicControl& control, ErrorHandler onError)
+    : FControl(&control)
+    , FOnError(std::move(onError))
+    , FSurface(control.Width(), control.Height())
+{
+    control.SetHost(this);
+    control.Canvas()->SetSurface(&FSurface);
+}
+
+TSurfaceHost::~TSurfaceHost()
+{
+    if (!FControl)
+        return;
+    FControl->SetHost(nullptr);
+    FControl->Canvas()->SetSurface(nullptr);
+}
+
+void TSurfaceHost::ProcessPending()
+{
+    if (!FPaintPending)
+        return;
+    FPaintPending = false;
+    Paint();
+}
+
+void TSurfaceHost::Paint()
+{
+    if (!FControl || !FControl->Visible())
+        return;
+    ++FPaints;
+    FPainting = true;
+    try {
+        FControl->PerformPaint();
+    } catch (...) {
+        FPainting = false;
+        FPaintPending = false;
+        if (!FOnError)
+            throw;
+        FOnError(std::current_exception());
+        return;
+    }
+    FPainting = false;
+}
+
+bool TSurfaceHost::Receives(std::int16_t x, std::int16_t y) const
+{
+    if (!FControl || !FControl->Enabled() || !FControl->Visible())
+        return false;
+    if (FCaptured)
+        return true;
+    return x >= 0 && y >= 0 && x < FControl->Width() && y < FControl->Height();
+}
+
+template <typename Delivery>
+void TSurfaceHost::Deliver(Delivery delivery)
+{
+    try {
+        delivery(*FControl);
+    } catch (...) {
+        if (!FOnError)
+            throw;
+        FOnError(std::current_exception());
+    }
+}
+
+bool TSurfaceHost::Press(TMouseButton button, TShiftState shift, std::int16_t x, std::int16_t y)
+{
+    if (!Receives(x, y))
+        return false;
+    if (button == mbLeft)
+        FCaptured = true;
+    Deliver([&](TControl& control) { control.PerformMouseDown(button, shift, x, y); });
+    return true;
+}
+
+bool TSurfaceHost::Move(TShiftState shift, std::int16_t x, std::int16_t y)
+{
+    if (!Receives(x, y))
+        return false;
+    Deliver([&](TControl& control) { control.PerformMouseMove(shift, x, y); });
+    return true;
+}
+
+bool TSurfaceHost::Release(TMouseButton button, TShiftState shift, std::int16_t x, std::int16_t y)
+{
+    bool receives = Receives(x, y);
+    if (button == mbLeft)
+        FCaptured = false;
+    if (!receives)
+        return false;
+    Deliver([&](TControl& control) { control.PerformMouseUp(button, shift, x, y); });
+    return true;
+}
+
+void TSurfaceHost::InvalidateControl(TControl&)
+{
+    ++FInvalidates;
+    FPaintPending = true;
+}
+
+void TSurfaceHost::RepaintControl(TControl&)
+{
+    ++FRepaints;
+    if (FPainting) {
+        FPaintPending = true;
+        return;
+    }
+    FPaintPending = false;
+    Paint();
+}
+
+void TSurfaceHost::ControlResized(TControl& control)
+{
+    FSurface.Resize(control.Width(), control.Height());
+}
+
+void TSurfaceHost::ControlDestroyed(TControl&)
+{
+    FControl = nullptr;
+    FCaptured = false;
+    FPaintPending = false;
+}
