@@ -56,12 +56,15 @@ bool TSurfaceHost::Receives(std::int16_t x, std::int16_t y) const
 template <typename Delivery>
 void TSurfaceHost::Deliver(Delivery delivery)
 {
+    // A handler may free what holds this host, and the host with it: the error handling
+    // must not be reached through it afterwards.
+    ErrorHandler onError = FOnError;
     try {
         delivery(*FControl);
     } catch (...) {
-        if (!FOnError)
+        if (!onError)
             throw;
-        FOnError(std::current_exception());
+        onError(std::current_exception());
     }
 }
 
