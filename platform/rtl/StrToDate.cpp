@@ -41,6 +41,12 @@ struct Number {
     int digits;
 };
 
+// The value of a digit; above 9 for any other character.
+unsigned DigitOf(char c)
+{
+    return static_cast<unsigned char>(c) - unsigned { '0' };
+}
+
 // The parts of a date text: two or three numbers with the separator between them, and
 // spaces before and after each part.
 struct DateParts {
@@ -59,15 +65,15 @@ bool ReadParts(std::string_view text, char separator, DateParts& parts)
         while (next != end && *next == ' ')
             ++next;
         const char* first = next;
-        unsigned value = 0;
+        if (next == end || DigitOf(*next) > 9)
+            return false;
+        unsigned value = DigitOf(*next++);
         for (; next != end; ++next) {
-            unsigned digit = static_cast<unsigned char>(*next) - unsigned { '0' };
+            unsigned digit = DigitOf(*next);
             if (digit > 9 || value >= 1000)
                 break;
             value = value * 10 + digit;
         }
-        if (next == first)
-            return false;
         parts.numbers[parts.count++] = { static_cast<int>(value), static_cast<int>(next - first) };
         while (next != end && *next == ' ')
             ++next;
