@@ -60,3 +60,11 @@ inline void PaintSpan(std::uint32_t* row, int y, int left, int right, const Pixe
     for (int x = left; x < right; ++x)
         row[x] ^= 0xFFFFFF;
 }
+
+// Paints one pixel of a row inside the surface, as PaintSpan paints a span of one.
+inline void PaintPixel(std::uint32_t* row, int y, int x, const PixelPaint& paint)
+{
+    if (paint.Hatched && (x + y) % HatchPeriod != 0)
+        return;
+    row[x] = paint.Op == PixelPaint::Copy ? paint.Pixel : row[x] ^ 0xFFFFFF;
+}

@@ -69,9 +69,11 @@ void PaintDottedFrame(TSurface& surface, std::int64_t left, std::int64_t top, st
     std::int64_t down = lastY - top;
     std::int64_t width = surface.Width();
     std::int64_t height = surface.Height();
+    // A copy of the paint, which the pixel stores cannot be taken to change as they could a
+    // reference.
+    const PixelPaint local = paint;
     auto dot = [&](std::int64_t x, std::int64_t y) {
-        PaintSpan(surface.Row(static_cast<int>(y)), static_cast<int>(y), static_cast<int>(x),
-                  static_cast<int>(x) + 1, paint);
+        PaintPixel(surface.Row(static_cast<int>(y)), static_cast<int>(y), static_cast<int>(x), local);
     };
     std::int64_t firstX = std::max<std::int64_t>(left, 0);
     std::int64_t firstY = std::max<std::int64_t>(top + 1, 0);
