@@ -68,6 +68,7 @@ void TForm::UpdateWidget()
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, QColor(QRgb(ColorToPixel(Color()))));
     window->setPalette(palette);
+    window->setFont(ToQFont(*Font()));
     window->move(Left(), Top());
     window->resize(ClientWidth(), ClientHeight());
     TWinControl::UpdateWidget();

@@ -49,14 +49,19 @@ void TWinControl::UpdateWidget()
     QWidget* widget = WidgetOf(*this);
     if (!widget)
         return;
+    auto* parent = dynamic_cast<TWinControl*>(Parent());
+    QWidget* parentWidget = parent ? WidgetOf(*parent) : widget->parentWidget();
+    // A widget without a parent would be a window of its own: it waits for one, and so does
+    // its font, which is never shown before: each font a widget takes costs the toolkit one
+    // to load. The font goes first, so that the widget does not take its parent's on the way.
+    if (!parentWidget) {
+        widget->setEnabled(Enabled());
+        return;
+    }
     widget->setFont(ToQFont(*Font()));
     widget->setEnabled(Enabled());
-    auto* parent = dynamic_cast<TWinControl*>(Parent());
-    if (parent && widget->parentWidget() != WidgetOf(*parent))
-        widget->setParent(WidgetOf(*parent));
-    // A widget without a parent would be a window of its own: it waits for one.
-    if (!widget->parentWidget())
-        return;
+    if (widget->parentWidget() != parentWidget)
+        widget->setParent(parentWidget);
     widget->setGeometry(Left(), Top(), Width(), Height());
     widget->setVisible(Visible());
 }
