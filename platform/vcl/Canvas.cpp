@@ -195,23 +195,26 @@ void TCanvas::Polygon(std::span<const TPoint> points)
 void TCanvas::TextOut(int x, int y, std::string_view text)
 {
     SizedFont* font = SizedFontFor(FFont);
-    std::int64_t width = font ? MeasureText(*font, text) : 0;
-    if (FSurface && font) {
+    std::int64_t width = 0;
+    if (font && FSurface && Brush.Style == bsSolid) {
         std::uint32_t colour = ColorToPixel(FFont.Color());
-        if (Brush.Style != bsSolid) {
-            DrawText(*FSurface, *font, x, y, text, colour, FFont.Style());
+        std::uint32_t background = ColorToPixel(Brush.Color);
+        if (const TextCell* cell = FindTextCell(*font, text, colour, background, FFont.Style())) {
+            // A cell is as wide as its text.
+            width = cell->Pixels.Width();
+            CopyPixels(*FSurface, cell->Pixels, x, y);
+            if (cell->Overhangs)
+                DrawTextOutsideCell(*FSurface, *font, x, y, text, colour);
         } else {
-            std::uint32_t background = ColorToPixel(Brush.Color);
-            if (const TextCell* cell = FindTextCell(*font, text, colour, background, FFont.Style())) {
-                CopyPixels(*FSurface, cell->Pixels, x, y);
-                if (cell->Overhangs)
-                    DrawTextOutsideCell(*FSurface, *font, x, y, text, colour);
-            } else {
-                PaintBox(*FSurface, x, x + width - 1, y, std::int64_t{y} + font->CellHeight() - 1,
-                         {PixelPaint::Copy, background, false});
-                DrawText(*FSurface, *font, x, y, text, colour, FFont.Style());
-            }
+            width = MeasureText(*font, text);
+            PaintBox(*FSurface, x, x + width - 1, y, std::int64_t{y} + font->CellHeight() - 1,
+                     {PixelPaint::Copy, background, false});
+            DrawText(*FSurface, *font, x, y, text, colour, FFont.Style());
         }
+    } else if (font) {
+        width = MeasureText(*font, text);
+        if (FSurface)
+            DrawText(*FSurface, *font, x, y, text, ColorToPixel(FFont.Color()), FFont.Style());
     }
     FPenPos = {ClampToInt(x + width), y};
 }
