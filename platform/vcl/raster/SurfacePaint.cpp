@@ -95,26 +95,19 @@ void PaintDottedFrame(TSurface& surface, std::int64_t left, std::int64_t top, st
 
 namespace {
 
-// Copies count pixels (at least 1) in moves of a fixed size, the last one overlapping the
-// one before where count is no multiple of it: a run as short as a word of text costs two
-// moves and no call.
-void CopyRun(std::uint32_t* to, const std::uint32_t* from, int count)
+// Copies rows of count pixels, count from Move to any number, in moves of Move pixels, the
+// last one overlapping the one before where count is no multiple of Move: a row as short as
+// a word of text costs two moves and no call.
+template <int Move>
+void CopyRows(std::uint32_t* to, std::ptrdiff_t toStride, const std::uint32_t* from, std::ptrdiff_t fromStride,
+              int count, int rows)
 {
-    auto move = [&](int first, std::size_t pixels) {
-        std::memcpy(to + first, from + first, pixels * sizeof(std::uint32_t));
-    };
-    if (count >= 8) {
-        for (int i = 0; i < count - 8; i += 8)
-            move(i, 8);
-        move(count - 8, 8);
-    } else if (count >= 4) {
-        move(0, 4);
-        move(count - 4, 4);
-    } else if (count >= 2) {
-        move(0, 2);
-        move(count - 2, 2);
-    } else {
-        move(0, 1);
+    auto move = [&](int first) { std::memcpy(to + first, from + first, Move * sizeof(std::uint32_t)); };
+    for (int row = 0; row < rows; ++row, to += toStride, from += fromStride) {
+        move(0);
+        for (int i = Move; i < count - Move; i += Move)
+            move(i);
+        move(count - Move);
     }
 }
 
@@ -128,11 +121,18 @@ void CopyPixels(TSurface& surface, const TSurface& source, std::int64_t x, std::
     std::int64_t bottom = std::min<std::int64_t>(y + source.Height(), surface.Height());
     if (left >= right || top >= bottom)
         return;
-    auto count = static_cast<int>(right - left);
+    const auto count = static_cast<int>(right - left);
+    const auto rows = static_cast<int>(bottom - top);
     std::uint32_t* to = surface.Row(static_cast<int>(top)) + left;
     const std::uint32_t* from = source.Row(static_cast<int>(top - y)) + (left - x);
     const std::ptrdiff_t toStride = surface.Width();
     const std::ptrdiff_t fromStride = source.Width();
-    for (std::int64_t row = top; row < bottom; ++row, to += toStride, from += fromStride)
-        CopyRun(to, from, count);
+    if (count >= 8)
+        CopyRows<8>(to, toStride, from, fromStride, count, rows);
+    else if (count >= 4)
+        CopyRows<4>(to, toStride, from, fromStride, count, rows);
+    else if (count >= 2)
+        CopyRows<2>(to, toStride, from, fromStride, count, rows);
+    else
+        CopyRows<1>(to, toStride, from, fromStride, count, rows);
 }
