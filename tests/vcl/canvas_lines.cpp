@@ -13,26 +13,14 @@ namespace {
 
 const std::map<std::uint32_t, char> Legend{{0xFFFFFF, '.'}, {0x000000, '#'}};
 
-class CanvasLines : public testing::Test {
+class CanvasLines : public CanvasOnWhite {
 protected:
-    void Use(int width, int height)
-    {
-        Surface = TSurface(width, height, 0xFFFFFF);
-        Canvas.SetSurface(&Surface);
-    }
-    CanvasLines()
-    {
-        Use(8, 5);
-        Canvas.Pen.Color = clBlack;
-    }
+    CanvasLines() : CanvasOnWhite(8, 5) {}
     void Line(int x0, int y0, int x1, int y1)
     {
         Canvas.MoveTo(x0, y0);
         Canvas.LineTo(x1, y1);
     }
-
-    TSurface Surface;
-    TCanvas Canvas;
 };
 
 TEST_F(CanvasLines, StraightLinesExcludeTheEndPointAndLeaveThePenThere)

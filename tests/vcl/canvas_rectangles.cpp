@@ -12,22 +12,13 @@ namespace {
 
 const std::map<std::uint32_t, char> Legend{{0xFFFFFF, '.'}, {0x000000, '#'}, {0xFF0000, 'o'}};
 
-class CanvasRectangles : public testing::Test {
+class CanvasRectangles : public CanvasOnWhite {
 protected:
-    void Use(int width, int height)
-    {
-        Surface = TSurface(width, height, 0xFFFFFF);
-        Canvas.SetSurface(&Surface);
-    }
     CanvasRectangles()
+        : CanvasOnWhite(8, 6)
     {
-        Use(8, 6);
-        Canvas.Pen.Color = clBlack;
         Canvas.Brush.Color = clRed;
     }
-
-    TSurface Surface;
-    TCanvas Canvas;
 };
 
 TEST_F(CanvasRectangles, FillRectExcludesTheRightColumnAndTheBottomRow)

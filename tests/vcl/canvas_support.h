@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/vcl/Canvas.h"
 
 // The region's rows, one character a pixel as the legend names it, '?' for other pixels.
@@ -71,3 +73,21 @@ inline PixelSet ChangedPixels(const TSurface& before, const TSurface& after)
     }
     return changed;
 }
+
+// A canvas with a black pen on a white surface of the given size.
+class CanvasOnWhite : public testing::Test {
+protected:
+    CanvasOnWhite(int width, int height)
+    {
+        Use(width, height);
+        Canvas.Pen.Color = clBlack;
+    }
+    void Use(int width, int height)
+    {
+        Surface = TSurface(width, height, 0xFFFFFF);
+        Canvas.SetSurface(&Surface);
+    }
+
+    TSurface Surface;
+    TCanvas Canvas;
+};
