@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The baseline of the start measurement: a plain Qt program that shows one window holding
 // one widget and ends as soon as that window has been painted for the first time.
 
@@ -17,7 +18,7 @@ protected:
     }
 };
 
-}
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The benchmark program's start: Qt's application object (offscreen unless QT_QPA_PLATFORM
 // says otherwise), which the calendar widget needs, then every benchmark asked for.
 
@@ -17,7 +18,7 @@ void DropWarnings(QtMsgType type, const QMessageLogContext&, const QString& mess
         std::fputs(qPrintable(message + '\n'), stderr);
 }
 
-}
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Date texts: the runtime's reading of "7/15/1996" and writing of that date in the short
 // date format (as the strip does for every stored range and every committed selection),
 // against glibc's strptime + timegm and strftime on the same date.
@@ -64,4 +65,4 @@ void Strftime(benchmark::State& state)
 }
 BENCHMARK(Strftime);
 
-}
+}  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a user would pick instead of the strip: Qt's calendar widget showing the same month,
 // rendered into an image.
 
@@ -34,4 +35,4 @@ void QCalendarWidgetRender(benchmark::State& state)
 }
 BENCHMARK(QCalendarWidgetRender)->Unit(benchmark::kMicrosecond);
 
-}
+}  // namespace

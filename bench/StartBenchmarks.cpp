@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Program start to first paint, as whole processes on Qt's offscreen platform: the
 // demonstration form, built by the scenario runner and left as soon as its first paint is
 // done, against a bare Qt program that shows one window with one widget.
@@ -19,10 +20,7 @@ extern char** environ;
 namespace {
 
 // The folder of this executable, which holds the programs measured.
-std::filesystem::path ProgramFolder()
-{
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
-}
+std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
 // Runs a program to its end with its output thrown away (the offscreen platform's warnings
 // included); returns its exit status, or -1.
@@ -58,8 +56,7 @@ void MeasureStart(benchmark::State& state, const std::vector<std::string>& argum
     for (auto _ : state) {
         int status = RunProgram(arguments);
         if (status != 0) {
-            state.SkipWithError((arguments.front() + " ended with status " +
-                                 std::to_string(status)).c_str());
+            state.SkipWithError((arguments.front() + " ended with status " + std::to_string(status)).c_str());
             break;
         }
     }
@@ -67,23 +64,20 @@ void MeasureStart(benchmark::State& state, const std::vector<std::string>& argum
 
 // The scenario runner with an empty script: it builds the form, lets every pending event
 // run (the first paint included) and ends.
-void StartToFirstPaint(benchmark::State& state)
-{
-    MeasureStart(state, {ProgramFolder() / "scenario", "/dev/null"});
-}
+void StartToFirstPaint(benchmark::State& state) { MeasureStart(state, {ProgramFolder() / "scenario", "/dev/null"}); }
 
-void StartBareQtWindow(benchmark::State& state)
-{
-    MeasureStart(state, {ProgramFolder() / "bare_qt_window"});
-}
+void StartBareQtWindow(benchmark::State& state) { MeasureStart(state, {ProgramFolder() / "bare_qt_window"}); }
 
 void Configure(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(20)
+    benchmark->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1)
+        ->Repetitions(20)
         ->DisplayAggregatesOnly(true);
 }
 
 BENCHMARK(StartToFirstPaint)->Apply(Configure);
 BENCHMARK(StartBareQtWindow)->Apply(Configure);
 
-}
+}  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demonstration strip (624 x 70, July 1996 on show) on the headless host: a full
 // repaint, a rubber-band move, a commit, and a repaint with many stored ranges; and the
 // physical limit of a repaint, a plain fill of a surface of the strip's size.
@@ -103,17 +104,11 @@ void MoveBand(benchmark::State& state, std::int16_t anchor, std::int16_t edge)
 }
 
 // The drag of the selection example: from x = 65 to about x = 130, some three days.
-void RubberBandMove(benchmark::State& state)
-{
-    MoveBand(state, 65, 130);
-}
+void RubberBandMove(benchmark::State& state) { MoveBand(state, 65, 130); }
 BENCHMARK(RubberBandMove)->Unit(benchmark::kMicrosecond);
 
 // The widest band: from the left end of the slots to near the right end.
-void RubberBandMoveFullWidth(benchmark::State& state)
-{
-    MoveBand(state, 2, 610);
-}
+void RubberBandMoveFullWidth(benchmark::State& state) { MoveBand(state, 2, 610); }
 BENCHMARK(RubberBandMoveFullWidth)->Unit(benchmark::kMicrosecond);
 
 // A click in the selection band: the press starts a drag and the release commits one day.
@@ -162,4 +157,4 @@ void RepaintWithRanges(benchmark::State& state)
 }
 BENCHMARK(RepaintWithRanges)->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(1000)->Arg(10000)->Arg(100000);
 
-}
+}  // namespace

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs every benchmark of a built tree and prints one line per target after the tables.
 #   bench/run.sh [BUILD_DIR]    (default: build-release; a Release tree with CALSTRIP_BENCH=ON)
 # Exits 0 whether or not the targets are met; non-zero only when a program is missing.

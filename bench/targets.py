@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Prints one line per target from the JSON output of the benchmark programs:
     target NAME MEASURED GOAL met|missed
 A measure whose benchmark did not run counts as missed."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calstrip/CalendarTables.h"
 
 const std::array<std::uint16_t, 13> DaysPerMonth = {
@@ -5,8 +6,8 @@ const std::array<std::uint16_t, 13> DaysPerMonth = {
 };
 
 const std::array<ShortString<20>, 13> MonthNames = {
-    "", "January", "February", "March", "April", "May", "June",
-    "July", "August", "September", "October", "November", "December",
+    "",     "January", "February",  "March",   "April",    "May",      "June",
+    "July", "August",  "September", "October", "November", "December",
 };
 
 const std::array<ShortString<2>, 8> DayAbbrevs = {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The date strip: one month as a row of day slots under a caption band with arrow buttons,
 // over a selection band in which the ranges held in two date lists are painted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The strip's list classes: string lists that differ from TStringList only in their class
 // name, which the form storage records as the type of each list property.

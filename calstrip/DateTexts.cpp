@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calendar arithmetic and the date texts of the month on show.
 
 #include <optional>

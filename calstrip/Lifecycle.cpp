@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Construction and destruction of the strip, and the text of its About list.
 
 #include "calstrip/Calstrip.h"
@@ -52,10 +53,7 @@ TCalstrip::TCalstrip(TComponent* AOwner)
     FillAboutText();
 }
 
-TCalstrip::~TCalstrip()
-{
-    FreeOwnedObjects();
-}
+TCalstrip::~TCalstrip() { FreeOwnedObjects(); }
 
 void TCalstrip::FreeOwnedObjects()
 {

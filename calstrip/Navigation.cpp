@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Month navigation: the arrow buttons of the caption band step CurrentDate to the first day
 // of the previous or the next month, within StartDate and EndDate.
 
@@ -13,10 +14,7 @@ bool PointInBox(const TRect& box, int x, int y)
 }
 
 // A date text, or today's date for an empty one.
-TDateTime DateOrToday(const String& text)
-{
-    return text.empty() ? Date() : StrToDate(text);
-}
+TDateTime DateOrToday(const String& text) { return text.empty() ? Date() : StrToDate(text); }
 
 struct StepDates {
     TDateTime current = 0;
@@ -38,7 +36,7 @@ StepDates ReadStepDates(const TCalstrip& strip)
     return dates;
 }
 
-}
+}  // namespace
 
 void TCalstrip::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {

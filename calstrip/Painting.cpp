@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Painting of the strip. Every paint redraws the whole strip straight onto the canvas, each
 // step over the previous ones, so the order of the steps is part of the look. Each step sets
 // only the pen, brush and font attributes it names; the others stay as the previous drawing
@@ -122,7 +123,7 @@ void TCalstrip::WMPaint(TWMPaint&)
             const auto end = std::to_chars(digits, digits + sizeof digits, c).ptr;
             // Days 1 to 8 stand 3 pixels further right than day 9 and above.
             canvas.TextOut(c < 9 ? x + 4 : x + 1, canvas.PenPos().Y - (H / 8 + 4),
-                std::string_view(digits, end - digits));
+                           std::string_view(digits, end - digits));
         }
         ++c;
         x += S;
@@ -204,10 +205,8 @@ void TCalstrip::PaintArrowButtons()
     canvas.Brush.Style = bsSolid;
     const TRect& l = buttons[0];
     const TRect& n = buttons[1];
-    const TPoint pointingLeft[] = {
-        {l.Right - 5, l.Top + 3}, {l.Right - 5, l.Bottom - 4}, {l.Left + 3, l.Top + 7}};
-    const TPoint pointingRight[] = {
-        {n.Left + 4, n.Top + 3}, {n.Left + 4, n.Bottom - 4}, {n.Right - 4, n.Top + 7}};
+    const TPoint pointingLeft[] = {{l.Right - 5, l.Top + 3}, {l.Right - 5, l.Bottom - 4}, {l.Left + 3, l.Top + 7}};
+    const TPoint pointingRight[] = {{n.Left + 4, n.Top + 3}, {n.Left + 4, n.Bottom - 4}, {n.Right - 4, n.Top + 7}};
     canvas.Polygon(pointingLeft);
     canvas.Polygon(pointingRight);
     canvas.Brush.Color = clSilver;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The writers of the strip's published properties. Each requests a repaint by invalidating
 // the strip and never paints itself.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Range selection by mouse: a press below the caption band starts a drag, each move redraws
 // an inverting rubber band, and the release snaps the band to whole day slots, paints the
 // range and records it in SelectedStartDate and SelectedEndDate.

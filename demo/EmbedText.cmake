@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Turns a text file into a C++ source defining a std::string_view that holds it:
 #   cmake -DINPUT=file -DOUTPUT=file.cpp -DNAME=Identifier -P EmbedText.cmake
 file(READ "${INPUT}" content)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demonstration program: one form with a date strip. It takes no command line.
 
 #include <cstdio>
@@ -11,8 +12,9 @@ int main(int argc, char* argv[])
         return 2;
     }
     if (!TApplication::DisplayAvailable()) {
-        std::fprintf(stderr, "PROJECT1: no display to open a window on; run it under xvfb-run, "
-                             "or drive the form headless with build/bin/scenario\n");
+        std::fprintf(stderr,
+                     "PROJECT1: no display to open a window on; run it under xvfb-run, "
+                     "or drive the form headless with build/bin/scenario\n");
         return 1;
     }
     TApplication application(argc, argv);

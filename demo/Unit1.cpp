@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "demo/Unit1.h"
 
 #include <functional>
@@ -41,10 +42,7 @@ void TForm1::Calstrip1MouseUp(TObject*, TMouseButton, TShiftState, int, int)
     Memo2->Lines()->Assign(Calstrip1->SelectedEndDate());
 }
 
-void TForm1::Button1Click(TObject*)
-{
-    Close();
-}
+void TForm1::Button1Click(TObject*) { Close(); }
 
 void TForm1::Button2Click(TObject*)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The demonstration form: a date strip across the top, two memos that show its two date
 // lists, "Set Date(s)" to push the memos back into the lists, "Done" and a hint.

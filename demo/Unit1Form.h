@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The stored description of Form1: demo/Unit1.form, built into the program.
 

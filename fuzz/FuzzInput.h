@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the fuzz targets share: their inputs are lines (the first few set up the case, the
 // rest is the text under test), and a broken expectation aborts, so that the fuzzer keeps
@@ -31,7 +32,7 @@ public:
     {
         auto line = Next();
         int value = fallback;
-        if (std::from_chars(line.data(), line.data() + line.size(), value).ec != std::errc {})
+        if (std::from_chars(line.data(), line.data() + line.size(), value).ec != std::errc{})
             return fallback;
         return value;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Date-to-text under any short date format and date separator, for any date value.
 //
 // Input lines: the short date format; the date separator (the line's first character, '/'
@@ -63,12 +64,9 @@ FieldFormat FieldsOf(std::string_view format)
     return result;
 }
 
-bool CanSeparateNumbers(char c)
-{
-    return c > ' ' && c < 0x7f && !(c >= '0' && c <= '9');
-}
+bool CanSeparateNumbers(char c) { return c > ' ' && c < 0x7f && !(c >= '0' && c <= '9'); }
 
-}
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -81,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TDateTime value = std::strtod(valueText.c_str(), nullptr);
     int clockYear = std::clamp(input.NextNumber(1996), 1, 9999);
 
-    FixClock(ClockReading { std::chrono::year { clockYear } / 1 / 1, std::chrono::hours { 12 } });
+    FixClock(ClockReading{std::chrono::year{clockYear} / 1 / 1, std::chrono::hours{12}});
     SetRegional(settings);
 
     std::string text = DateToStr(value);

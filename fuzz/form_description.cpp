@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demonstration form's description, changed at will: the form storage's reader with the
 // forms' classes (form, memos, buttons, label, strip) on Qt's offscreen platform, then the form
 // shown and its pending events run.
@@ -25,7 +26,8 @@ namespace {
 // A form of class TForm1 with TForm1's fields and handlers, built from any description.
 class TDescribedForm : public TForm {
 public:
-    explicit TDescribedForm(TComponent* owner) : TForm(owner)
+    explicit TDescribedForm(TComponent* owner)
+        : TForm(owner)
     {
         FFields.Add("Memo1", Memo1);
         FFields.Add("Memo2", Memo2);
@@ -54,7 +56,7 @@ private:
     THandlerTable FHandlers;
 };
 
-}
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 {

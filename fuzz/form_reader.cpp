@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The form storage's reader on any description, with the class library's and the strip's
 // classes registered. The root is a paint box that stands in for a form: it offers the
 // handlers Calstrip1MouseUp and Button1Click and binds a field Calstrip1.
@@ -25,7 +26,7 @@
 namespace {
 
 struct StandInForm {
-    TPaintBox Root { nullptr };
+    TPaintBox Root{nullptr};
     TCalstrip* Calstrip1 = nullptr;
     THandlerTable Handlers;
     TFieldTable Fields;
@@ -39,16 +40,16 @@ struct StandInForm {
 
     void Read(std::string_view description)
     {
-        ReadComponent(description, Root, { .Handlers = &Handlers, .Fields = &Fields });
+        ReadComponent(description, Root, {.Handlers = &Handlers, .Fields = &Fields});
     }
 };
 
-}
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    FixClock(ClockReading { std::chrono::year { 1996 } / 7 / 3, std::chrono::hours { 12 } });
-    SetRegional(RegionalSettings {});
+    FixClock(ClockReading{std::chrono::year{1996} / 7 / 3, std::chrono::hours{12}});
+    SetRegional(RegionalSettings{});
     RegisterVclClasses();
     RegisterCalstrip();
     return 0;

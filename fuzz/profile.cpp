@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The regional profile's reader, on any text.
 //
 // The settings that come out are always usable: a short date format that is not empty, whose
@@ -16,12 +17,9 @@
 
 namespace {
 
-constexpr std::chrono::year ClockYear { 1996 };
+constexpr std::chrono::year ClockYear{1996};
 
-bool CanSeparateNumbers(char c)
-{
-    return c > ' ' && c < 0x7f && !(c >= '0' && c <= '9');
-}
+bool CanSeparateNumbers(char c) { return c > ' ' && c < 0x7f && !(c >= '0' && c <= '9'); }
 
 bool IsOneLine(std::string_view text)
 {
@@ -36,8 +34,7 @@ bool IsOneLine(std::string_view text)
 // around it, which the reader trims and drops.
 bool StandsInAProfile(std::string_view value)
 {
-    if (value.empty() || value.front() == ' ' || value.front() == '\t' || value.back() == ' '
-        || value.back() == '\t')
+    if (value.empty() || value.front() == ' ' || value.front() == '\t' || value.back() == ' ' || value.back() == '\t')
         return false;
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         return false;
@@ -48,11 +45,11 @@ bool StandsInAProfile(std::string_view value)
     return true;
 }
 
-}
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    FixClock(ClockReading { ClockYear / 7 / 3, std::chrono::hours { 12 } });
+    FixClock(ClockReading{ClockYear / 7 / 3, std::chrono::hours{12}});
     return 0;
 }
 
@@ -63,15 +60,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RegionalSettings settings = ParseProfile(text, warning);
     Expect(!settings.ShortDateFormat.empty(), "the short date format is not empty");
     Expect(CanSeparateNumbers(settings.DateSeparator), "the separator can separate numbers",
-        std::string_view(&settings.DateSeparator, 1));
+           std::string_view(&settings.DateSeparator, 1));
     Expect(IsOneLine(warning), "the warning is one line", warning);
     for (unsigned month = 1; month <= 12; ++month) {
-        auto last = std::chrono::year_month_day_last { ClockYear / std::chrono::month { month } / std::chrono::last };
-        for (std::chrono::year_month_day day : { ClockYear / std::chrono::month { month } / 1, std::chrono::year_month_day { last } }) {
-            TDateTime date = DateValueOf(std::chrono::sys_days { day });
+        auto last = std::chrono::year_month_day_last{ClockYear / std::chrono::month{month} / std::chrono::last};
+        for (std::chrono::year_month_day day :
+             {ClockYear / std::chrono::month{month} / 1, std::chrono::year_month_day{last}}) {
+            TDateTime date = DateValueOf(std::chrono::sys_days{day});
             std::string text = DateToStr(date, settings);
-            Expect(TryStrToDate(text, settings) == date, "the first and last day of every month of the clock's year, "
-                "written in the format, read back", text);
+            Expect(TryStrToDate(text, settings) == date,
+                   "the first and last day of every month of the clock's year, "
+                   "written in the format, read back",
+                   text);
         }
     }
 
@@ -82,6 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RegionalSettings reread = ParseProfile(written, again);
     Expect(again.empty(), "written settings read back without a warning", again);
     Expect(reread.ShortDateFormat == settings.ShortDateFormat && reread.DateSeparator == settings.DateSeparator,
-        "written settings read back as themselves", written);
+           "written settings read back as themselves", written);
     return 0;
 }

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets (clang 14, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer)
 # and runs each one for SECONDS from its seed corpus, all at once. Exits non-zero when any
 # target meets a crash, a hang, a leak or a sanitizer report; the input that did it is kept

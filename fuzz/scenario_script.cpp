@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scenario runner's script reader and commands on any script, against the demonstration
 // form on Qt's offscreen platform, line by line as the runner carries a script out.
 //
@@ -59,14 +60,15 @@ void RunScript(std::string_view script, TForm1& form)
     }
 }
 
-}
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 {
     // Qt, fontconfig and the first form set up caches that live as long as the program, some
     // of them out of LeakSanitizer's sight: that happens here, with leak checking off.
     __lsan::ScopedDisabler toolkitSetUp;
-    StartQtApplication((*argv)[0], TExceptionEvent([](TObject*, const std::string& message) { Errors.push_back(message); }));
+    StartQtApplication((*argv)[0],
+                       TExceptionEvent([](TObject*, const std::string& message) { Errors.push_back(message); }));
     auto* form = new TForm1(Application);
     form->Show();
     RunScript("press 65 40\nmove 130 40 left\nrelease 130 40\nclick Button2\n", *form);

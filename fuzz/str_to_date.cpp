@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text-to-date under any short date format, date separator and clock year.
 //
 // Input lines: the short date format; the date separator (the line's first character, '/'
@@ -5,8 +6,8 @@
 // the date text, which is the rest of the input.
 //
 // A text is either read as an existing whole day or rejected with EConvertError naming it;
-// any other exception ends the run. TryStrToDate under the same settings agrees. A date that was read is written back as its three
-// numbers in the format's order with a four-digit year, and must read back as itself.
+// any other exception ends the run. TryStrToDate under the same settings agrees. A date that was read is written back
+// as its three numbers in the format's order with a four-digit year, and must read back as itself.
 
 #include <algorithm>
 #include <chrono>
@@ -34,10 +35,7 @@ char FirstField(std::string_view format)
     return 'm';
 }
 
-bool CanSeparateNumbers(char c)
-{
-    return c > ' ' && c < 0x7f && !(c >= '0' && c <= '9');
-}
+bool CanSeparateNumbers(char c) { return c > ' ' && c < 0x7f && !(c >= '0' && c <= '9'); }
 
 std::string FourDigits(unsigned year)
 {
@@ -61,7 +59,7 @@ std::string FullDateText(TDateTime date, const RegionalSettings& settings)
     }
 }
 
-}
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -73,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int clockYear = std::clamp(input.NextNumber(1996), 1, 9999);
     std::string_view text = input.Rest();
 
-    FixClock(ClockReading { std::chrono::year { clockYear } / 1 / 1, std::chrono::hours { 12 } });
+    FixClock(ClockReading{std::chrono::year{clockYear} / 1 / 1, std::chrono::hours{12}});
     SetRegional(settings);
 
     std::optional<TDateTime> tried = TryStrToDate(text, settings);
@@ -85,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // what() is a C string: a text with a NUL byte shows up to that byte.
         std::string message = "'" + std::string(text) + "' is not a valid date";
         Expect(error.what() == message.substr(0, message.find('\0')), "the conversion error names the text",
-            error.what());
+               error.what());
         return 0;
     }
     Expect(tried == date, "TryStrToDate reads what StrToDate reads, as the same date", text);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The strip painting arbitrary list entries under an arbitrary CurrentDate, slot count,
 // start day, size and fonts, on the headless host.
 //
@@ -34,9 +35,9 @@ struct Numbers {
 Numbers ReadNumbers(std::string_view line)
 {
     Numbers numbers;
-    std::istringstream words { std::string(line) };
-    int* fields[] = { &numbers.dateSlots, &numbers.startDay, &numbers.width, &numbers.height,
-        &numbers.fontHeight, &numbers.captionHeight };
+    std::istringstream words{std::string(line)};
+    int* fields[] = {&numbers.dateSlots, &numbers.startDay,   &numbers.width,
+                     &numbers.height,    &numbers.fontHeight, &numbers.captionHeight};
     for (int* field : fields) {
         long long value;
         if (!(words >> value))
@@ -58,11 +59,11 @@ bool Readable(const String& text)
     }
 }
 
-}
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    FixClock(ClockReading { std::chrono::year { 1996 } / 7 / 3, std::chrono::hours { 12 } });
+    FixClock(ClockReading{std::chrono::year{1996} / 7 / 3, std::chrono::hours{12}});
     // The first text drawn sets fontconfig up, which loses a few bytes while it reads its
     // configuration: do that here, with leak checking off for it alone.
     __lsan::ScopedDisabler fontconfigSetUp;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/forms/Application.h"
 
 #include <QApplication>
@@ -88,15 +89,9 @@ void TApplication::HandleException(std::exception_ptr exception)
         ShowException(message);
 }
 
-void TApplication::ShowException(const std::string& message)
-{
-    ShowErrorBox(Title(), message);
-}
+void TApplication::ShowException(const std::string& message) { ShowErrorBox(Title(), message); }
 
-std::string TApplication::Title() const
-{
-    return FromQString(QCoreApplication::applicationName());
-}
+std::string TApplication::Title() const { return FromQString(QCoreApplication::applicationName()); }
 
 void TApplication::Notification(TComponent* component)
 {

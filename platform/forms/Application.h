@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application object: it owns the forms, makes the first form created the main form,
 // runs the message loop until the main form is closed, and handles the exceptions that
@@ -31,8 +32,7 @@ public:
     // the main form.
     // An exception while the form is built goes to HandleException and leaves reference
     // null.
-    template <typename Form>
-    void CreateForm(Form*& reference)
+    template <typename Form> void CreateForm(Form*& reference)
     {
         reference = nullptr;
         try {
@@ -94,8 +94,7 @@ void HandleException(std::exception_ptr exception);
 
 // Runs a handler that the toolkit calls: an exception that leaves it goes to the
 // application's handling and never into the toolkit's event loop.
-template <typename Handler>
-void CallHandler(Handler&& handler) noexcept
+template <typename Handler> void CallHandler(Handler&& handler) noexcept
 {
     try {
         handler();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/forms/Button.h"
 
 #include <QPushButton>
@@ -6,10 +7,7 @@
 #include "platform/forms/QtAccess.h"
 #include "platform/forms/QtText.h"
 
-static QPushButton& PushButton(const TButton& button)
-{
-    return *static_cast<QPushButton*>(WidgetOf(button));
-}
+static QPushButton& PushButton(const TButton& button) { return *static_cast<QPushButton*>(WidgetOf(button)); }
 
 TButton::TButton(TComponent* AOwner)
     : TWinControl(AOwner, std::make_unique<TNativeWidget>(new QPushButton))
@@ -30,10 +28,7 @@ void TButton::SetDefault(bool value)
     UpdateWidget();
 }
 
-void TButton::Click()
-{
-    OnClick()(this);
-}
+void TButton::Click() { OnClick()(this); }
 
 void TButton::UpdateWidget()
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A push button. Clicking it runs OnClick. A Default button is drawn with the default
 // frame, and Enter clicks it while it has the focus (in a memo Enter starts a new line).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/forms/ErrorBox.h"
 
 #include <QApplication>
@@ -8,6 +9,6 @@
 void ShowErrorBox(const std::string& title, const std::string& message)
 {
     QMessageBox box(QMessageBox::Critical, ToQString(title), ToQString(message), QMessageBox::Ok,
-        QApplication::activeWindow());
+                    QApplication::activeWindow());
     box.exec();
 }

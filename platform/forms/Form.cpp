@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/forms/Form.h"
 
 #include <QCloseEvent>
@@ -51,15 +52,9 @@ void TForm::SetCaption(const String& value)
     UpdateWidget();
 }
 
-int TForm::ClientWidth() const
-{
-    return std::max(0, Width() - 2 * FrameWidth);
-}
+int TForm::ClientWidth() const { return std::max(0, Width() - 2 * FrameWidth); }
 
-int TForm::ClientHeight() const
-{
-    return std::max(0, Height() - 2 * FrameWidth - CaptionHeight);
-}
+int TForm::ClientHeight() const { return std::max(0, Height() - 2 * FrameWidth - CaptionHeight); }
 
 void TForm::UpdateWidget()
 {
@@ -92,10 +87,7 @@ void TForm::Show()
     WidgetOf(*this)->activateWindow();
 }
 
-void TForm::Close()
-{
-    WidgetOf(*this)->close();
-}
+void TForm::Close() { WidgetOf(*this)->close(); }
 
 void TForm::WindowClosed()
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A form: a top-level window whose client area holds the controls parented to it. Left,
 // Top, Width and Height are the window's outer bounds; the client area lies inside a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/forms/Label.h"
 
 #include <QLabel>
@@ -5,10 +6,7 @@
 #include "platform/forms/QtAccess.h"
 #include "platform/forms/QtText.h"
 
-static QLabel& TextLabel(const TLabel& label)
-{
-    return *static_cast<QLabel*>(WidgetOf(label));
-}
+static QLabel& TextLabel(const TLabel& label) { return *static_cast<QLabel*>(WidgetOf(label)); }
 
 TLabel::TLabel(TComponent* AOwner)
     : TWinControl(AOwner, std::make_unique<TNativeWidget>(new QLabel))

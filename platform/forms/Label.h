@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A label: a line of text on the form, which takes no focus. Its widget is never narrower
 // than the caption, so the text is never cut.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/forms/Memo.h"
 
 #include <QPlainTextEdit>
@@ -7,10 +8,7 @@
 #include "platform/forms/QtAccess.h"
 #include "platform/forms/QtText.h"
 
-static QPlainTextEdit& Editor(const TMemo& memo)
-{
-    return *static_cast<QPlainTextEdit*>(WidgetOf(memo));
-}
+static QPlainTextEdit& Editor(const TMemo& memo) { return *static_cast<QPlainTextEdit*>(WidgetOf(memo)); }
 
 TMemo::TMemo(TComponent* AOwner)
     : TWinControl(AOwner, std::make_unique<TNativeWidget>(new QPlainTextEdit))
@@ -34,10 +32,7 @@ String TMemoLines::Get(int index) const
     return FromQString(Editor(FMemo).document()->findBlockByNumber(index).text());
 }
 
-void TMemoLines::Clear()
-{
-    Editor(FMemo).clear();
-}
+void TMemoLines::Clear() { Editor(FMemo).clear(); }
 
 void TMemoLines::Add(std::string_view line)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A memo: a box of editable lines, in which Tab moves the focus on. Its lines live in the
 // editor: Lines reads them from there and writes them there.

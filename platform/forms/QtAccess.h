@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // For code that works with Qt directly (tools, tests, programs that mix the platform's
 // controls with Qt widgets): the widget behind a windowed control.
@@ -25,7 +26,4 @@ private:
     QPointer<QWidget> FWidget;
 };
 
-inline QWidget* WidgetOf(const TWinControl& control)
-{
-    return control.Native().Widget();
-}
+inline QWidget* WidgetOf(const TWinControl& control) { return control.Native().Widget(); }

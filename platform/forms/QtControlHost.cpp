@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/forms/QtControlHost.h"
 
 #include <QHelpEvent>
@@ -24,22 +25,16 @@ TQtControlHost::TQtControlHost(TGraphicControl& control, QWidget* parent, ErrorH
     AskForPaint();
 }
 
-TQtControlHost* TQtControlHost::Of(const TControl& control)
-{
-    return dynamic_cast<TQtControlHost*>(control.Host());
-}
+TQtControlHost* TQtControlHost::Of(const TControl& control) { return dynamic_cast<TQtControlHost*>(control.Host()); }
 
 // The surface's pixels seen as an image, without a copy.
 static QImage View(const TSurface& surface)
 {
     return QImage(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(), surface.Height(),
-        surface.Width() * 4, QImage::Format_RGB32);
+                  surface.Width() * 4, QImage::Format_RGB32);
 }
 
-QImage TQtControlHost::Image() const
-{
-    return View(Surface()).copy();
-}
+QImage TQtControlHost::Image() const { return View(Surface()).copy(); }
 
 void TQtControlHost::paintEvent(QPaintEvent*)
 {
@@ -67,10 +62,7 @@ void TQtControlHost::ControlResized(TControl& control)
     resize(control.Width(), control.Height());
 }
 
-void TQtControlHost::ControlMoved(TControl& control)
-{
-    move(control.Left(), control.Top());
-}
+void TQtControlHost::ControlMoved(TControl& control) { move(control.Left(), control.Top()); }
 
 void TQtControlHost::ControlDestroyed(TControl& control)
 {
@@ -93,8 +85,8 @@ bool TQtControlHost::event(QEvent* event)
 static std::int16_t Coordinate(qreal value)
 {
     long rounded = std::lround(value);
-    return static_cast<std::int16_t>(std::clamp<long>(rounded, std::numeric_limits<std::int16_t>::min(),
-        std::numeric_limits<std::int16_t>::max()));
+    return static_cast<std::int16_t>(
+        std::clamp<long>(rounded, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
 static TShiftState ShiftState(const QMouseEvent* event)
@@ -146,15 +138,9 @@ void TQtControlHost::PressEvent(QMouseEvent* event, TShiftState extra)
         update();
 }
 
-void TQtControlHost::mousePressEvent(QMouseEvent* event)
-{
-    PressEvent(event, 0);
-}
+void TQtControlHost::mousePressEvent(QMouseEvent* event) { PressEvent(event, 0); }
 
-void TQtControlHost::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    PressEvent(event, ssDouble);
-}
+void TQtControlHost::mouseDoubleClickEvent(QMouseEvent* event) { PressEvent(event, ssDouble); }
 
 void TQtControlHost::mouseMoveEvent(QMouseEvent* event)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Qt host of a windowless control: a child widget at the control's place that shows
 // the control's surface and feeds it Qt's mouse events. Any Qt widget can hold a graphic

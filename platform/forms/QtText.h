@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Texts and fonts between the platform and Qt. The platform's texts are bytes in
 // Windows-1252; a character that code page lacks becomes '?'.

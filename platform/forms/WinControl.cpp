@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/forms/WinControl.h"
 
 #include <algorithm>
@@ -23,20 +24,11 @@ void TWinControl::SetTabOrder(int value)
         parent->SetTabChain();
 }
 
-void TWinControl::SetFocus()
-{
-    WidgetOf(*this)->setFocus(Qt::OtherFocusReason);
-}
+void TWinControl::SetFocus() { WidgetOf(*this)->setFocus(Qt::OtherFocusReason); }
 
-bool TWinControl::Focused() const
-{
-    return WidgetOf(*this)->hasFocus();
-}
+bool TWinControl::Focused() const { return WidgetOf(*this)->hasFocus(); }
 
-void TWinControl::Invalidate()
-{
-    UpdateWidget();
-}
+void TWinControl::Invalidate() { UpdateWidget(); }
 
 void TWinControl::ParentChanged()
 {
@@ -99,7 +91,7 @@ void TWinControl::SetTabChain()
         return control->TabOrder() < 0 ? std::numeric_limits<int>::max() : control->TabOrder();
     };
     std::stable_sort(chain.begin(), chain.end(),
-        [&](const TWinControl* a, const TWinControl* b) { return rank(a) < rank(b); });
+                     [&](const TWinControl* a, const TWinControl* b) { return rank(a) < rank(b); });
     // Until the form is shown the widgets may stand in different windows; showing it sets
     // the chain again.
     for (std::size_t i = 1; i < chain.size(); ++i) {

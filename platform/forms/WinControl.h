@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A windowed control: a control shown by a widget of the toolkit, which paints itself and
 // takes its own input (the form's window, memo editing, buttons). The widget is made with

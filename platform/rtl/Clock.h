@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one clock of the program. Tests and tools fix it to a moment; otherwise it is the
 // system's local time.

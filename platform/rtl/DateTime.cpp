@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/rtl/DateTime.h"
 
 #include "platform/rtl/Clock.h"
@@ -11,7 +12,7 @@ void DecodeDate(TDateTime date, std::uint16_t& year, std::uint16_t& month, std::
         year = month = day = 0;
         return;
     }
-    std::chrono::year_month_day calendar { *whole };
+    std::chrono::year_month_day calendar{*whole};
     year = static_cast<std::uint16_t>(static_cast<int>(calendar.year()));
     month = static_cast<std::uint16_t>(static_cast<unsigned>(calendar.month()));
     day = static_cast<std::uint16_t>(static_cast<unsigned>(calendar.day()));
@@ -30,16 +31,13 @@ int DayOfWeek(TDateTime date)
     auto whole = DayOf(date);
     if (!whole)
         return 0;
-    return static_cast<int>(std::chrono::weekday { *whole }.c_encoding()) + 1;
+    return static_cast<int>(std::chrono::weekday{*whole}.c_encoding()) + 1;
 }
 
-TDateTime Date()
-{
-    return DateValueOf(std::chrono::sys_days { ReadClock().date });
-}
+TDateTime Date() { return DateValueOf(std::chrono::sys_days{ReadClock().date}); }
 
 TDateTime Now()
 {
     auto moment = ReadClock();
-    return DateValueOf(std::chrono::sys_days { moment.date }) + moment.timeOfDay.count() / 86400.0;
+    return DateValueOf(std::chrono::sys_days{moment.date}) + moment.timeOfDay.count() / 86400.0;
 }

@@ -1,12 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/RegionalSettings.h"
 
 namespace {
 
-char ToLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char ToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 void AppendNumber(std::string& text, unsigned value, int minimumDigits)
 {
@@ -54,19 +52,16 @@ bool AppendField(std::string& text, char letter, std::size_t run, const DateFiel
     return true;
 }
 
-}
+}  // namespace
 
-std::string DateToStr(TDateTime date)
-{
-    return DateToStr(date, Regional());
-}
+std::string DateToStr(TDateTime date) { return DateToStr(date, Regional()); }
 
 std::string DateToStr(TDateTime date, const RegionalSettings& regional)
 {
     std::string_view format = regional.ShortDateFormat;
     std::uint16_t year, month, day;
     DecodeDate(date, year, month, day);
-    DateFields fields { year, month, day };
+    DateFields fields{year, month, day};
 
     std::string text;
     text.reserve(format.size() + 8);

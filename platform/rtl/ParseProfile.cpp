@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/rtl/RegionalSettings.h"
 
 #include <optional>
@@ -47,15 +48,12 @@ std::string_view Unquoted(std::string_view value)
 }
 
 // Text-to-date skips spaces and reads digits, so neither can separate its numbers.
-bool CanSeparateDates(char c)
-{
-    return c > ' ' && c < 0x7f && !(c >= '0' && c <= '9');
-}
+bool CanSeparateDates(char c) { return c > ' ' && c < 0x7f && !(c >= '0' && c <= '9'); }
 
 struct ProfileLine {
     enum Kind { Blank, Section, Key, Malformed } kind = Blank;
-    std::string_view name {};
-    std::string_view value {};
+    std::string_view name{};
+    std::string_view value{};
 };
 
 ProfileLine ParseLine(std::string_view line)
@@ -63,19 +61,19 @@ ProfileLine ParseLine(std::string_view line)
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     if (HasControlCharacter(line))
-        return { ProfileLine::Malformed };
+        return {ProfileLine::Malformed};
     line = Trim(line);
     if (line.empty() || line.front() == ';' || line.front() == '#')
-        return { ProfileLine::Blank };
+        return {ProfileLine::Blank};
     if (line.front() == '[') {
         if (line.back() != ']')
-            return { ProfileLine::Malformed };
-        return { ProfileLine::Section, Trim(line.substr(1, line.size() - 2)) };
+            return {ProfileLine::Malformed};
+        return {ProfileLine::Section, Trim(line.substr(1, line.size() - 2))};
     }
     auto equals = line.find('=');
     if (equals == std::string_view::npos || equals == 0)
-        return { ProfileLine::Malformed };
-    return { ProfileLine::Key, Trim(line.substr(0, equals)), Unquoted(Trim(line.substr(equals + 1))) };
+        return {ProfileLine::Malformed};
+    return {ProfileLine::Key, Trim(line.substr(0, equals)), Unquoted(Trim(line.substr(equals + 1)))};
 }
 
 std::string MalformedLinesWarning(int count, int firstLine)
@@ -91,7 +89,7 @@ std::string MalformedLinesWarning(int count, int firstLine)
 bool DatesReadBack(const RegionalSettings& settings)
 {
     auto year = static_cast<std::uint16_t>(static_cast<int>(ReadClock().date.year()));
-    for (auto [month, day] : { std::pair { 7, 13 }, std::pair { 12, 3 } }) {
+    for (auto [month, day] : {std::pair{7, 13}, std::pair{12, 3}}) {
         TDateTime date = EncodeDate(year, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day));
         if (TryStrToDate(DateToStr(date, settings), settings) != date)
             return false;
@@ -106,7 +104,7 @@ void AddProblem(std::string& problems, const std::string& problem)
     problems += problem;
 }
 
-}
+}  // namespace
 
 RegionalSettings ParseProfile(std::string_view text, std::string& warning)
 {
@@ -146,11 +144,13 @@ RegionalSettings ParseProfile(std::string_view text, std::string& warning)
         if (CanSeparateDates(separator->front())) {
             settings.DateSeparator = separator->front();
         } else {
-            AddProblem(problems, "sDate=" + std::string(*separator) + " cannot separate the numbers of a date; using '/'");
+            AddProblem(problems,
+                       "sDate=" + std::string(*separator) + " cannot separate the numbers of a date; using '/'");
         }
     }
     if (!DatesReadBack(settings)) {
-        AddProblem(problems, "dates written as sShortDate=" + settings.ShortDateFormat + " do not read back; using m/d/yy");
+        AddProblem(problems,
+                   "dates written as sShortDate=" + settings.ShortDateFormat + " do not read back; using m/d/yy");
         settings.ShortDateFormat = RegionalSettings().ShortDateFormat;
     }
     warning = problems;

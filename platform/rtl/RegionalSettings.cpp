@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/rtl/RegionalSettings.h"
 
 #include <cerrno>
@@ -35,7 +36,10 @@ std::string Printable(std::string text)
 
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int descriptor) : FDescriptor(descriptor) {}
+    explicit FileDescriptor(int descriptor)
+        : FDescriptor(descriptor)
+    {
+    }
     ~FileDescriptor()
     {
         if (FDescriptor >= 0)
@@ -90,7 +94,7 @@ std::optional<std::string> ReadProfileText(const std::string& path, std::string&
     return text;
 }
 
-}
+}  // namespace
 
 std::string ProfilePath()
 {
@@ -137,7 +141,4 @@ const RegionalSettings& Regional()
     return *SettingsInForce;
 }
 
-void SetRegional(const RegionalSettings& settings)
-{
-    SettingsInForce = settings;
-}
+void SetRegional(const RegionalSettings& settings) { SettingsInForce = settings; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The system's regional date settings, read once from the profile: section [intl], keys
 // sShortDate (default "m/d/yy") and sDate (its first character; default '/').

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A text of fixed capacity: assigning a longer one keeps its first Capacity characters.
 
@@ -5,15 +6,23 @@
 #include <string>
 #include <string_view>
 
-template <std::size_t Capacity>
-class ShortString {
+template <std::size_t Capacity> class ShortString {
 public:
     static constexpr std::size_t capacity = Capacity;
 
     ShortString() = default;
-    ShortString(std::string_view text) : FText(text.substr(0, Capacity)) {}
-    ShortString(const char* text) : ShortString(std::string_view(text)) {}
-    ShortString(const std::string& text) : ShortString(std::string_view(text)) {}
+    ShortString(std::string_view text)
+        : FText(text.substr(0, Capacity))
+    {
+    }
+    ShortString(const char* text)
+        : ShortString(std::string_view(text))
+    {
+    }
+    ShortString(const std::string& text)
+        : ShortString(std::string_view(text))
+    {
+    }
 
     const std::string& str() const { return FText; }
     const char* c_str() const { return FText.c_str(); }

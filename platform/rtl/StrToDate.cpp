@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/DayNumber.h"
@@ -16,7 +17,7 @@ enum class FieldOrder { MonthDayYear, DayMonthYear, YearMonthDay };
 // The field order each character of a format stands for: y, m or d in either case; none
 // for the others.
 constexpr std::array<std::int8_t, 256> FieldOrderTable = [] {
-    std::array<std::int8_t, 256> table {};
+    std::array<std::int8_t, 256> table{};
     table.fill(-1);
     table['y'] = table['Y'] = static_cast<std::int8_t>(FieldOrder::YearMonthDay);
     table['m'] = table['M'] = static_cast<std::int8_t>(FieldOrder::MonthDayYear);
@@ -42,10 +43,7 @@ struct Number {
 };
 
 // The value of a digit; above 9 for any other character.
-unsigned DigitOf(char c)
-{
-    return static_cast<unsigned char>(c) - unsigned { '0' };
-}
+unsigned DigitOf(char c) { return static_cast<unsigned char>(c) - unsigned{'0'}; }
 
 // The parts of a date text: two or three numbers with the separator between them, and
 // spaces before and after each part.
@@ -74,7 +72,7 @@ bool ReadParts(std::string_view text, char separator, DateParts& parts)
                 break;
             value = value * 10 + digit;
         }
-        parts.numbers[parts.count++] = { static_cast<int>(value), static_cast<int>(next - first) };
+        parts.numbers[parts.count++] = {static_cast<int>(value), static_cast<int>(next - first)};
         while (next != end && *next == ' ')
             ++next;
         if (next == end)
@@ -143,7 +141,7 @@ inline std::optional<TDateTime> ReadDate(std::string_view text, const RegionalSe
     throw EConvertError(message);
 }
 
-}
+}  // namespace
 
 std::optional<TDateTime> TryStrToDate(std::string_view text, const RegionalSettings& regional)
 {

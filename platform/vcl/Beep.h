@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The system's default beep. What it sounds like is up to a handler: the forms layer
 // installs the desktop's beep, tests install a counter; with no handler it is silent.

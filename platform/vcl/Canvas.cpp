@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/Canvas.h"
 
 #include <algorithm>
@@ -32,10 +33,7 @@ std::optional<PixelPaint> InsidePaint(const TBrush& brush, TPenMode mode)
                       brush.Style == bsBDiagonal};
 }
 
-bool IsDotted(const TPen& pen)
-{
-    return pen.Style == psDot && pen.Width <= 1;
-}
+bool IsDotted(const TPen& pen) { return pen.Style == psDot && pen.Width <= 1; }
 
 // The coverage of the polygons drawn last, with what it was computed from: a control that
 // draws the same few polygons on every paint (the strip's arrow buttons) rasterises them once.
@@ -80,9 +78,9 @@ private:
 
         bool Is(std::span<const TPoint> points, int penWidth, bool dotted, bool filled, const ClipBox& clip) const
         {
-            return PenWidth == penWidth && Dotted == dotted && Filled == filled && Clip.Left == clip.Left &&
-                   Clip.Top == clip.Top && Clip.Right == clip.Right && Clip.Bottom == clip.Bottom &&
-                   std::equal(points.begin(), points.end(), Points.begin(), Points.end());
+            return PenWidth == penWidth && Dotted == dotted && Filled == filled && Clip.Left == clip.Left
+                && Clip.Top == clip.Top && Clip.Right == clip.Right && Clip.Bottom == clip.Bottom
+                && std::equal(points.begin(), points.end(), Points.begin(), Points.end());
         }
     };
 
@@ -172,8 +170,8 @@ void TCanvas::Polygon(std::span<const TPoint> points)
     static CoverageCache cache;
     PixelPaint pen = PenPaint(Pen);
     std::optional<PixelPaint> inside = InsidePaint(Brush, Pen.Mode);
-    const PolygonCoverage& coverage =
-        cache.Cover(points, Pen.Width, Pen.Style == psDot, inside.has_value(), SurfaceBox(*FSurface));
+    const PolygonCoverage& coverage
+        = cache.Cover(points, Pen.Width, Pen.Style == psDot, inside.has_value(), SurfaceBox(*FSurface));
     const ClipBox& box = coverage.Box();
     for (std::int64_t y = box.Top; y < box.Bottom; ++y) {
         const std::uint8_t* marks = coverage.Row(y);

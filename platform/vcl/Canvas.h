@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A drawing canvas on a TSurface, with a pen, a brush and a font that keep their attributes
 // from one drawing operation to the next. Everything is clipped to the surface, whatever the

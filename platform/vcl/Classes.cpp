@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/Classes.h"
 
 #include <algorithm>
@@ -12,10 +13,7 @@ void TPersistent::Assign(const TPersistent* Source)
     throw EConvertError(std::string("Cannot assign a ") + Source->ClassName() + " to a " + ClassName());
 }
 
-static char LowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+static char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameIdent(std::string_view a, std::string_view b)
 {
@@ -24,9 +22,7 @@ bool SameIdent(std::string_view a, std::string_view b)
 
 bool TIdentLess::operator()(std::string_view a, std::string_view b) const
 {
-    return std::ranges::lexicographical_compare(a, b, [](char x, char y) {
-        return LowerAscii(x) < LowerAscii(y);
-    });
+    return std::ranges::lexicographical_compare(a, b, [](char x, char y) { return LowerAscii(x) < LowerAscii(y); });
 }
 
 bool IsValidIdent(std::string_view name)
@@ -114,7 +110,4 @@ const String& TStringList::Line(int index) const
     return FLines[static_cast<std::size_t>(index)];
 }
 
-String TStringList::Get(int index) const
-{
-    return Line(index);
-}
+String TStringList::Get(int index) const { return Line(index); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The component model: objects, persistent objects, components with an owner, string lists,
 // and bindable events.
@@ -75,7 +76,7 @@ public:
     virtual TComponent* ParentComponent() const { return nullptr; }
     // Called by the form storage with the component that holds this one in the
     // description; a plain component is only owned and ignores it.
-    virtual void SetParentComponent(TComponent*) {}
+    virtual void SetParentComponent(TComponent*) { }
 
 protected:
     // Frees the owned components now, newest first; a derived class whose parts its
@@ -83,7 +84,7 @@ protected:
     void DestroyComponents();
     // A component of the same owner, or the owner itself, is going away: references
     // to it must be dropped.
-    virtual void Notification(TComponent*) {}
+    virtual void Notification(TComponent*) { }
 
 private:
     TComponent* FOwner = nullptr;
@@ -122,16 +123,20 @@ private:
 
 // A bindable event: a handler and the name of the method it was bound by (empty when bound
 // from code), which the form storage writes.
-template <typename... Args>
-class TEvent {
+template <typename... Args> class TEvent {
 public:
     using Handler = std::function<void(Args...)>;
     TEvent() = default;
     TEvent(Handler handler, std::string name = {})
-        : FHandler(std::move(handler)), FName(std::move(name)) {}
+        : FHandler(std::move(handler))
+        , FName(std::move(name))
+    {
+    }
     explicit operator bool() const { return static_cast<bool>(FHandler); }
-    void operator()(Args... args) const {
-        if (FHandler) FHandler(args...);
+    void operator()(Args... args) const
+    {
+        if (FHandler)
+            FHandler(args...);
     }
     const std::string& HandlerName() const { return FName; }
 

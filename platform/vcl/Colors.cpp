@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/Colors.h"
 
 #include <array>
@@ -110,15 +111,12 @@ std::uint32_t ColorToPixel(TColor color)
 void SetSystemColorPixel(int index, std::uint32_t pixel)
 {
     if (index < 0 || index >= SystemColorCount)
-        throw Exception("System colour index " + std::to_string(index) + " is out of range 0 to " +
-                        std::to_string(SystemColorCount - 1));
+        throw Exception("System colour index " + std::to_string(index) + " is out of range 0 to "
+                        + std::to_string(SystemColorCount - 1));
     Scheme[static_cast<std::size_t>(index)] = pixel & 0xFFFFFF;
 }
 
-void ResetSystemColors()
-{
-    Scheme = ClassicScheme;
-}
+void ResetSystemColors() { Scheme = ClassicScheme; }
 
 const char* ColorName(TColor color)
 {

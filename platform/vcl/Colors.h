@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Colours: non-negative values are 0x00BBGGRR, negative ones name system colour n as -(n + 1).
 // Of a non-negative value only the low 24 bits count; the high byte is ignored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/Controls.h"
 
 #include <algorithm>
@@ -8,13 +9,10 @@
 static int ClampCoordinate(int value)
 {
     return std::clamp(value, int(std::numeric_limits<std::int16_t>::min()),
-        int(std::numeric_limits<std::int16_t>::max()));
+                      int(std::numeric_limits<std::int16_t>::max()));
 }
 
-static int ClampSize(int value)
-{
-    return std::clamp(value, 0, int(std::numeric_limits<std::int16_t>::max()));
-}
+static int ClampSize(int value) { return std::clamp(value, 0, int(std::numeric_limits<std::int16_t>::max())); }
 
 TControl::TControl(TComponent* AOwner)
     : TComponent(AOwner)
@@ -56,25 +54,13 @@ void TControl::SetParentComponent(TComponent* parent)
     SetParent(control);
 }
 
-void TControl::SetLeft(int value)
-{
-    SetBounds(value, FTop, FWidth, FHeight);
-}
+void TControl::SetLeft(int value) { SetBounds(value, FTop, FWidth, FHeight); }
 
-void TControl::SetTop(int value)
-{
-    SetBounds(FLeft, value, FWidth, FHeight);
-}
+void TControl::SetTop(int value) { SetBounds(FLeft, value, FWidth, FHeight); }
 
-void TControl::SetWidth(int value)
-{
-    SetBounds(FLeft, FTop, value, FHeight);
-}
+void TControl::SetWidth(int value) { SetBounds(FLeft, FTop, value, FHeight); }
 
-void TControl::SetHeight(int value)
-{
-    SetBounds(FLeft, FTop, FWidth, value);
-}
+void TControl::SetHeight(int value) { SetBounds(FLeft, FTop, FWidth, value); }
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
@@ -218,41 +204,24 @@ void TControl::PerformMouseDown(TMouseButton button, TShiftState shift, int x, i
     MouseDown(button, shift, x, y);
 }
 
-void TControl::PerformMouseMove(TShiftState shift, int x, int y)
-{
-    MouseMove(shift, x, y);
-}
+void TControl::PerformMouseMove(TShiftState shift, int x, int y) { MouseMove(shift, x, y); }
 
-void TControl::PerformMouseUp(TMouseButton button, TShiftState shift, int x, int y)
-{
-    MouseUp(button, shift, x, y);
-}
+void TControl::PerformMouseUp(TMouseButton button, TShiftState shift, int x, int y) { MouseUp(button, shift, x, y); }
 
-void TControl::WMPaint(TWMPaint&)
-{
-}
+void TControl::WMPaint(TWMPaint&) { }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
     FOnMouseDown(this, button, shift, x, y);
 }
 
-void TControl::MouseMove(TShiftState shift, int x, int y)
-{
-    FOnMouseMove(this, shift, x, y);
-}
+void TControl::MouseMove(TShiftState shift, int x, int y) { FOnMouseMove(this, shift, x, y); }
 
-void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
-{
-    FOnMouseUp(this, button, shift, x, y);
-}
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) { FOnMouseUp(this, button, shift, x, y); }
 
 TGraphicControl::TGraphicControl(TComponent* AOwner)
     : TControl(AOwner)
 {
 }
 
-void TGraphicControl::WMPaint(TWMPaint&)
-{
-    Paint();
-}
+void TGraphicControl::WMPaint(TWMPaint&) { Paint(); }

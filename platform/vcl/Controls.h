@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Controls: position and size, the inherited font and colour, hints, and the mouse and paint
 // handlers that a host calls. A graphic control is windowless: its host owns the surface
@@ -18,7 +19,13 @@ class TControlHost;
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
 enum TShiftFlag : std::uint8_t {
-    ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64
+    ssShift = 1,
+    ssAlt = 2,
+    ssCtrl = 4,
+    ssLeft = 8,
+    ssRight = 16,
+    ssMiddle = 32,
+    ssDouble = 64
 };
 // A set of TShiftFlag flags.
 using TShiftState = std::uint8_t;
@@ -51,7 +58,7 @@ using TDragDropEvent = TEvent<TObject*, TObject*, int, int>;
 using TDragOverEvent = TEvent<TObject*, TObject*, int, int, TDragState, bool&>;
 
 // The paint message; it carries nothing the controls read.
-struct TWMPaint {};
+struct TWMPaint { };
 
 // A popup menu that controls name in their PopupMenu property; showing it and its items
 // is the forms layer's.
@@ -207,7 +214,7 @@ public:
 protected:
     // Runs Paint.
     void WMPaint(TWMPaint& message) override;
-    virtual void Paint() {}
+    virtual void Paint() { }
 
 private:
     TCanvas FCanvas;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/ExtCtrls.h"
 
 TPaintBox::TPaintBox(TComponent* AOwner)

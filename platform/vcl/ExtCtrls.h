@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The paint box: a graphic control whose painting is its OnPaint event.
 

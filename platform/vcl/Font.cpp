@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/Font.h"
 
 #include <algorithm>
@@ -13,8 +14,8 @@ int MulDiv(int value, int numerator, int denominator)
     std::int64_t product = static_cast<std::int64_t>(value) * numerator;
     std::int64_t half = denominator / 2;
     std::int64_t result = product >= 0 ? (product + half) / denominator : (product - half) / denominator;
-    return static_cast<int>(std::clamp<std::int64_t>(result, -std::numeric_limits<int>::max(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(result, -std::numeric_limits<int>::max(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -32,12 +33,6 @@ void TFont::Assign(const TPersistent* Source)
     FColor = font->FColor;
 }
 
-int TFont::Size() const
-{
-    return -MulDiv(FHeight, 72, PixelsPerInch);
-}
+int TFont::Size() const { return -MulDiv(FHeight, 72, PixelsPerInch); }
 
-void TFont::SetSize(int points)
-{
-    FHeight = -MulDiv(points, PixelsPerInch, 72);
-}
+void TFont::SetSize(int points) { FHeight = -MulDiv(points, PixelsPerInch, 72); }

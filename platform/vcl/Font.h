@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Fonts: family name, height, style and colour. Text is rendered by the canvas through
 // platform/vcl/text. A new font is "MS Sans Serif" with height -11 in the window text colour;
@@ -37,9 +38,9 @@ public:
     TColor Color() const { return FColor; }
     void SetColor(TColor color) { FColor = color; }
 
-    friend bool operator==(const TFont& a, const TFont& b) {
-        return a.FName == b.FName && a.FHeight == b.FHeight && a.FStyle == b.FStyle &&
-               a.FColor == b.FColor;
+    friend bool operator==(const TFont& a, const TFont& b)
+    {
+        return a.FName == b.FName && a.FHeight == b.FHeight && a.FStyle == b.FStyle && a.FColor == b.FColor;
     }
 
 private:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The graphics unit: colours, fonts, pens, brushes, surfaces and canvases.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/HeadlessHost.h"
 
 THeadlessHost::THeadlessHost(TGraphicControl& control, ErrorHandler onError)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A host with no window system, for tests, benchmarks and the renderer. It hosts one
 // graphic control, paints it into its own surface when pending work is processed, and takes
@@ -18,7 +19,7 @@ public:
 
     // Mouse events in client coordinates, signed 16-bit, with the caller's shift state as
     // given.
-    using TSurfaceHost::Press;
     using TSurfaceHost::Move;
+    using TSurfaceHost::Press;
     using TSurfaceHost::Release;
 };

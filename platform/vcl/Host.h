@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What shows a windowless control and delivers its events: it owns the surface the
 // control's canvas draws on, turns invalidates into later paints, shows drawing done outside
@@ -20,7 +21,7 @@ public:
     // The control's size changed: the surface follows it.
     virtual void ControlResized(TControl& control) = 0;
     // The control's position changed; a host that places it on screen follows it.
-    virtual void ControlMoved(TControl&) {}
+    virtual void ControlMoved(TControl&) { }
     // The control is going away.
     virtual void ControlDestroyed(TControl& control) = 0;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A 32-bit pixel surface, 0x00RRGGBB a pixel, rows top to bottom.
 
@@ -9,7 +10,7 @@ public:
     // The most pixels a surface holds (64 MiB of them). A larger size keeps its width and
     // only the rows that fit: a control as tall as 32767 pixels cannot ask for gigabytes,
     // and what is drawn below the last row is clipped like anything outside.
-    static constexpr std::int64_t MaximumPixels = std::int64_t { 1 } << 24;
+    static constexpr std::int64_t MaximumPixels = std::int64_t{1} << 24;
 
     TSurface() = default;
     // A negative width or height is taken as 0.

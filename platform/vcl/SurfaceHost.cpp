@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/SurfaceHost.h"
 
 TSurfaceHost::TSurfaceHost(TGraphicControl& control, ErrorHandler onError)
@@ -53,8 +54,7 @@ bool TSurfaceHost::Receives(std::int16_t x, std::int16_t y) const
     return x >= 0 && y >= 0 && x < FControl->Width() && y < FControl->Height();
 }
 
-template <typename Delivery>
-void TSurfaceHost::Deliver(Delivery delivery)
+template <typename Delivery> void TSurfaceHost::Deliver(Delivery delivery)
 {
     // A handler may free what holds this host, and the host with it: the error handling
     // must not be reached through it afterwards.
@@ -114,10 +114,7 @@ void TSurfaceHost::RepaintControl(TControl&)
     Paint();
 }
 
-void TSurfaceHost::ControlResized(TControl& control)
-{
-    FSurface.Resize(control.Width(), control.Height());
-}
+void TSurfaceHost::ControlResized(TControl& control) { FSurface.Resize(control.Width(), control.Height()); }
 
 void TSurfaceHost::ControlDestroyed(TControl&)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The part every host shares: it owns the control's surface and points the control's canvas
 // at it, turns invalidates into one pending paint, paints at once on a repaint, and delivers
@@ -62,8 +63,7 @@ protected:
 private:
     void Paint();
     bool Receives(std::int16_t x, std::int16_t y) const;
-    template <typename Delivery>
-    void Deliver(Delivery delivery);
+    template <typename Delivery> void Deliver(Delivery delivery);
 
     TGraphicControl* FControl;
     ErrorHandler FOnError;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plain geometry of the class library: points and rectangles in pixels.
 

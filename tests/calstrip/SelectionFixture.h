@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The demonstration strip (624 wide, 20-pixel slots, July 1996 on show) with drags through
 // the headless host and the releases that reached OnMouseUp counted.

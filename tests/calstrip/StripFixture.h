@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A strip on the headless host, with the clock fixed at 3 July 1996 12:00, the regional
 // settings at their defaults and the beep counted.
@@ -16,11 +17,13 @@
 // Fixes the clock and the regional settings for as long as it lives; constructed before the
 // strip, whose constructor reads both.
 struct FixedWorld {
-    explicit FixedWorld(std::chrono::year_month_day today) {
+    explicit FixedWorld(std::chrono::year_month_day today)
+    {
         FixClock(ClockReading{today, std::chrono::hours(12)});
         SetRegional(RegionalSettings{});
     }
-    ~FixedWorld() {
+    ~FixedWorld()
+    {
         FixClock(std::nullopt);
         SetRegional(RegionalSettings{});
     }
@@ -28,14 +31,20 @@ struct FixedWorld {
 
 class StripFixture : public ::testing::Test {
 protected:
-    StripFixture() : StripFixture(std::chrono::year(1996) / 7 / 3) {}
-    explicit StripFixture(std::chrono::year_month_day today) : World(today) {
+    StripFixture()
+        : StripFixture(std::chrono::year(1996) / 7 / 3)
+    {
+    }
+    explicit StripFixture(std::chrono::year_month_day today)
+        : World(today)
+    {
         PreviousBeep = SetBeepHandler([this](unsigned) { ++Beeps; });
     }
     ~StripFixture() override { SetBeepHandler(std::move(PreviousBeep)); }
 
     // The values the demonstration form stores for its strip.
-    void ApplyDemoValues() {
+    void ApplyDemoValues()
+    {
         Strip.SetWidth(624);
         Strip.SetHeight(70);
         Strip.SetParentFont(false);
@@ -69,7 +78,8 @@ protected:
 // The strip with the demonstration's values, painted once.
 class DemoStripFixture : public StripFixture {
 protected:
-    DemoStripFixture() {
+    DemoStripFixture()
+    {
         ApplyDemoValues();
         ProcessPending();
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calendar tables, the leap-year rule and month lengths, and the two date texts of the
 // month on show.
 
@@ -5,13 +6,13 @@
 
 #include <chrono>
 
-#include "tests/calstrip/StripFixture.h"
 #include "platform/rtl/SysUtils.h"
+#include "tests/calstrip/StripFixture.h"
 
 TEST(CalendarTables, NamesAndLengthsByNumber)
 {
-    const char* months[] = {"January", "February", "March", "April", "May", "June", "July",
-                            "August", "September", "October", "November", "December"};
+    const char* months[] = {"January", "February", "March",     "April",   "May",      "June",
+                            "July",    "August",   "September", "October", "November", "December"};
     const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (int m = 1; m <= 12; ++m) {
         EXPECT_EQ(MonthNames[m], months[m - 1]);
@@ -29,9 +30,12 @@ TEST(CalendarTables, LeapYearsAndMonthLengths)
     EXPECT_FALSE(TCalstrip::IsLeapYear(1900));
     EXPECT_FALSE(TCalstrip::IsLeapYear(1997));
 
-    struct Case { std::uint16_t month, year; int days; };
-    for (Case c : {Case{2, 1996, 29}, Case{2, 1900, 28}, Case{2, 2000, 29}, Case{2, 1997, 28},
-                   Case{4, 1996, 30}, Case{12, 1996, 31}, Case{1, 1, 31}}) {
+    struct Case {
+        std::uint16_t month, year;
+        int days;
+    };
+    for (Case c : {Case{2, 1996, 29}, Case{2, 1900, 28}, Case{2, 2000, 29}, Case{2, 1997, 28}, Case{4, 1996, 30},
+                   Case{12, 1996, 31}, Case{1, 1, 31}}) {
         SCOPED_TRACE(testing::Message() << c.month << "/" << c.year);
         EXPECT_EQ(TCalstrip::DaysInMonth(c.month, c.year), c.days);
     }
@@ -79,13 +83,14 @@ using DateTextToSlotDayTest = StripFixture;
 TEST_F(DateTextToSlotDayTest, DayOfTextsInTheMonthOnShowElseMinusOne)
 {
     Strip.SetCurrentDate("7/3/96");
-    struct Case { const char* text; int day; };
-    for (Case c : {Case{"7/15/1996", 15}, Case{"7/1/96", 1}, Case{"7/15/96", 15},
-                   Case{"7/31/1996", 31}, Case{"  7/15/1996  ", 15}, Case{"8/15/1996", -1},
-                   Case{"7/15/1997", -1}, Case{"6/31/1996", -1}, Case{"", -1},
-                   Case{"This is just a memo box to peek at the ", -1},
-                   Case{"TDateList set by the component!", -1}, Case{"7/15", 15},
-                   Case{"7/15/1996x", -1}}) {
+    struct Case {
+        const char* text;
+        int day;
+    };
+    for (Case c : {Case{"7/15/1996", 15}, Case{"7/1/96", 1}, Case{"7/15/96", 15}, Case{"7/31/1996", 31},
+                   Case{"  7/15/1996  ", 15}, Case{"8/15/1996", -1}, Case{"7/15/1997", -1}, Case{"6/31/1996", -1},
+                   Case{"", -1}, Case{"This is just a memo box to peek at the ", -1},
+                   Case{"TDateList set by the component!", -1}, Case{"7/15", 15}, Case{"7/15/1996x", -1}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Strip.DateTextToSlotDay(c.text), c.day);
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state of a newly constructed strip.
 
 #include <gtest/gtest.h>

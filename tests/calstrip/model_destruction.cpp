@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Destroying the strip frees each owned object exactly once, About first and DateTextFont
 // last. The frees are observed through this test program's own operator delete.
 
@@ -17,29 +18,33 @@ bool recordingFrees = false;
 void* freed[64];
 int freedCount = 0;
 
-void RecordFree(void* pointer) {
+void RecordFree(void* pointer)
+{
     if (recordingFrees && pointer && freedCount < 64)
         freed[freedCount++] = pointer;
 }
 
-}
+}  // namespace
 
 // This program's own allocation functions, over malloc and free. The compiler takes the
 // malloc in one and the free in the other for a mismatch; here they are the pair.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
-void* operator new(std::size_t size) {
+void* operator new(std::size_t size)
+{
     if (void* pointer = std::malloc(size ? size : 1))
         return pointer;
     throw std::bad_alloc();
 }
 
-void operator delete(void* pointer) noexcept {
+void operator delete(void* pointer) noexcept
+{
     RecordFree(pointer);
     std::free(pointer);
 }
 
-void operator delete(void* pointer, std::size_t) noexcept {
+void operator delete(void* pointer, std::size_t) noexcept
+{
     RecordFree(pointer);
     std::free(pointer);
 }
@@ -57,9 +62,8 @@ TEST(Destruction, FreesTheOwnedObjectsOnceEachInOrder)
 
     FixedWorld world(std::chrono::year(1996) / 7 / 3);
     auto* strip = new TCalstrip(nullptr);
-    std::vector<void*> owned = {strip->About(), strip->SelectedStartDate(),
-                                strip->SelectedEndDate(), strip->SelectedDay(),
-                                strip->DateTextFont()};
+    std::vector<void*> owned = {strip->About(), strip->SelectedStartDate(), strip->SelectedEndDate(),
+                                strip->SelectedDay(), strip->DateTextFont()};
 
     freedCount = 0;
     recordingFrees = true;

@@ -1,17 +1,18 @@
+// SPDX-License-Identifier: MIT
 // The property writers: the value held after a write, and whether a repaint was requested.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "tests/calstrip/StripFixture.h"
 #include "platform/rtl/SysUtils.h"
+#include "tests/calstrip/StripFixture.h"
 
 class Writers : public StripFixture {
 protected:
     // Whether `write` requested a repaint, and that it requested at most one.
-    template <typename Write>
-    bool Repaints(Write write) {
+    template <typename Write> bool Repaints(Write write)
+    {
         int before = Invalidates();
         write();
         int requests = Invalidates() - before;
@@ -54,11 +55,13 @@ TEST_F(Writers, ColoursRepaintOnlyWhenAnyOfTheir32BitsChange)
 
 TEST_F(Writers, DateSlotsComparesBeforeItClamps)
 {
-    struct Case { std::int16_t before, written, held; bool repaint; };
-    for (Case c : {Case{31, 31, 31, false}, Case{31, 40, 31, true}, Case{31, 32, 31, true},
-                   Case{31, 1000, 31, true}, Case{31, 17, 17, true}, Case{31, 0, 1, true},
-                   Case{31, -5, 1, true}, Case{31, INT16_MIN, 1, true}, Case{1, 0, 1, true},
-                   Case{17, 17, 17, false}, Case{17, 1, 1, true}}) {
+    struct Case {
+        std::int16_t before, written, held;
+        bool repaint;
+    };
+    for (Case c : {Case{31, 31, 31, false}, Case{31, 40, 31, true}, Case{31, 32, 31, true}, Case{31, 1000, 31, true},
+                   Case{31, 17, 17, true}, Case{31, 0, 1, true}, Case{31, -5, 1, true}, Case{31, INT16_MIN, 1, true},
+                   Case{1, 0, 1, true}, Case{17, 17, 17, false}, Case{17, 1, 1, true}}) {
         SCOPED_TRACE(testing::Message() << c.before << " <- " << c.written);
         Strip.SetDateSlots(c.before);
         EXPECT_EQ(Repaints([&] { Strip.SetDateSlots(c.written); }), c.repaint);
@@ -68,10 +71,13 @@ TEST_F(Writers, DateSlotsComparesBeforeItClamps)
 
 TEST_F(Writers, StartDayOutOfRangeBecomesOne)
 {
-    struct Case { std::int16_t before, written, held; bool repaint; };
-    for (Case c : {Case{1, 1, 1, false}, Case{1, 0, 1, true}, Case{1, -1, 1, true},
-                   Case{1, 32, 1, true}, Case{1, 31, 31, true}, Case{31, 32, 1, true},
-                   Case{31, INT16_MAX, 1, true}, Case{12, 12, 12, false}, Case{12, 5, 5, true}}) {
+    struct Case {
+        std::int16_t before, written, held;
+        bool repaint;
+    };
+    for (Case c :
+         {Case{1, 1, 1, false}, Case{1, 0, 1, true}, Case{1, -1, 1, true}, Case{1, 32, 1, true}, Case{1, 31, 31, true},
+          Case{31, 32, 1, true}, Case{31, INT16_MAX, 1, true}, Case{12, 12, 12, false}, Case{12, 5, 5, true}}) {
         SCOPED_TRACE(testing::Message() << c.before << " <- " << c.written);
         Strip.SetStartDay(c.before);
         EXPECT_EQ(Repaints([&] { Strip.SetStartDay(c.written); }), c.repaint);
@@ -90,10 +96,12 @@ TEST_F(Writers, CenterDayRepaintsOnlyWhenItChanges)
 
 TEST_F(Writers, CurrentDateSetsTheCaptionAndAlwaysRepaints)
 {
-    struct Case { const char* written; const char* caption; };
-    for (Case c : {Case{"7/3/96", "July 1996"}, Case{"9/9/2000", "September 2000"},
-                   Case{"12/1/96", "December 1996"}, Case{"2/29/1996", "February 1996"},
-                   Case{"1/1/0001", "January 1"}, Case{" 5/17/9999 ", "May 9999"},
+    struct Case {
+        const char* written;
+        const char* caption;
+    };
+    for (Case c : {Case{"7/3/96", "July 1996"}, Case{"9/9/2000", "September 2000"}, Case{"12/1/96", "December 1996"},
+                   Case{"2/29/1996", "February 1996"}, Case{"1/1/0001", "January 1"}, Case{" 5/17/9999 ", "May 9999"},
                    Case{"", "Select Date"}}) {
         SCOPED_TRACE(c.written);
         EXPECT_TRUE(Repaints([&] { Strip.SetCurrentDate(c.written); }));

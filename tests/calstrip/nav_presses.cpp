@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Presses on the arrow buttons: what counts as a hit, which buttons step, the immediate
 // repaints, and what a press goes on to after an arrow.
 
@@ -32,27 +33,18 @@ struct HitCase {
 
 // The demonstration strip is 624 wide: the buttons are (6, 4, 22, 20) and (604, 4, 620, 20).
 const HitCase hitCases[] = {
-    {"BackLeftBorder", 6, 12, "6/1/96"},
-    {"BackRightBorder", 22, 12, "6/1/96"},
-    {"BackTopBorder", 14, 4, "6/1/96"},
-    {"BackBottomBorder", 14, 20, "6/1/96"},
-    {"BackTopLeftCorner", 6, 4, "6/1/96"},
-    {"BackBottomRightCorner", 22, 20, "6/1/96"},
-    {"BackMissLeft", 5, 12, "7/3/96"},
-    {"BackMissRight", 23, 12, "7/3/96"},
-    {"BackMissAbove", 14, 3, "7/3/96"},
-    {"BackMissBelow", 14, 21, "7/3/96"},
-    {"ForwardLeftBorder", 604, 12, "8/1/96"},
-    {"ForwardRightBorder", 620, 12, "8/1/96"},
-    {"ForwardTopBorder", 612, 4, "8/1/96"},
-    {"ForwardBottomBorder", 612, 20, "8/1/96"},
-    {"ForwardMissLeft", 603, 12, "7/3/96"},
-    {"ForwardMissRight", 621, 12, "7/3/96"},
-    {"ForwardMissBelow", 612, 21, "7/3/96"},
-    {"CaptionMiss", 312, 12, "7/3/96"},
+    {"BackLeftBorder", 6, 12, "6/1/96"},      {"BackRightBorder", 22, 12, "6/1/96"},
+    {"BackTopBorder", 14, 4, "6/1/96"},       {"BackBottomBorder", 14, 20, "6/1/96"},
+    {"BackTopLeftCorner", 6, 4, "6/1/96"},    {"BackBottomRightCorner", 22, 20, "6/1/96"},
+    {"BackMissLeft", 5, 12, "7/3/96"},        {"BackMissRight", 23, 12, "7/3/96"},
+    {"BackMissAbove", 14, 3, "7/3/96"},       {"BackMissBelow", 14, 21, "7/3/96"},
+    {"ForwardLeftBorder", 604, 12, "8/1/96"}, {"ForwardRightBorder", 620, 12, "8/1/96"},
+    {"ForwardTopBorder", 612, 4, "8/1/96"},   {"ForwardBottomBorder", 612, 20, "8/1/96"},
+    {"ForwardMissLeft", 603, 12, "7/3/96"},   {"ForwardMissRight", 621, 12, "7/3/96"},
+    {"ForwardMissBelow", 612, 21, "7/3/96"},  {"CaptionMiss", 312, 12, "7/3/96"},
 };
 
-class ArrowHit : public ArrowPress, public ::testing::WithParamInterface<HitCase> {};
+class ArrowHit : public ArrowPress, public ::testing::WithParamInterface<HitCase> { };
 
 TEST_P(ArrowHit, StepsAndRepaintsOnlyOnAHit)
 {
@@ -69,7 +61,7 @@ TEST_P(ArrowHit, StepsAndRepaintsOnlyOnAHit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Borders, ArrowHit, ::testing::ValuesIn(hitCases),
-    [](const ::testing::TestParamInfo<HitCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<HitCase>& info) { return std::string(info.param.name); });
 
 struct ButtonCase {
     const char* name;
@@ -85,7 +77,7 @@ const ButtonCase buttonCases[] = {
     {"WithShiftAndCtrl", mbLeft, ssLeft | ssShift | ssCtrl},
 };
 
-class AnyButton : public ArrowPress, public ::testing::WithParamInterface<ButtonCase> {};
+class AnyButton : public ArrowPress, public ::testing::WithParamInterface<ButtonCase> { };
 
 TEST_P(AnyButton, StepsTheMonth)
 {
@@ -97,7 +89,7 @@ TEST_P(AnyButton, StepsTheMonth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, AnyButton, ::testing::ValuesIn(buttonCases),
-    [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ArrowPress, RaisesOnMouseDownAfterTheStepWithItsOwnArguments)
 {
@@ -193,4 +185,4 @@ TEST_F(ArrowPress, APressOnAnArrowBelowTheCaptionBandAlsoStartsADrag)
     EXPECT_EQ(Strip.DragRect(), (TRect{14, 21, 14, 28}));
 }
 
-}
+}  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Month steps by the arrow buttons: the bounds, the turn of the year, empty texts and the
 // errors that block a step.
 
@@ -52,7 +53,7 @@ const StepCase stepCases[] = {
     {"IntoTheYear2000", "12/5/99", "7/1/96", "1/1/2005", Forward, 2, "2/1/00", "February 2000"},
 };
 
-class MonthStep : public NavigationFixture, public ::testing::WithParamInterface<StepCase> {};
+class MonthStep : public NavigationFixture, public ::testing::WithParamInterface<StepCase> { };
 
 TEST_P(MonthStep, LandsOnTheExpectedDate)
 {
@@ -67,7 +68,7 @@ TEST_P(MonthStep, LandsOnTheExpectedDate)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, MonthStep, ::testing::ValuesIn(stepCases),
-    [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
 
 using EmptyTexts = NavigationFixture;
 
@@ -134,9 +135,7 @@ protected:
     BlockedStep()
     {
         Strip.SetHeight(30);
-        Strip.SetOnMouseDown(TMouseEvent([this](TObject*, TMouseButton, TShiftState, int, int) {
-            ++MouseDowns;
-        }));
+        Strip.SetOnMouseDown(TMouseEvent([this](TObject*, TMouseButton, TShiftState, int, int) { ++MouseDowns; }));
         ProcessPending();
     }
     int MouseDowns = 0;
@@ -161,6 +160,8 @@ TEST_P(BlockedStep, RaisesAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, BlockedStep, ::testing::ValuesIn(blockedCases),
-    [](const ::testing::TestParamInfo<BlockedCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<BlockedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
-}
+}  // namespace

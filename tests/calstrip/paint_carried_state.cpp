@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A paint starts with the pen mode, pen style, pen width and brush style that the last
 // drawing left: a paint during a drag finds the rubber band's inverting dotted pen and
 // hatched brush. The background fill and the frame rectangle draw under them, so where no
@@ -19,12 +20,9 @@ struct CarriedState {
     TBrushStyle brush;
 };
 
-void PrintTo(const CarriedState& state, std::ostream* out)
-{
-    *out << state.name;
-}
+void PrintTo(const CarriedState& state, std::ostream* out) { *out << state.name; }
 
-class CarriedCanvasState : public PaintFixture, public ::testing::WithParamInterface<CarriedState> {};
+class CarriedCanvasState : public PaintFixture, public ::testing::WithParamInterface<CarriedState> { };
 
 TEST_P(CarriedCanvasState, BackgroundAndFrameDrawUnderTheCarriedAttributes)
 {
@@ -73,14 +71,16 @@ TEST_P(CarriedCanvasState, BackgroundAndFrameDrawUnderTheCarriedAttributes)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, CarriedCanvasState,
-    ::testing::Values(CarriedState {"AsAPaintLeavesThem", pmCopy, psSolid, 1, bsSolid},
-        CarriedState {"AsADragLeavesThem", pmNot, psDot, 1, bsBDiagonal},
-        CarriedState {"InvertingPen", pmNot, psSolid, 1, bsSolid},
-        CarriedState {"DottedPen", pmCopy, psDot, 1, bsSolid},
-        CarriedState {"WidePen", pmCopy, psSolid, 3, bsSolid},
-        CarriedState {"WideDottedPen", pmCopy, psDot, 3, bsSolid},
-        CarriedState {"HatchedBrush", pmCopy, psSolid, 1, bsBDiagonal},
-        CarriedState {"ClearBrush", pmCopy, psSolid, 1, bsClear}),
-    [](const ::testing::TestParamInfo<CarriedState>& info) { return std::string(info.param.name); });
+                         ::testing::Values(CarriedState{"AsAPaintLeavesThem", pmCopy, psSolid, 1, bsSolid},
+                                           CarriedState{"AsADragLeavesThem", pmNot, psDot, 1, bsBDiagonal},
+                                           CarriedState{"InvertingPen", pmNot, psSolid, 1, bsSolid},
+                                           CarriedState{"DottedPen", pmCopy, psDot, 1, bsSolid},
+                                           CarriedState{"WidePen", pmCopy, psSolid, 3, bsSolid},
+                                           CarriedState{"WideDottedPen", pmCopy, psDot, 3, bsSolid},
+                                           CarriedState{"HatchedBrush", pmCopy, psSolid, 1, bsBDiagonal},
+                                           CarriedState{"ClearBrush", pmCopy, psSolid, 1, bsClear}),
+                         [](const ::testing::TestParamInfo<CarriedState>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The day band: separators, day numbers and weekdays of each slot.
 
 #include <gtest/gtest.h>
@@ -31,10 +32,10 @@ TEST_F(DaySlots, DayNineMovesLeftLikeTheTwoDigitDays)
 {
     Paint();
     const TFont numbers = Colored(*Strip.Font(), Numbers);
-    for (auto [day, offset] : {std::pair {1, 4}, {8, 4}, {9, 1}, {10, 1}, {31, 1}}) {
+    for (auto [day, offset] : {std::pair{1, 4}, {8, 4}, {9, 1}, {10, 1}, {31, 1}}) {
         const int x = SlotX(day - 1);
-        EXPECT_EQ(TextMismatch(Screen(), {x + 1, 24, x + 20, 36}, numbers, Background,
-                      std::to_string(day), x + offset, 24),
+        EXPECT_EQ(
+            TextMismatch(Screen(), {x + 1, 24, x + 20, 36}, numbers, Background, std::to_string(day), x + offset, 24),
             "")
             << day;
     }
@@ -60,7 +61,7 @@ struct MonthCase {
     int days;
 };
 
-class MonthLengths : public PaintFixture, public ::testing::WithParamInterface<MonthCase> {};
+class MonthLengths : public PaintFixture, public ::testing::WithParamInterface<MonthCase> { };
 
 // The slots past the month's last day show no labels.
 TEST_P(MonthLengths, SlotsPastTheLastDayStayBlank)
@@ -77,11 +78,11 @@ TEST_P(MonthLengths, SlotsPastTheLastDayStayBlank)
 }
 
 INSTANTIATE_TEST_SUITE_P(Months, MonthLengths,
-    ::testing::Values(MonthCase {"9/3/96", year(1996) / September, 30},
-        MonthCase {"2/3/96", year(1996) / February, 29},
-        MonthCase {"2/3/97", year(1997) / February, 28},
-        MonthCase {"2/3/1900", year(1900) / February, 28},
-        MonthCase {"2/3/2000", year(2000) / February, 29}));
+                         ::testing::Values(MonthCase{"9/3/96", year(1996) / September, 30},
+                                           MonthCase{"2/3/96", year(1996) / February, 29},
+                                           MonthCase{"2/3/97", year(1997) / February, 28},
+                                           MonthCase{"2/3/1900", year(1900) / February, 28},
+                                           MonthCase{"2/3/2000", year(2000) / February, 29}));
 
 // StartDay equal to DateSlots: the first slot is blank, the rest count from 1.
 TEST_F(DaySlots, StartDayEqualToDateSlots)
@@ -111,14 +112,12 @@ TEST_F(DaySlots, EmptyCurrentDateShowsNumbersOnly)
     Paint();
     for (int slot = 0; slot < 31; ++slot) {
         const int day = (19 + slot) % 31 + 1;
-        EXPECT_EQ(LabelMismatch(slot, day, year_month {}), "") << slot;
+        EXPECT_EQ(LabelMismatch(slot, day, year_month{}), "") << slot;
     }
     EXPECT_EQ(CountPixels(Screen(), {0, 0, 624, 70}, Weekday), 0);
     EXPECT_EQ(CountPixels(Screen(), {0, 0, 624, 70}, Weekend), 0);
     const int left = 624 / 2 - TextWidthIn(*Strip.DateTextFont(), "Select Date") / 2;
-    EXPECT_EQ(TextMismatch(Screen(), {22, 2, 604, 22}, *Strip.DateTextFont(), DateBox,
-                  "Select Date", left, 4),
-        "");
+    EXPECT_EQ(TextMismatch(Screen(), {22, 2, 604, 22}, *Strip.DateTextFont(), DateBox, "Select Date", left, 4), "");
 }
 
 // A strip narrower than DateSlots has slots 0 pixels wide: the paint ends with the frame,
@@ -130,7 +129,7 @@ TEST_F(DaySlots, SlotWidthZero)
     Strip.SetWidth(20);
     Paint();
     ASSERT_EQ(Strip.Width(), 20);
-    const TRect all {0, 0, 20, 70};
+    const TRect all{0, 0, 20, 70};
     for (TColor absent : {Numbers, Weekday, Weekend, Selected})
         EXPECT_EQ(CountPixels(Screen(), all, absent), 0) << absent;
     EXPECT_EQ(Pixel(0, 0), ColorToPixel(Shadow));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A strip painted on the headless host in colours that tell every part of the picture
 // apart, and ways to read it back: pixels of a colour in an area, and whether a text stands
@@ -39,8 +40,8 @@ inline int TextWidthIn(const TFont& font, std::string_view text)
 // Checks that `area` of the surface shows exactly `text` drawn at (x, y) in `font` (its
 // colour included) on `background`, and nothing else. Returns a description of the first
 // difference, or "" when they agree.
-inline std::string TextMismatch(const TSurface& surface, TRect area, const TFont& font,
-    TColor background, std::string_view text, int x, int y)
+inline std::string TextMismatch(const TSurface& surface, TRect area, const TFont& font, TColor background,
+                                std::string_view text, int x, int y)
 {
     TSurface scratch(area.Right - area.Left, area.Bottom - area.Top, ColorToPixel(background));
     TCanvas canvas;
@@ -58,9 +59,8 @@ inline std::string TextMismatch(const TSurface& surface, TRect area, const TFont
             if (expected != blank)
                 inked = true;
             if (surface.Pixel(px, py) != expected)
-                return "pixel (" + std::to_string(px) + ", " + std::to_string(py)
-                    + ") differs from \"" + std::string(text) + "\" at (" + std::to_string(x) + ", "
-                    + std::to_string(y) + ")";
+                return "pixel (" + std::to_string(px) + ", " + std::to_string(py) + ") differs from \""
+                    + std::string(text) + "\" at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
         }
     }
     return inked ? "" : "\"" + std::string(text) + "\" leaves no ink in the area";
@@ -137,16 +137,16 @@ protected:
         const int numberX = day < 9 ? x + 4 : x + 1;
         const TFont numbers = Colored(*Strip.Font(), Numbers);
         if (!month.ok())
-            return TextMismatch(Screen(), {x + 1, 24, x + SlotWidth(), 47}, numbers, Background,
-                std::to_string(day), numberX, 35);
+            return TextMismatch(Screen(), {x + 1, 24, x + SlotWidth(), 47}, numbers, Background, std::to_string(day),
+                                numberX, 35);
         const auto date = month / std::chrono::day(day);
-        std::string mismatch = TextMismatch(Screen(), {x + 1, 24, x + SlotWidth(), 36}, numbers,
-            Background, std::to_string(day), numberX, 24);
+        std::string mismatch = TextMismatch(Screen(), {x + 1, 24, x + SlotWidth(), 36}, numbers, Background,
+                                            std::to_string(day), numberX, 24);
         if (!mismatch.empty())
             return mismatch;
         const TFont weekday = Colored(*Strip.Font(), IsWeekend(date) ? Weekend : Weekday);
-        return TextMismatch(Screen(), {x + 1, 36, x + SlotWidth(), 47}, weekday, Background,
-            WeekdayText(date), x + 1, 36);
+        return TextMismatch(Screen(), {x + 1, 36, x + SlotWidth(), 47}, weekday, Background, WeekdayText(date), x + 1,
+                            36);
     }
 
     bool SlotBlank(int slot)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The strip's layout: width snapping, the rows of the bands, the frame, the caption and the
 // arrow buttons, and the canvas state a paint leaves behind.
 
@@ -13,7 +14,7 @@ struct SnapCase {
     int snapped;
 };
 
-class WidthSnapping : public PaintFixture, public ::testing::WithParamInterface<SnapCase> {};
+class WidthSnapping : public PaintFixture, public ::testing::WithParamInterface<SnapCase> { };
 
 // The first paint leaves W - 4 a multiple of DateSlots with slots at least 12 pixels wide;
 // the paint its width change schedules finds nothing left to change.
@@ -32,14 +33,13 @@ TEST_P(WidthSnapping, SnapsOnTheFirstPaintOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, WidthSnapping,
-    ::testing::Values(SnapCase {434, 31, 407},  // a new strip
-        SnapCase {624, 31, 624},                 // the demonstration's
-        SnapCase {434, 7, 431},
-        SnapCase {100, 31, 376},                 // slots of 12 at least
-        SnapCase {97, 31, 97},                   // 93 = 3 x 31 already
-        SnapCase {33, 31, 33},                   // below D + 4: kept
-        SnapCase {20, 31, 20},                   // narrower than D: kept
-        SnapCase {60, 1, 60}));
+                         ::testing::Values(SnapCase{434, 31, 407},  // a new strip
+                                           SnapCase{624, 31, 624},  // the demonstration's
+                                           SnapCase{434, 7, 431}, SnapCase{100, 31, 376},  // slots of 12 at least
+                                           SnapCase{97, 31, 97},  // 93 = 3 x 31 already
+                                           SnapCase{33, 31, 33},  // below D + 4: kept
+                                           SnapCase{20, 31, 20},  // narrower than D: kept
+                                           SnapCase{60, 1, 60}));
 
 // A new strip snaps 434 to 407: 31 slots of 13 pixels, closed at 405, the caption centred
 // on the new width.
@@ -58,9 +58,7 @@ TEST_F(NewStripPaint, PaintsOnItsSnappedWidth)
     EXPECT_NE(screen.Pixel(2, 30), ColorToPixel(clLime));
 
     const int left = 407 / 2 - TextWidthIn(*Strip.DateTextFont(), "July 1996") / 2;
-    EXPECT_EQ(TextMismatch(screen, {22, 2, 386, 22}, *Strip.DateTextFont(), clActiveCaption,
-                  "July 1996", left, 4),
-        "");
+    EXPECT_EQ(TextMismatch(screen, {22, 2, 386, 22}, *Strip.DateTextFont(), clActiveCaption, "July 1996", left, 4), "");
 }
 
 // One column through a stored range, top to bottom: frame, caption band to y 22, the band
@@ -126,9 +124,7 @@ TEST_F(PaintLayout, MonthCaptionCentred)
 {
     Paint();
     const int left = 624 / 2 - TextWidthIn(*Strip.DateTextFont(), "July 1996") / 2;
-    EXPECT_EQ(TextMismatch(
-                  Screen(), {22, 2, 604, 22}, *Strip.DateTextFont(), DateBox, "July 1996", left, 4),
-        "");
+    EXPECT_EQ(TextMismatch(Screen(), {22, 2, 604, 22}, *Strip.DateTextFont(), DateBox, "July 1996", left, 4), "");
 }
 
 // Two raised buttons, (6, 4, 22, 20) and (W - 20, 4, W - 4, 20), each a black outline
@@ -137,15 +133,14 @@ TEST_F(PaintLayout, MonthCaptionCentred)
 TEST_F(PaintLayout, ArrowButtons)
 {
     Paint();
-    EXPECT_EQ(Strip.PrevButtonRect(), (TRect {6, 4, 22, 20}));
-    EXPECT_EQ(Strip.NextButtonRect(), (TRect {604, 4, 620, 20}));
-    const std::uint32_t black = ColorToPixel(clBlack), white = ColorToPixel(clWhite),
-                        gray = ColorToPixel(clGray), face = ColorToPixel(Background),
-                        box = ColorToPixel(DateBox);
+    EXPECT_EQ(Strip.PrevButtonRect(), (TRect{6, 4, 22, 20}));
+    EXPECT_EQ(Strip.NextButtonRect(), (TRect{604, 4, 620, 20}));
+    const std::uint32_t black = ColorToPixel(clBlack), white = ColorToPixel(clWhite), gray = ColorToPixel(clGray),
+                        face = ColorToPixel(Background), box = ColorToPixel(DateBox);
     for (int l : {6, 604}) {
         const int r = l + 16;
-        for (auto [x, y] : {std::pair {l, 4}, {r - 1, 4}, {l, 19}, {r - 1, 19}, {l, 12},
-                 {r - 1, 12}, {l + 8, 4}, {l + 8, 19}})
+        for (auto [x, y] :
+             {std::pair{l, 4}, {r - 1, 4}, {l, 19}, {r - 1, 19}, {l, 12}, {r - 1, 12}, {l + 8, 4}, {l + 8, 19}})
             EXPECT_EQ(Pixel(x, y), black) << x << "," << y;
         EXPECT_EQ(Pixel(l - 1, 12), box);
         EXPECT_EQ(Pixel(r, 12), box);
@@ -191,7 +186,7 @@ TEST_F(PaintLayout, CanvasStateCarriedOut)
     Strip.SelectedEndDate()->Add("7/7/1996");
     Paint();
     EXPECT_EQ(canvas.Brush.Color, Selected);
-    EXPECT_EQ(Strip.SelRect(), (TRect {62, 49, 142, 67}));
+    EXPECT_EQ(Strip.SelRect(), (TRect{62, 49, 142, 67}));
     EXPECT_EQ(Strip.DragRect().Top, 48);
     EXPECT_EQ(Strip.DragRect().Bottom, 68);
 }

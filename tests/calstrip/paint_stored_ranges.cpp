@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The selection band: stored ranges, tick marks, and a paint that fails.
 
 #include <gtest/gtest.h>
@@ -20,12 +21,10 @@ TEST_F(StoredRanges, FillsThePairsOfTheMonthOnShow)
         const char* start;
         const char* end;
     } pairs[] = {
-        {"7/2/1996", "7/3/1996"},
-        {"7/30/1996", "8/2/1996"},   // ends in August
-        {"6/28/1996", "7/1/1996"},   // starts in June
-        {"not a date", "7/12/1996"},
-        {"7/20/1996", "7/15/1996"},  // reversed
-        {"7/31/96", "7/31/96"},      // a two-digit year
+        {"7/2/1996", "7/3/1996"},    {"7/30/1996", "8/2/1996"},  // ends in August
+        {"6/28/1996", "7/1/1996"},  // starts in June
+        {"not a date", "7/12/1996"}, {"7/20/1996", "7/15/1996"},  // reversed
+        {"7/31/96", "7/31/96"},  // a two-digit year
     };
     for (const auto& p : pairs) {
         Strip.SelectedStartDate()->Add(p.start);
@@ -40,9 +39,8 @@ TEST_F(StoredRanges, FillsThePairsOfTheMonthOnShow)
 // A pair of one text paints the day that DateTextToSlotDay finds in it, or nothing.
 TEST_F(StoredRanges, PaintsTheDayDateTextToSlotDayNames)
 {
-    for (const char* text :
-        {"7/15/1996", " 7/15/1996 ", "7/15/96", "7/15", "7/1/1996", "7/31/1996", "8/15/1996",
-            "7/15/1997", "6/31/1996", "", "This is just a memo box to peek at the "}) {
+    for (const char* text : {"7/15/1996", " 7/15/1996 ", "7/15/96", "7/15", "7/1/1996", "7/31/1996", "8/15/1996",
+                             "7/15/1997", "6/31/1996", "", "This is just a memo box to peek at the "}) {
         Strip.SelectedStartDate()->Clear();
         Strip.SelectedEndDate()->Clear();
         Strip.SelectedStartDate()->Add(text);
@@ -50,8 +48,7 @@ TEST_F(StoredRanges, PaintsTheDayDateTextToSlotDayNames)
         Paint();
         const int named = Strip.DateTextToSlotDay(text);
         for (int day = 1; day <= 31; ++day)
-            EXPECT_EQ(DayFill(day), ColorToPixel(day == named ? Selected : Background))
-                << '"' << text << "\" " << day;
+            EXPECT_EQ(DayFill(day), ColorToPixel(day == named ? Selected : Background)) << '"' << text << "\" " << day;
     }
 }
 
@@ -90,7 +87,7 @@ TEST_F(StoredRanges, UnequalListsPaintNoRangesAndNoTicks)
     for (const char* day : {"7/2/1996", "7/6/1996"})
         Strip.SelectedEndDate()->Add(day);
     Paint();
-    const TRect band {2, 48, 622, 68};
+    const TRect band{2, 48, 622, 68};
     EXPECT_EQ(CountPixels(Screen(), band, Selected), 0);
     EXPECT_EQ(CountPixels(Screen(), band, Ticks), 0);
     EXPECT_TRUE(AllPixels(Screen(), {3, 48, 622, 68}, Background));
@@ -126,14 +123,13 @@ TEST(PaintFailure, UnreadableCurrentDateLeavesTheScreen)
     host.ProcessPending();
     ASSERT_EQ(strip.Width(), 407);
     host.ProcessPending();
-    const std::vector<std::uint32_t> before(
-        host.Surface().Data(), host.Surface().Data() + 407 * 70);
+    const std::vector<std::uint32_t> before(host.Surface().Data(), host.Surface().Data() + 407 * 70);
 
     SetRegional({"d/m/yy", '/'});  // "7/31/96" now names month 31
     strip.SetWidth(434);
     strip.Invalidate();
     host.ProcessPending();
-    EXPECT_EQ(errors, std::vector<std::string> {"'7/31/96' is not a valid date"});
+    EXPECT_EQ(errors, std::vector<std::string>{"'7/31/96' is not a valid date"});
     EXPECT_EQ(strip.Width(), 434);
     for (int y = 0; y < 70; ++y)
         for (int x = 0; x < 407; ++x)

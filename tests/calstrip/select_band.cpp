@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rubber band: drawn by inversion along the selection band, never by a repaint, and gone
 // without a trace once the release erases it.
 
@@ -98,4 +99,4 @@ TEST_F(RubberBand, TheReleaseLeavesNoTraceOutsideTheNewRange)
     EXPECT_EQ(Strip.Canvas()->Brush.Style, bsSolid);
 }
 
-}
+}  // namespace

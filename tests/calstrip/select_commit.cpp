@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Selecting a range by dragging: where a drag starts, how the release snaps it to whole
 // slots, what Ctrl at the release changes, and what OnMouseUp sees.
 
@@ -23,7 +24,7 @@ const DragCase workedExample[] = {
     {"Leftwards", 130, 65, {142, 48, 62, 68}},
 };
 
-class WorkedExample : public SelectionFixture, public ::testing::WithParamInterface<DragCase> {};
+class WorkedExample : public SelectionFixture, public ::testing::WithParamInterface<DragCase> { };
 
 TEST_P(WorkedExample, SelectsTheFourthToTheSeventh)
 {
@@ -50,7 +51,7 @@ TEST_P(WorkedExample, SelectsTheFourthToTheSeventh)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, WorkedExample, ::testing::ValuesIn(workedExample),
-    [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 
 struct ClickCase {
     int x;
@@ -59,14 +60,11 @@ struct ClickCase {
 };
 
 const ClickCase clickCases[] = {
-    {2, "7/1/1996", {2, 49, 22, 67}},
-    {21, "7/1/1996", {2, 49, 22, 67}},
-    {22, "7/2/1996", {22, 49, 42, 67}},
-    {65, "7/4/1996", {62, 49, 82, 67}},
-    {621, "7/31/1996", {602, 49, 622, 67}},
+    {2, "7/1/1996", {2, 49, 22, 67}},   {21, "7/1/1996", {2, 49, 22, 67}},      {22, "7/2/1996", {22, 49, 42, 67}},
+    {65, "7/4/1996", {62, 49, 82, 67}}, {621, "7/31/1996", {602, 49, 622, 67}},
 };
 
-class Click : public SelectionFixture, public ::testing::WithParamInterface<ClickCase> {};
+class Click : public SelectionFixture, public ::testing::WithParamInterface<ClickCase> { };
 
 TEST_P(Click, SelectsTheSlotUnderThePress)
 {
@@ -134,18 +132,14 @@ struct PressCase {
 
 // H div 3 is 23: a drag starts below y = 23, from x = 2 to x = 622.
 const PressCase pressCases[] = {
-    {"LeftFrame", 0, 40, false},
-    {"LeftFrameLine", 1, 40, false},
-    {"RightFrame", 623, 40, false},
-    {"TopOfTheDayBand", 100, 23, false},
-    {"CaptionBand", 100, 10, false},
-    {"FirstColumn", 2, 40, true},
-    {"LastColumn", 622, 40, true},
-    {"JustBelowTheCaptionBand", 100, 24, true},
+    {"LeftFrame", 0, 40, false},      {"LeftFrameLine", 1, 40, false},
+    {"RightFrame", 623, 40, false},   {"TopOfTheDayBand", 100, 23, false},
+    {"CaptionBand", 100, 10, false},  {"FirstColumn", 2, 40, true},
+    {"LastColumn", 622, 40, true},    {"JustBelowTheCaptionBand", 100, 24, true},
     {"SelectionBand", 100, 69, true},
 };
 
-class PressStart : public SelectionFixture, public ::testing::WithParamInterface<PressCase> {};
+class PressStart : public SelectionFixture, public ::testing::WithParamInterface<PressCase> { };
 
 TEST_P(PressStart, StartsADragOnlyBetweenTheFrameLinesBelowTheCaptionBand)
 {
@@ -162,7 +156,7 @@ TEST_P(PressStart, StartsADragOnlyBetweenTheFrameLinesBelowTheCaptionBand)
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, PressStart, ::testing::ValuesIn(pressCases),
-    [](const ::testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Selection, TheMovingEdgeStaysBetweenTheFrameLines)
 {
@@ -183,8 +177,7 @@ TEST_F(Selection, ASecondPressRestartsTheBandFromItsX)
 {
     Host.Press(mbLeft, ssLeft, 65, 40);
     Host.Move(ssLeft, 130, 40);
-    const std::vector<std::uint32_t> withBand(
-        Host.Surface().Data(), Host.Surface().Data() + 624 * 70);
+    const std::vector<std::uint32_t> withBand(Host.Surface().Data(), Host.Surface().Data() + 624 * 70);
 
     // In the caption band, which would start no drag of its own.
     Host.Press(mbRight, ssLeft | ssRight, 300, 10);
@@ -238,4 +231,4 @@ TEST_F(Selection, AStripNarrowerThanItsSlotsCommitsNothing)
     EXPECT_TRUE(std::equal(before.Data(), before.Data() + 20 * 70, Host.Surface().Data()));
 }
 
-}
+}  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A committed range holds only days the month on show has, and a commit that cannot build
 // its date texts loses no earlier range.
 
@@ -19,7 +20,7 @@ struct ClipCase {
     std::vector<std::string> starts;
     std::vector<std::string> ends;
     int selectedX;  // a column that shows the range, or -1
-    int clearX;     // a column that shows none
+    int clearX;  // a column that shows none
 };
 
 // Slot k of 20 pixels spans x from 2 + 20 (k - 1) to 2 + 20 k; slot 31 ends at 622. The lists
@@ -36,7 +37,7 @@ const ClipCase clipCases[] = {
     {"CommonFebruary", "2/10/97", 545, 615, 0, {"2/28/1997"}, {"2/28/1997"}, 555, 572},
 };
 
-class ClippedRange : public SelectionFixture, public ::testing::WithParamInterface<ClipCase> {};
+class ClippedRange : public SelectionFixture, public ::testing::WithParamInterface<ClipCase> { };
 
 TEST_P(ClippedRange, HoldsOnlyDaysTheMonthHas)
 {
@@ -66,9 +67,9 @@ TEST_P(ClippedRange, HoldsOnlyDaysTheMonthHas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Months, ClippedRange, ::testing::ValuesIn(clipCases),
-    [](const ::testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
 
-class FailedCommit : public SelectionFixture, public ::testing::WithParamInterface<TShiftState> {};
+class FailedCommit : public SelectionFixture, public ::testing::WithParamInterface<TShiftState> { };
 
 TEST_P(FailedCommit, KeepsTheListsAndShowsThemAgain)
 {
@@ -92,4 +93,4 @@ TEST_P(FailedCommit, KeepsTheListsAndShowsThemAgain)
 
 INSTANTIATE_TEST_SUITE_P(CtrlOrNot, FailedCommit, ::testing::Values(TShiftState{0}, TShiftState{ssCtrl}));
 
-}
+}  // namespace

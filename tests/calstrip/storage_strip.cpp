@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The strip with the form storage: which properties are written and in what order, and
 // how a stored description is loaded back.
 
@@ -52,15 +53,54 @@ TEST_F(Storage, PublishesTheInheritedPropertiesThenItsOwnWithItsColorInTheBasesP
     std::vector<std::string> names;
     for (const TPropertyInfo& property : info->Properties)
         names.push_back(property.Name);
-    const std::vector<std::string> expected = {
-        "Name", "Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "Align", "Color",
-        "DragCursor", "DragMode", "Enabled", "Font", "ParentColor", "ParentFont",
-        "ParentShowHint", "PopupMenu", "ShowHint", "Visible", "OnClick", "OnDblClick",
-        "OnDragDrop", "OnDragOver", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnPaint",
-        "About", "LineColor", "ShadowColor", "HighlightColor", "DateBoxColor", "DateColor",
-        "WeekendColor", "WeekdayColor", "LineSelectColor", "DateTextFont", "CurrentDate",
-        "StartDate", "EndDate", "DateSlots", "StartDay", "CenterDay", "SelectedStartDate",
-        "SelectedEndDate", "SelectedDay", "SelectedColor"};
+    const std::vector<std::string> expected = {"Name",
+                                               "Tag",
+                                               "Left",
+                                               "Top",
+                                               "Width",
+                                               "Height",
+                                               "Cursor",
+                                               "Hint",
+                                               "Align",
+                                               "Color",
+                                               "DragCursor",
+                                               "DragMode",
+                                               "Enabled",
+                                               "Font",
+                                               "ParentColor",
+                                               "ParentFont",
+                                               "ParentShowHint",
+                                               "PopupMenu",
+                                               "ShowHint",
+                                               "Visible",
+                                               "OnClick",
+                                               "OnDblClick",
+                                               "OnDragDrop",
+                                               "OnDragOver",
+                                               "OnMouseDown",
+                                               "OnMouseMove",
+                                               "OnMouseUp",
+                                               "OnPaint",
+                                               "About",
+                                               "LineColor",
+                                               "ShadowColor",
+                                               "HighlightColor",
+                                               "DateBoxColor",
+                                               "DateColor",
+                                               "WeekendColor",
+                                               "WeekdayColor",
+                                               "LineSelectColor",
+                                               "DateTextFont",
+                                               "CurrentDate",
+                                               "StartDate",
+                                               "EndDate",
+                                               "DateSlots",
+                                               "StartDay",
+                                               "CenterDay",
+                                               "SelectedStartDate",
+                                               "SelectedEndDate",
+                                               "SelectedDay",
+                                               "SelectedColor"};
     EXPECT_EQ(names, expected);
 }
 
@@ -68,11 +108,31 @@ TEST_F(Storage, WritesItsOwnPropertiesAlwaysAndTheListsWhenTheyHoldLines)
 {
     // Color is written although ParentColor holds: it is the strip's own.
     EXPECT_EQ(StoredNames(WriteComponent(Strip)),
-        (std::vector<std::string> {"Left", "Top", "Width", "Height", "Color", "About.Strings",
-            "LineColor", "ShadowColor", "HighlightColor", "DateBoxColor", "DateColor",
-            "WeekendColor", "WeekdayColor", "LineSelectColor", "DateTextFont.Color",
-            "DateTextFont.Height", "DateTextFont.Name", "DateTextFont.Style", "CurrentDate",
-            "StartDate", "EndDate", "DateSlots", "StartDay", "CenterDay", "SelectedColor"}));
+              (std::vector<std::string>{"Left",
+                                        "Top",
+                                        "Width",
+                                        "Height",
+                                        "Color",
+                                        "About.Strings",
+                                        "LineColor",
+                                        "ShadowColor",
+                                        "HighlightColor",
+                                        "DateBoxColor",
+                                        "DateColor",
+                                        "WeekendColor",
+                                        "WeekdayColor",
+                                        "LineSelectColor",
+                                        "DateTextFont.Color",
+                                        "DateTextFont.Height",
+                                        "DateTextFont.Name",
+                                        "DateTextFont.Style",
+                                        "CurrentDate",
+                                        "StartDate",
+                                        "EndDate",
+                                        "DateSlots",
+                                        "StartDay",
+                                        "CenterDay",
+                                        "SelectedColor"}));
 
     Strip.SelectedStartDate()->Add("7/4/1996");
     Strip.SelectedEndDate()->Add("7/9/1996");
@@ -82,12 +142,30 @@ TEST_F(Storage, WritesItsOwnPropertiesAlwaysAndTheListsWhenTheyHoldLines)
     Strip.SetStartDate("");
     Strip.SetEndDate("");
     EXPECT_EQ(StoredNames(WriteComponent(Strip)),
-        (std::vector<std::string> {"Left", "Top", "Width", "Height", "Color", "LineColor",
-            "ShadowColor", "HighlightColor", "DateBoxColor", "DateColor", "WeekendColor",
-            "WeekdayColor", "LineSelectColor", "DateTextFont.Color", "DateTextFont.Height",
-            "DateTextFont.Name", "DateTextFont.Style", "DateSlots", "StartDay", "CenterDay",
-            "SelectedStartDate.Strings", "SelectedEndDate.Strings", "SelectedDay.Strings",
-            "SelectedColor"}));
+              (std::vector<std::string>{"Left",
+                                        "Top",
+                                        "Width",
+                                        "Height",
+                                        "Color",
+                                        "LineColor",
+                                        "ShadowColor",
+                                        "HighlightColor",
+                                        "DateBoxColor",
+                                        "DateColor",
+                                        "WeekendColor",
+                                        "WeekdayColor",
+                                        "LineSelectColor",
+                                        "DateTextFont.Color",
+                                        "DateTextFont.Height",
+                                        "DateTextFont.Name",
+                                        "DateTextFont.Style",
+                                        "DateSlots",
+                                        "StartDay",
+                                        "CenterDay",
+                                        "SelectedStartDate.Strings",
+                                        "SelectedEndDate.Strings",
+                                        "SelectedDay.Strings",
+                                        "SelectedColor"}));
 }
 
 TEST_F(Storage, AStoredStripReadsBackIntoANewOne)
@@ -153,7 +231,7 @@ TEST_F(Storage, LoadingAboutFillsTheListWithoutTheWriter)
     Load("  About.Strings = (\n    'one'\n    'two'\n    'three'\n    'four')\n");
     EXPECT_EQ(Beeps, 0);
     EXPECT_EQ(Strip.About(), about);
-    EXPECT_EQ(Lines(*about), (std::vector<std::string> {"one", "two", "three", "four"}));
+    EXPECT_EQ(Lines(*about), (std::vector<std::string>{"one", "two", "three", "four"}));
 }
 
 TEST_F(Storage, LoadingFontAndListsChangesTheOwnedObjectsWithoutARepaint)
@@ -170,8 +248,8 @@ TEST_F(Storage, LoadingFontAndListsChangesTheOwnedObjectsWithoutARepaint)
     EXPECT_EQ(font->Name(), "Arial");
     EXPECT_EQ(font->Height(), -13);
     EXPECT_EQ(font->Style(), fsBold);
-    EXPECT_EQ(Lines(*Strip.SelectedStartDate()), (std::vector<std::string> {"7/4/1996", "7/20/1996"}));
-    EXPECT_EQ(Lines(*Strip.SelectedEndDate()), (std::vector<std::string> {"7/9/1996", "7/21/1996"}));
+    EXPECT_EQ(Lines(*Strip.SelectedStartDate()), (std::vector<std::string>{"7/4/1996", "7/20/1996"}));
+    EXPECT_EQ(Lines(*Strip.SelectedEndDate()), (std::vector<std::string>{"7/9/1996", "7/21/1996"}));
 }
 
 TEST_F(Storage, LoadingScalarsGoesThroughTheirWriters)
@@ -197,7 +275,7 @@ TEST_F(Storage, EmptyCurrentDateIsNotStoredAndComesBackAsToday)
     EXPECT_EQ(Strip.MonthCaption(), "Select Date");
     std::string description = WriteComponent(Strip);
 
-    FixClock(ClockReading {std::chrono::year(1997) / 8 / 20, std::chrono::hours(9)});
+    FixClock(ClockReading{std::chrono::year(1997) / 8 / 20, std::chrono::hours(9)});
     TCalstrip loaded(nullptr);
     ReadComponent(description, loaded);
     EXPECT_EQ(loaded.CurrentDate(), "8/20/97");
@@ -208,12 +286,13 @@ TEST_F(Storage, EmptyCurrentDateIsNotStoredAndComesBackAsToday)
 
 TEST_F(Storage, ABadStoredValueFailsTheLoadWithAClearError)
 {
-    struct Case { const char* line; const char* error; };
-    for (Case c : {Case {"  CurrentDate = '6/31/96'\n", "'6/31/96' is not a valid date"},
-                   Case {"  DateSlots = 40000\n", "DateSlots"},
-                   Case {"  CenterDay = 1\n", "CenterDay"},
-                   Case {"  DateColor = 'red'\n", "DateColor"},
-                   Case {"  About = 'text'\n", "About"}}) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    for (Case c : {Case{"  CurrentDate = '6/31/96'\n", "'6/31/96' is not a valid date"},
+                   Case{"  DateSlots = 40000\n", "DateSlots"}, Case{"  CenterDay = 1\n", "CenterDay"},
+                   Case{"  DateColor = 'red'\n", "DateColor"}, Case{"  About = 'text'\n", "About"}}) {
         SCOPED_TRACE(c.line);
         try {
             Load(c.line);
@@ -230,7 +309,7 @@ TEST_F(Storage, ABadStoredValueFailsTheLoadWithAClearError)
     EXPECT_EQ(Beeps, 0);
 }
 
-} // namespace
+}  // namespace
 
 // A form loaded under regional settings that cannot read its stored dates: each rejected
 // value is reported with its line and leaves the strip's own value, and the rest loads.
@@ -247,7 +326,7 @@ TEST_F(Storage, RejectedValuesCanBeReportedWhileTheRestLoads)
                   Strip, options);
 
     using Rejection = std::pair<int, std::string>;
-    EXPECT_EQ(rejected, (std::vector<Rejection> {{2, "'12/1/96' is not a valid date"}}));
+    EXPECT_EQ(rejected, (std::vector<Rejection>{{2, "'12/1/96' is not a valid date"}}));
     EXPECT_EQ(Strip.CurrentDate(), "7/3/96");
     EXPECT_EQ(Strip.DateSlots(), 17);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A fresh application per test on Qt's offscreen platform, the demonstration form built
 // and shown as the program start does, and input along the window system's path: Qt mouse
@@ -23,9 +24,8 @@ protected:
     {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         FApplication = std::make_unique<TApplication>(FArgc, FArgv);
-        Application->SetOnException(TExceptionEvent([this](TObject*, const std::string& message) {
-            Errors.push_back(message);
-        }));
+        Application->SetOnException(
+            TExceptionEvent([this](TObject*, const std::string& message) { Errors.push_back(message); }));
     }
 
     std::vector<std::string> Errors;
@@ -49,8 +49,8 @@ protected:
 
     TQtControlHost& StripHost() { return *TQtControlHost::Of(*Form1->Calstrip1); }
 
-    void SendMouse(QWidget& widget, QEvent::Type type, int x, int y, Qt::MouseButton button,
-        Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    void SendMouse(QWidget& widget, QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons,
+                   Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QPointF position(x, y);
         QMouseEvent event(type, position, widget.mapToGlobal(position), button, buttons, modifiers);

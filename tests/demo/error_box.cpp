@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Exceptions that leave the strip while it handles a message: they reach the application's
 // handling once each, the program runs on, and by default the message shows in an error box.
 
@@ -25,7 +26,7 @@ private:
     RegionalSettings FSaved;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(UnreadableDateTest, AFailingPaintIsReportedOnceAndNotRepeated)
 {
@@ -96,7 +97,7 @@ TEST_F(ApplicationTest, StoredDatesTheSettingsCannotReadAreReportedAndTheFormSti
     SetRegional(saved);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(Application->MainForm(), form);
-    EXPECT_EQ(Errors, std::vector<std::string> {"'7/3/96' is not a valid date"});
+    EXPECT_EQ(Errors, std::vector<std::string>{"'7/3/96' is not a valid date"});
     EXPECT_EQ(form->Calstrip1->CurrentDate(), today);
     EXPECT_EQ(form->Calstrip1->Width(), 624);
     EXPECT_EQ(form->Calstrip1->DateColor(), clMaroon);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The form's three handlers: a release on the strip copies both date lists into the memos,
 // "Set Date(s)" copies the memo lines back and repaints the strip, "Done" closes the form.
 
@@ -7,15 +8,12 @@
 
 namespace {
 
-const std::vector<std::string> StoredLines = {
-    "This is just a memo box to peek at the ", "TDateList set by the component!"};
+const std::vector<std::string> StoredLines
+    = {"This is just a memo box to peek at the ", "TDateList set by the component!"};
 
-void Type(TMemo& memo, const QString& text)
-{
-    static_cast<QPlainTextEdit*>(WidgetOf(memo))->setPlainText(text);
-}
+void Type(TMemo& memo, const QString& text) { static_cast<QPlainTextEdit*>(WidgetOf(memo))->setPlainText(text); }
 
-} // namespace
+}  // namespace
 
 class HandlersTest : public DemoFormTest {
 protected:

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // The demonstration form as the program start builds it: every stored value in force,
 // the controls in creation (and stacking) order, the tab order, and the stored description
 // written back unchanged.
 
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "DemoFixture.h"
 #include "demo/Unit1Form.h"
@@ -36,8 +37,8 @@ TEST_F(DemoFormTest, FormHoldsItsStoredValues)
 
 TEST_F(DemoFormTest, ControlsAreCreatedAndStackedInOrderAndBoundToTheFields)
 {
-    std::vector<TComponent*> expected = {
-        Form1->Calstrip1, Form1->Label1, Form1->Memo1, Form1->Memo2, Form1->Button1, Form1->Button2};
+    std::vector<TComponent*> expected
+        = {Form1->Calstrip1, Form1->Label1, Form1->Memo1, Form1->Memo2, Form1->Button1, Form1->Button2};
     std::vector<std::string> names = {"Calstrip1", "Label1", "Memo1", "Memo2", "Button1", "Button2"};
     ASSERT_EQ(Form1->Components(), expected);
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -51,8 +52,12 @@ TEST_F(DemoFormTest, ControlsAreCreatedAndStackedInOrderAndBoundToTheFields)
         if (auto* widget = qobject_cast<QWidget*>(child))
             stacking.push_back(widget);
     }
-    std::vector<QWidget*> expectedStacking = {&StripHost(), WidgetOf(*Form1->Label1), WidgetOf(*Form1->Memo1),
-        WidgetOf(*Form1->Memo2), WidgetOf(*Form1->Button1), WidgetOf(*Form1->Button2)};
+    std::vector<QWidget*> expectedStacking = {&StripHost(),
+                                              WidgetOf(*Form1->Label1),
+                                              WidgetOf(*Form1->Memo1),
+                                              WidgetOf(*Form1->Memo2),
+                                              WidgetOf(*Form1->Button1),
+                                              WidgetOf(*Form1->Button2)};
     EXPECT_EQ(stacking, expectedStacking);
 }
 
@@ -72,7 +77,8 @@ TEST_F(DemoFormTest, ControlsStandWhereTheyAreStored)
     };
     for (const Bounds& row : table) {
         SCOPED_TRACE(row.Control->Name());
-        EXPECT_EQ(QRect(row.Control->Left(), row.Control->Top(), row.Control->Width(), row.Control->Height()), row.Rect);
+        EXPECT_EQ(QRect(row.Control->Left(), row.Control->Top(), row.Control->Width(), row.Control->Height()),
+                  row.Rect);
         EXPECT_EQ(row.Widget->geometry(), row.Rect);
         EXPECT_TRUE(row.Widget->isVisible());
     }
@@ -177,10 +183,7 @@ TEST_F(DemoFormTest, StripShowsJuly1996WithNoRanges)
     EXPECT_TRUE(Errors.empty());
 }
 
-TEST_F(DemoFormTest, StoringTheFormWritesItsDescriptionBack)
-{
-    EXPECT_EQ(WriteComponent(*Form1), Form1Description);
-}
+TEST_F(DemoFormTest, StoringTheFormWritesItsDescriptionBack) { EXPECT_EQ(WriteComponent(*Form1), Form1Description); }
 
 TEST_F(DemoFormTest, TabRunsFromTheMemosToDoneThenSetDates)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A memo's lines live in its editor: what the user typed reads back line by line, and
 // lines written replace the editor's text.
 
@@ -18,10 +19,10 @@ protected:
         return lines;
     }
 
-    TMemo Memo {nullptr};
+    TMemo Memo{nullptr};
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(MemoLinesTest, TypedTextReadsAsLines)
 {
@@ -30,13 +31,8 @@ TEST_F(MemoLinesTest, TypedTextReadsAsLines)
         std::vector<std::string> Lines;
     };
     Case cases[] = {
-        {"", {}},
-        {"7/10/96", {"7/10/96"}},
-        {"a\nb", {"a", "b"}},
-        {"a\n", {"a"}},
-        {"a\n\n", {"a", ""}},
-        {"\n", {""}},
-        {"tab\there ", {"tab\there "}},
+        {"", {}},     {"7/10/96", {"7/10/96"}},       {"a\nb", {"a", "b"}}, {"a\n", {"a"}}, {"a\n\n", {"a", ""}},
+        {"\n", {""}}, {"tab\there ", {"tab\there "}},
     };
     for (const Case& row : cases) {
         Editor().setPlainText(row.Typed);
@@ -68,7 +64,9 @@ TEST_F(MemoLinesTest, WrittenLinesReplaceTheText)
 TEST_F(MemoLinesTest, ReadsAndWritesWindows1252)
 {
     Editor().setPlainText(QString::fromUtf8("caf\u00e9 \u20ac5 \u4e2d"));
-    EXPECT_EQ(Memo.Lines()->Get(0).str(), "caf\xe9 \x80" "5 ?");
+    EXPECT_EQ(Memo.Lines()->Get(0).str(),
+              "caf\xe9 \x80"
+              "5 ?");
     TStringList list;
     list.Add("\xe9t\xe9");
     Memo.SetLines(&list);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Qt host of a graphic control: Qt's mouse events under the platform's delivery rule,
 // paints on request only, errors at the boundary, the hint as a tooltip, and either side
 // going away first.
@@ -68,7 +69,7 @@ protected:
     }
 
     void Send(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons,
-        Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QPointF position(x, y);
         QMouseEvent event(type, position, Host->mapToGlobal(position), button, buttons, modifiers);
@@ -76,11 +77,11 @@ protected:
     }
 
     QWidget Window;
-    Probe Control {nullptr};
+    Probe Control{nullptr};
     TQtControlHost* Host = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(QtHostTest, StandsAtTheControlsPlaceAndFollowsIt)
 {
@@ -99,8 +100,8 @@ TEST_F(QtHostTest, ALeftPressCapturesUntilItsRelease)
     Send(QEvent::MouseMove, -30, 200, Qt::NoButton, Qt::LeftButton);
     Send(QEvent::MouseButtonRelease, 150, -4, Qt::LeftButton, Qt::NoButton);
     Send(QEvent::MouseMove, 150, 5, Qt::NoButton, Qt::NoButton);
-    std::vector<Delivered> expected = {
-        {'d', mbLeft, ssLeft, 5, 5}, {'m', mbLeft, ssLeft, -30, 200}, {'u', mbLeft, 0, 150, -4}};
+    std::vector<Delivered> expected
+        = {{'d', mbLeft, ssLeft, 5, 5}, {'m', mbLeft, ssLeft, -30, 200}, {'u', mbLeft, 0, 150, -4}};
     EXPECT_EQ(Control.Events, expected);
     EXPECT_FALSE(Host->Captured());
 }
@@ -120,11 +121,11 @@ TEST_F(QtHostTest, OtherButtonsReachTheControlOnlyOverIt)
 TEST_F(QtHostTest, TranslatesKeysDoubleClicksAndMovesWithoutButtons)
 {
     Send(QEvent::MouseMove, 7, 8, Qt::NoButton, Qt::NoButton, Qt::ShiftModifier);
-    Send(QEvent::MouseButtonDblClick, 9, 9, Qt::LeftButton, Qt::LeftButton,
-        Qt::ControlModifier | Qt::AltModifier);
+    Send(QEvent::MouseButtonDblClick, 9, 9, Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier);
     Send(QEvent::MouseButtonRelease, 9, 9, Qt::LeftButton, Qt::NoButton, Qt::ControlModifier);
     std::vector<Delivered> expected = {{'m', mbLeft, ssShift, 7, 8},
-        {'d', mbLeft, TShiftState(ssCtrl | ssAlt | ssLeft | ssDouble), 9, 9}, {'u', mbLeft, ssCtrl, 9, 9}};
+                                       {'d', mbLeft, TShiftState(ssCtrl | ssAlt | ssLeft | ssDouble), 9, 9},
+                                       {'u', mbLeft, ssCtrl, 9, 9}};
     EXPECT_EQ(Control.Events, expected);
 }
 
@@ -163,7 +164,7 @@ TEST_F(QtHostTest, AnExceptionStopsAtTheBoundaryOnce)
         Host->update();
         Application->ProcessMessages();
     }
-    EXPECT_EQ(Errors, std::vector<std::string> {"paint failed"});
+    EXPECT_EQ(Errors, std::vector<std::string>{"paint failed"});
     EXPECT_EQ(Control.Painted, 2);
 }
 

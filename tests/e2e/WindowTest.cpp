@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demonstration program in a real X server: starts its own Xvfb, starts PROJECT1,
 // finds its window, drags across the strip and clicks "Set Date(s)" with xdotool, checks
 // the pixels of the selected range and of the strip's frame on a screenshot, clicks "Done"
@@ -78,7 +79,7 @@ private:
 
 // Runs a tool to its end and returns its standard output.
 QString Run(const QString& name, const QStringList& arguments, const QProcessEnvironment& environment,
-    int timeoutMs = 15000)
+            int timeoutMs = 15000)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -123,7 +124,7 @@ std::map<QString, int> WindowGeometry(const QString& window, const QProcessEnvir
 
 // Takes screenshots until the check holds or the time is up; returns the last one.
 QImage ScreenshotWhen(const std::function<bool(const QImage&)>& check, const QString& file,
-    const QProcessEnvironment& environment)
+                      const QProcessEnvironment& environment)
 {
     QDeadlineTimer deadline(10000);
     QImage shot;
@@ -137,10 +138,7 @@ QImage ScreenshotWhen(const std::function<bool(const QImage&)>& check, const QSt
     return shot;
 }
 
-QRgb Rgb(TColor colour)
-{
-    return 0xFF000000 | ColorToPixel(colour);
-}
+QRgb Rgb(TColor colour) { return 0xFF000000 | ColorToPixel(colour); }
 
 int Test(const QString& program, const QString& shotDirectory)
 {
@@ -167,15 +165,18 @@ int Test(const QString& program, const QString& shotDirectory)
     environment.remove("WAYLAND_DISPLAY");
 
     Child demo(program, {}, environment);
-    QString window = Run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^Form1$"}, environment)
-                         .split('\n')
-                         .first();
+    QString window
+        = Run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^Form1$"}, environment).split('\n').first();
     std::map<QString, int> geometry = WindowGeometry(window, environment);
     QPoint client(geometry["X"], geometry["Y"]);
-    Log(QString("window %1 at %2,%3, %4 x %5").arg(window).arg(client.x()).arg(client.y())
-            .arg(geometry["WIDTH"]).arg(geometry["HEIGHT"]));
+    Log(QString("window %1 at %2,%3, %4 x %5")
+            .arg(window)
+            .arg(client.x())
+            .arg(client.y())
+            .arg(geometry["WIDTH"])
+            .arg(geometry["HEIGHT"]));
     QPoint strip = client + QPoint(StripLeft, StripTop);
-    auto screen = [&](QPoint point) { return QStringList {QString::number(point.x()), QString::number(point.y())}; };
+    auto screen = [&](QPoint point) { return QStringList{QString::number(point.x()), QString::number(point.y())}; };
     auto mouse = [&](const QStringList& command) {
         Run("xdotool", command, environment);
         QThread::msleep(100);
@@ -183,12 +184,12 @@ int Test(const QString& program, const QString& shotDirectory)
 
     // A drag from the 4th to the 7th (slots 20 pixels wide from x = 2), then "Set Date(s)"
     // pushes the memos (which the release filled) back into the strip.
-    mouse(QStringList {"mousemove"} + screen(strip + QPoint(65, 40)));
+    mouse(QStringList{"mousemove"} + screen(strip + QPoint(65, 40)));
     mouse({"mousedown", "1"});
-    mouse(QStringList {"mousemove"} + screen(strip + QPoint(100, 40)));
-    mouse(QStringList {"mousemove"} + screen(strip + QPoint(130, 40)));
+    mouse(QStringList{"mousemove"} + screen(strip + QPoint(100, 40)));
+    mouse(QStringList{"mousemove"} + screen(strip + QPoint(130, 40)));
     mouse({"mouseup", "1"});
-    mouse(QStringList {"mousemove"} + screen(client + SetDatesCentre));
+    mouse(QStringList{"mousemove"} + screen(client + SetDatesCentre));
     mouse({"click", "1"});
 
     auto daySelected = [&](const QImage& shot, int day) {
@@ -197,7 +198,7 @@ int Test(const QString& program, const QString& shotDirectory)
     };
     QString shotFile = QDir(shotDirectory).filePath("e2e_window.png");
     QImage shot = ScreenshotWhen([&](const QImage& image) { return daySelected(image, 4) && daySelected(image, 7); },
-        shotFile, environment);
+                                 shotFile, environment);
     if (shot.isNull())
         throw Failure("no screenshot");
 
@@ -211,22 +212,24 @@ int Test(const QString& program, const QString& shotDirectory)
     for (int day = 1; day <= 31; ++day) {
         bool selected = day >= 4 && day <= 7;
         expect(daySelected(shot, day) == selected,
-            QString("day %1 %2").arg(day).arg(selected ? "shows the selection colour" : "is not selected"));
+               QString("day %1 %2").arg(day).arg(selected ? "shows the selection colour" : "is not selected"));
     }
     auto pixelAt = [&](int x, int y) { return shot.pixel(strip + QPoint(x, y)); };
     expect(pixelAt(StripWidth / 2, 0) == Rgb(clBtnShadow), "the frame's top edge is the shadow colour");
     expect(pixelAt(1, StripHeight / 2) == Rgb(clBtnShadow), "the frame's left edge is the shadow colour");
-    expect(pixelAt(StripWidth - 1, StripHeight / 2) == Rgb(clBtnHighlight), "the frame's right edge is the highlight colour");
-    expect(pixelAt(StripWidth / 2, StripHeight - 1) == Rgb(clBtnHighlight), "the frame's bottom edge is the highlight colour");
+    expect(pixelAt(StripWidth - 1, StripHeight / 2) == Rgb(clBtnHighlight),
+           "the frame's right edge is the highlight colour");
+    expect(pixelAt(StripWidth / 2, StripHeight - 1) == Rgb(clBtnHighlight),
+           "the frame's bottom edge is the highlight colour");
     expect(pixelAt(30, 12) == Rgb(clActiveCaption), "the caption band is the date box colour");
 
-    mouse(QStringList {"mousemove"} + screen(client + DoneCentre));
+    mouse(QStringList{"mousemove"} + screen(client + DoneCentre));
     mouse({"click", "1"});
     QProcess& process = demo.Process();
     if (!process.waitForFinished(10000))
         throw Failure("PROJECT1 did not end after Done");
     expect(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
-        QString("PROJECT1 ended with status %1").arg(process.exitCode()));
+           QString("PROJECT1 ended with status %1").arg(process.exitCode()));
 
     if (failures) {
         Log("screenshot kept in " + shotFile);
@@ -237,7 +240,7 @@ int Test(const QString& program, const QString& shotDirectory)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/rtl/RegionalSettings.h"
 
 #include <gtest/gtest.h>
@@ -28,22 +29,21 @@ struct ProfileCase {
 TEST(ParseProfile, ReadsTheIntlSection)
 {
     const ProfileCase cases[] = {
-        { "both keys", "[intl]\nsShortDate=dd.MM.yyyy\nsDate=.\n", "dd.MM.yyyy", '.' },
-        { "names in any case", "[INTL]\nSSHORTDATE=d/m/yy\nsdate=-", "d/m/yy", '-' },
-        { "first character of sDate", "[intl]\nsDate=-/", "m/d/yy", '-' },
-        { "other sections ignored", "[windows]\nsShortDate=yy\nsDate=:\n[intl]\nsDate=-\n[fonts]\nsDate=.",
-            "m/d/yy", '-' },
-        { "keys before any section ignored", "sShortDate=yy\n[intl]\n", "m/d/yy", '/' },
-        { "first occurrence counts", "[intl]\nsShortDate=d/m/yy\nsShortDate=yy\n[Intl]\nsShortDate=m", "d/m/yy",
-            '/' },
-        { "empty sShortDate counts as absent", "[intl]\nsShortDate=\nsDate=.", "m/d/yy", '.' },
-        { "empty sDate gives '/'", "[intl]\nsShortDate=d/m/yy\nsDate=", "d/m/yy", '/' },
-        { "spaces, comments, CRLF, byte order mark",
-            "\xEF\xBB\xBF; regional settings\r\n\r\n  [ intl ]  \r\n# date\r\n  sShortDate = yyyy-mm-dd \r\nsDate=-\r\n",
-            "yyyy-mm-dd", '-' },
-        { "quotes dropped", "[intl]\nsShortDate=\"d. m. yyyy\"\nsDate='.'", "d. m. yyyy", '.' },
-        { "no intl section", "[windows]\nload=\n", "m/d/yy", '/' },
-        { "empty text", "", "m/d/yy", '/' },
+        {"both keys", "[intl]\nsShortDate=dd.MM.yyyy\nsDate=.\n", "dd.MM.yyyy", '.'},
+        {"names in any case", "[INTL]\nSSHORTDATE=d/m/yy\nsdate=-", "d/m/yy", '-'},
+        {"first character of sDate", "[intl]\nsDate=-/", "m/d/yy", '-'},
+        {"other sections ignored", "[windows]\nsShortDate=yy\nsDate=:\n[intl]\nsDate=-\n[fonts]\nsDate=.", "m/d/yy",
+         '-'},
+        {"keys before any section ignored", "sShortDate=yy\n[intl]\n", "m/d/yy", '/'},
+        {"first occurrence counts", "[intl]\nsShortDate=d/m/yy\nsShortDate=yy\n[Intl]\nsShortDate=m", "d/m/yy", '/'},
+        {"empty sShortDate counts as absent", "[intl]\nsShortDate=\nsDate=.", "m/d/yy", '.'},
+        {"empty sDate gives '/'", "[intl]\nsShortDate=d/m/yy\nsDate=", "d/m/yy", '/'},
+        {"spaces, comments, CRLF, byte order mark",
+         "\xEF\xBB\xBF; regional settings\r\n\r\n  [ intl ]  \r\n# date\r\n  sShortDate = yyyy-mm-dd \r\nsDate=-\r\n",
+         "yyyy-mm-dd", '-'},
+        {"quotes dropped", "[intl]\nsShortDate=\"d. m. yyyy\"\nsDate='.'", "d. m. yyyy", '.'},
+        {"no intl section", "[windows]\nload=\n", "m/d/yy", '/'},
+        {"empty text", "", "m/d/yy", '/'},
     };
     for (const ProfileCase& c : cases) {
         std::string warning;
@@ -57,10 +57,10 @@ TEST(ParseProfile, ReadsTheIntlSection)
 TEST(ParseProfile, RefusesAShortDateFormatWhoseDatesDoNotReadBack)
 {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        { "[intl]\nsShortDate=yyyy\n", "sShortDate=yyyy" },
-        { "[intl]\nsShortDate=m/yy\n", "sShortDate=m/yy" },
-        { "[intl]\nsShortDate=d-m-yy\n", "sShortDate=d-m-yy" },
-        { "[intl]\nsShortDate=mmm d, yyyy\n", "sShortDate=mmm d, yyyy" },
+        {"[intl]\nsShortDate=yyyy\n", "sShortDate=yyyy"},
+        {"[intl]\nsShortDate=m/yy\n", "sShortDate=m/yy"},
+        {"[intl]\nsShortDate=d-m-yy\n", "sShortDate=d-m-yy"},
+        {"[intl]\nsShortDate=mmm d, yyyy\n", "sShortDate=mmm d, yyyy"},
     };
     for (auto [text, named] : cases) {
         std::string warning;
@@ -96,7 +96,7 @@ TEST(ParseProfile, BinaryDataGivesTheDefaults)
 
 TEST(ParseProfile, RejectsASeparatorThatCannotSeparateNumbers)
 {
-    for (std::string_view value : { "1", "' '", "\xC2\xB7" }) {
+    for (std::string_view value : {"1", "' '", "\xC2\xB7"}) {
         std::string warning;
         RegionalSettings settings = Parsed("[intl]\nsShortDate=d/m/yy\nsDate=" + std::string(value), warning);
         EXPECT_EQ(settings.ShortDateFormat, "d/m/yy") << value;
@@ -106,8 +106,8 @@ TEST(ParseProfile, RejectsASeparatorThatCannotSeparateNumbers)
     std::string warning;
     Parsed("[intl]\nsDate=1\nbad line\n", warning);
     EXPECT_EQ(warning,
-        "line 3 is no section, key=value or comment; skipped it; sDate=1 cannot separate the numbers of a date; "
-        "using '/'");
+              "line 3 is no section, key=value or comment; skipped it; sDate=1 cannot separate the numbers of a date; "
+              "using '/'");
 }
 
 class ProfileFile : public ::testing::Test {
@@ -148,8 +148,8 @@ TEST_F(ProfileFile, PresentFileGivesItsSettings)
 TEST_F(ProfileFile, MissingFileGivesTheDefaultsSilently)
 {
     Write("plain", "");
-    for (const std::string& path : { Path("absent.ini"), Path("no/such/dir/profile.ini"), Path("plain/profile.ini"),
-             std::string() }) {
+    for (const std::string& path :
+         {Path("absent.ini"), Path("no/such/dir/profile.ini"), Path("plain/profile.ini"), std::string()}) {
         std::string warning = "not cleared";
         RegionalSettings settings = ReadProfile(path, warning);
         EXPECT_EQ(settings.ShortDateFormat, "m/d/yy") << path;
@@ -163,7 +163,7 @@ TEST_F(ProfileFile, UnreadableFileGivesTheDefaultsAndOneWarningLine)
     std::filesystem::create_directory(Path("directory.ini"));
     mkfifo(Path("fifo.ini").c_str(), 0600);
     Write("huge.ini", std::string((1 << 20) + 1, ';'));
-    for (const char* name : { "directory.ini", "fifo.ini", "huge.ini" }) {
+    for (const char* name : {"directory.ini", "fifo.ini", "huge.ini"}) {
         std::string warning;
         RegionalSettings settings = ReadProfile(Path(name), warning);
         EXPECT_EQ(settings.ShortDateFormat, "m/d/yy") << name;
@@ -229,4 +229,4 @@ TEST_F(Environment, ProfilePathFollowsTheEnvironment)
     EXPECT_EQ(ProfilePath(), "");
 }
 
-}
+}  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A fixture that starts and ends every test with the default regional settings and the
 // system clock, so tests can change either without leaking into the next.
@@ -14,12 +15,12 @@ protected:
 
     static void FixClockAt(int year, unsigned month, unsigned day, std::chrono::seconds timeOfDay = {})
     {
-        FixClock(ClockReading { std::chrono::year { year } / month / day, timeOfDay });
+        FixClock(ClockReading{std::chrono::year{year} / month / day, timeOfDay});
     }
 
     static void UseSettings(std::string format, char separator)
     {
-        SetRegional(RegionalSettings { std::move(format), separator });
+        SetRegional(RegionalSettings{std::move(format), separator});
     }
 
 private:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/rtl/ShortString.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -27,4 +28,4 @@ TEST(ShortString, AssignmentKeepsTheFirstCapacityCharacters)
     EXPECT_EQ(text, "7/15/1996");
 }
 
-}
+}  // namespace

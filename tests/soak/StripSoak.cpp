@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A soak of the strip on the headless host: a seeded stream of mouse events (every button,
 // Ctrl and Shift, positions inside and far outside, second presses, releases outside),
 // property writes (bad date texts, DateSlots and StartDay out of range, size changes) and
@@ -67,7 +68,7 @@ std::string ButtonName(TMouseButton button)
 
 long PeakResidentKiB()
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
@@ -85,15 +86,15 @@ long AllocatedKiB()
 struct FixedWorld {
     FixedWorld()
     {
-        FixClock(ClockReading { std::chrono::year { 1996 } / 7 / 3, std::chrono::hours { 12 } });
-        SetRegional(RegionalSettings {});
+        FixClock(ClockReading{std::chrono::year{1996} / 7 / 3, std::chrono::hours{12}});
+        SetRegional(RegionalSettings{});
         PreviousBeep = SetBeepHandler([](unsigned) {});
     }
     ~FixedWorld()
     {
         SetBeepHandler(std::move(PreviousBeep));
         FixClock(std::nullopt);
-        SetRegional(RegionalSettings {});
+        SetRegional(RegionalSettings{});
     }
     TBeepHandler PreviousBeep;
 };
@@ -102,7 +103,8 @@ enum class Phase { Paint, Press, Move, Release };
 
 class StripSoak {
 public:
-    explicit StripSoak(std::uint64_t seed) : FRandom(seed)
+    explicit StripSoak(std::uint64_t seed)
+        : FRandom(seed)
     {
         FStrip.SetWidth(624);
         FStrip.SetCurrentDate("7/3/96");
@@ -143,11 +145,12 @@ public:
     {
         std::printf("soak: %llu events: %d presses, %d releases (%d commits), %d property writes, %d Set Date(s); "
                     "conversion errors: %d rejected texts, %d presses, %d releases, %d paints\n",
-            static_cast<unsigned long long>(FEvent), FPresses, FReleases, FCommits, FWrites, FSetDates,
-            FRejectedTexts, FErrors[int(Phase::Press)], FErrors[int(Phase::Release)], FErrors[int(Phase::Paint)]);
+                    static_cast<unsigned long long>(FEvent), FPresses, FReleases, FCommits, FWrites, FSetDates,
+                    FRejectedTexts, FErrors[int(Phase::Press)], FErrors[int(Phase::Release)],
+                    FErrors[int(Phase::Paint)]);
         std::printf("soak: allocated %ld KiB after a tenth of the events, %ld KiB at the end (without the "
                     "surface); peak resident size %ld KiB\n",
-            FSettledKiB, HeldKiB(), PeakResidentKiB());
+                    FSettledKiB, HeldKiB(), PeakResidentKiB());
     }
 
     long GrowthKiB() const { return HeldKiB() - FSettledKiB; }
@@ -224,8 +227,8 @@ private:
         TMouseButton button = FRandom.Button();
         TShiftState shift = FRandom.Keys() | FRandom.HeldButtons() | (FRandom.Chance(0.1) ? ssDouble : 0);
         std::int16_t x = FRandom.X(FStrip.Width()), y = FRandom.Y(FStrip.Height());
-        Note("press " + ButtonName(button) + " shift " + std::to_string(shift) + " at " + std::to_string(x) +
-            "," + std::to_string(y));
+        Note("press " + ButtonName(button) + " shift " + std::to_string(shift) + " at " + std::to_string(x) + ","
+             + std::to_string(y));
         bool delivered = FHost.Captured() || Inside(x, y);
         int downs = FMouseDowns;
         Deliver(Phase::Press, [&] { FHost.Press(button, shift, x, y); });
@@ -247,8 +250,8 @@ private:
         TMouseButton button = FRandom.Button();
         TShiftState shift = FRandom.Keys();
         std::int16_t x = FRandom.X(FStrip.Width()), y = FRandom.Y(FStrip.Height());
-        Note("release " + ButtonName(button) + " shift " + std::to_string(shift) + " at " + std::to_string(x) +
-            "," + std::to_string(y));
+        Note("release " + ButtonName(button) + " shift " + std::to_string(shift) + " at " + std::to_string(x) + ","
+             + std::to_string(y));
         bool delivered = FHost.Captured() || Inside(x, y);
         bool commits = delivered && FStrip.Dragging();
         bool ctrl = (shift & ssCtrl) != 0;
@@ -277,8 +280,7 @@ private:
             Fail("the lists' counts drifted apart: " + std::to_string(difference));
     }
 
-    template <typename Delivery>
-    void Deliver(Phase phase, Delivery delivery)
+    template <typename Delivery> void Deliver(Phase phase, Delivery delivery)
     {
         FPhase = phase;
         FPhaseFailed = false;
@@ -295,11 +297,11 @@ private:
     {
         auto nowStarts = Lines(*FStrip.SelectedStartDate()), nowEnds = Lines(*FStrip.SelectedEndDate());
         std::size_t keptStarts = ctrl ? starts.size() : 0, keptEnds = ctrl ? ends.size() : 0;
-        if (nowStarts.size() < keptStarts || nowEnds.size() < keptEnds ||
-            nowStarts.size() - keptStarts != nowEnds.size() - keptEnds || nowStarts.size() > keptStarts + 1)
+        if (nowStarts.size() < keptStarts || nowEnds.size() < keptEnds
+            || nowStarts.size() - keptStarts != nowEnds.size() - keptEnds || nowStarts.size() > keptStarts + 1)
             return Fail("a commit did not add one pair or none");
-        if (!std::equal(starts.begin(), starts.begin() + keptStarts, nowStarts.begin()) ||
-            !std::equal(ends.begin(), ends.begin() + keptEnds, nowEnds.begin()))
+        if (!std::equal(starts.begin(), starts.begin() + keptStarts, nowStarts.begin())
+            || !std::equal(ends.begin(), ends.begin() + keptEnds, nowEnds.begin()))
             return Fail("a commit with Ctrl changed earlier entries");
         if (nowStarts.size() > keptStarts)
             CheckWrittenPair(nowStarts.back(), nowEnds.back());
@@ -326,7 +328,7 @@ private:
     // "Set Date(s)": the memos, as the last release left them or edited, into the lists.
     void SetDates()
     {
-        for (TStringList* memo : { &FMemo1, &FMemo2 }) {
+        for (TStringList* memo : {&FMemo1, &FMemo2}) {
             if (FRandom.Chance(0.5))
                 continue;
             TStringList edited;
@@ -338,8 +340,8 @@ private:
                 edited.Add(FRandom.DateText());
             memo->Assign(&edited);
         }
-        Note("Set Date(s) with " + std::to_string(FMemo1.Count()) + " and " + std::to_string(FMemo2.Count()) +
-            " lines");
+        Note("Set Date(s) with " + std::to_string(FMemo1.Count()) + " and " + std::to_string(FMemo2.Count())
+             + " lines");
         FStrip.SelectedStartDate()->Assign(&FMemo1);
         FStrip.SelectedEndDate()->Assign(&FMemo2);
         FStrip.Invalidate();
@@ -363,21 +365,35 @@ private:
     void WriteOneProperty()
     {
         switch (FRandom.Between(0, 19)) {
-        case 0: case 1: case 2: case 3: case 4: return WriteCurrentDate(FRandom.DateText());
-        case 5: return Write("StartDate", [&](const std::string& text) { FStrip.SetStartDate(text); });
-        case 6: return Write("EndDate", [&](const std::string& text) { FStrip.SetEndDate(text); });
-        case 7: case 8: {
-            std::int16_t slots = FRandom.Chance(0.3) ? FRandom.AnyInt16() : static_cast<std::int16_t>(FRandom.Between(-5, 40));
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+            return WriteCurrentDate(FRandom.DateText());
+        case 5:
+            return Write("StartDate", [&](const std::string& text) { FStrip.SetStartDate(text); });
+        case 6:
+            return Write("EndDate", [&](const std::string& text) { FStrip.SetEndDate(text); });
+        case 7:
+        case 8: {
+            std::int16_t slots
+                = FRandom.Chance(0.3) ? FRandom.AnyInt16() : static_cast<std::int16_t>(FRandom.Between(-5, 40));
             Note("DateSlots " + std::to_string(slots));
             return FStrip.SetDateSlots(slots);
         }
-        case 9: case 10: {
-            std::int16_t day = FRandom.Chance(0.3) ? FRandom.AnyInt16() : static_cast<std::int16_t>(FRandom.Between(-5, 40));
+        case 9:
+        case 10: {
+            std::int16_t day
+                = FRandom.Chance(0.3) ? FRandom.AnyInt16() : static_cast<std::int16_t>(FRandom.Between(-5, 40));
             Note("StartDay " + std::to_string(day));
             return FStrip.SetStartDay(day);
         }
-        case 11: case 12: return Resize(true);
-        case 13: return Resize(false);
+        case 11:
+        case 12:
+            return Resize(true);
+        case 13:
+            return Resize(false);
         case 14: {
             TColor color = static_cast<TColor>(FRandom.Between(-30, 0xFFFFFF));
             Note("colours " + std::to_string(color));
@@ -397,13 +413,14 @@ private:
             lines.Add(FRandom.Garbage());
             return FStrip.SetAbout(&lines);
         }
-        case 17: return FStrip.SetCenterDay(FRandom.Chance(0.5));
-        default: return WriteCurrentDate(FRandom.Chance(0.5) ? "7/3/96" : "1/1/1");
+        case 17:
+            return FStrip.SetCenterDay(FRandom.Chance(0.5));
+        default:
+            return WriteCurrentDate(FRandom.Chance(0.5) ? "7/3/96" : "1/1/1");
         }
     }
 
-    template <typename Writer>
-    void Write(const char* property, Writer writer)
+    template <typename Writer> void Write(const char* property, Writer writer)
     {
         std::string text = FRandom.DateText();
         Note(std::string(property) + " '" + text + "'");
@@ -446,8 +463,8 @@ private:
 
     FixedWorld FWorld;
     RandomInputs FRandom;
-    TCalstrip FStrip { nullptr };
-    THeadlessHost FHost { FStrip, [this](std::exception_ptr error) { HostError(error); } };
+    TCalstrip FStrip{nullptr};
+    THeadlessHost FHost{FStrip, [this](std::exception_ptr error) { HostError(error); }};
     TStringList FMemo1, FMemo2;
     // How many more entries the start list should hold than the end list.
     int FImbalance = 0;
@@ -463,7 +480,7 @@ private:
     int FErrors[4] = {};
 };
 
-}
+}  // namespace
 
 TEST(StripSoak, RandomEventsKeepTheListsSound)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // MoveTo and LineTo: end point excluded, pen position kept, Bresenham steps, wide and dotted
 // pens, and clipping of lines that start or end anywhere in the int range.
 
@@ -15,7 +16,10 @@ const std::map<std::uint32_t, char> Legend{{0xFFFFFF, '.'}, {0x000000, '#'}};
 
 class CanvasLines : public CanvasOnWhite {
 protected:
-    CanvasLines() : CanvasOnWhite(8, 5) {}
+    CanvasLines()
+        : CanvasOnWhite(8, 5)
+    {
+    }
     void Line(int x0, int y0, int x1, int y1)
     {
         Canvas.MoveTo(x0, y0);
@@ -30,13 +34,14 @@ TEST_F(CanvasLines, StraightLinesExcludeTheEndPointAndLeaveThePenThere)
     Line(6, 3, 1, 3);
     EXPECT_EQ(Canvas.PenPos(), (TPoint{1, 3}));
     Line(7, 0, 7, 4);
-    EXPECT_EQ(Picture(Surface, Legend), (std::vector<std::string>{
-                                            ".......#",
-                                            ".#####.#",
-                                            ".......#",
-                                            "..######",
-                                            "........",
-                                        }));
+    EXPECT_EQ(Picture(Surface, Legend),
+              (std::vector<std::string>{
+                  ".......#",
+                  ".#####.#",
+                  ".......#",
+                  "..######",
+                  "........",
+              }));
 }
 
 TEST_F(CanvasLines, ConsecutiveLinesJoinWithoutGapsOrOverlap)
@@ -46,34 +51,37 @@ TEST_F(CanvasLines, ConsecutiveLinesJoinWithoutGapsOrOverlap)
     Canvas.LineTo(6, 4);
     Canvas.LineTo(1, 4);
     Canvas.LineTo(1, 1);
-    EXPECT_EQ(Picture(Surface, Legend), (std::vector<std::string>{
-                                            "........",
-                                            ".######.",
-                                            ".#....#.",
-                                            ".#....#.",
-                                            ".######.",
-                                        }));
+    EXPECT_EQ(Picture(Surface, Legend),
+              (std::vector<std::string>{
+                  "........",
+                  ".######.",
+                  ".#....#.",
+                  ".#....#.",
+                  ".######.",
+              }));
 }
 
 TEST_F(CanvasLines, SlantedLinesRoundHalfStepsAwayFromTheStart)
 {
     Line(0, 0, 5, 2);
-    EXPECT_EQ(Picture(Surface, Legend), (std::vector<std::string>{
-                                            "##......",
-                                            "..##....",
-                                            "....#...",
-                                            "........",
-                                            "........",
-                                        }));
+    EXPECT_EQ(Picture(Surface, Legend),
+              (std::vector<std::string>{
+                  "##......",
+                  "..##....",
+                  "....#...",
+                  "........",
+                  "........",
+              }));
     Use(8, 5);
     Line(5, 2, 0, 0);
-    EXPECT_EQ(Picture(Surface, Legend), (std::vector<std::string>{
-                                            ".#......",
-                                            "..##....",
-                                            "....##..",
-                                            "........",
-                                            "........",
-                                        }));
+    EXPECT_EQ(Picture(Surface, Legend),
+              (std::vector<std::string>{
+                  ".#......",
+                  "..##....",
+                  "....##..",
+                  "........",
+                  "........",
+              }));
 }
 
 TEST_F(CanvasLines, WideLinePutsASquareOnEachPixelOfItsPath)
@@ -81,16 +89,17 @@ TEST_F(CanvasLines, WideLinePutsASquareOnEachPixelOfItsPath)
     Use(7, 8);
     Canvas.Pen.Width = 3;
     Line(3, 2, 3, 6);
-    EXPECT_EQ(Picture(Surface, Legend), (std::vector<std::string>{
-                                            ".......",
-                                            "..###..",
-                                            "..###..",
-                                            "..###..",
-                                            "..###..",
-                                            "..###..",
-                                            "..###..",
-                                            ".......",
-                                        }));
+    EXPECT_EQ(Picture(Surface, Legend),
+              (std::vector<std::string>{
+                  ".......",
+                  "..###..",
+                  "..###..",
+                  "..###..",
+                  "..###..",
+                  "..###..",
+                  "..###..",
+                  ".......",
+              }));
 }
 
 TEST_F(CanvasLines, DottedLinePaintsEveryOtherPixelFromItsStart)
@@ -99,13 +108,14 @@ TEST_F(CanvasLines, DottedLinePaintsEveryOtherPixelFromItsStart)
     Line(0, 0, 7, 0);
     Line(7, 4, 0, 4);
     Line(0, 1, 3, 4);
-    EXPECT_EQ(Picture(Surface, Legend), (std::vector<std::string>{
-                                            "#.#.#.#.",
-                                            "#.......",
-                                            "........",
-                                            "..#.....",
-                                            ".#.#.#.#",
-                                        }));
+    EXPECT_EQ(Picture(Surface, Legend),
+              (std::vector<std::string>{
+                  "#.#.#.#.",
+                  "#.......",
+                  "........",
+                  "..#.....",
+                  ".#.#.#.#",
+              }));
 }
 
 // The pixels a line covers, walked step by step from its start without any clipping.
@@ -148,9 +158,8 @@ TEST(CanvasLineCoverage, ClippedLinesCoverWhatAnUnclippedWalkCovers)
         int x0 = coordinate(random), y0 = coordinate(random), x1 = coordinate(random), y1 = coordinate(random);
         int width = widths[n % 6];
         bool dotted = n % 4 == 0;
-        std::string what = "line (" + std::to_string(x0) + ", " + std::to_string(y0) + ") to (" + std::to_string(x1) +
-                           ", " + std::to_string(y1) + ") width " + std::to_string(width) +
-                           (dotted ? " dotted" : "");
+        std::string what = "line (" + std::to_string(x0) + ", " + std::to_string(y0) + ") to (" + std::to_string(x1)
+            + ", " + std::to_string(y1) + ") width " + std::to_string(width) + (dotted ? " dotted" : "");
 
         TSurface original = NoiseSurface(40, 30, n);
         TSurface surface = original;
@@ -170,36 +179,39 @@ TEST_F(CanvasLines, LinesFromAnywhereInTheIntRangeAreClippedExactly)
     Use(10, 10);
     Line(INT_MIN, 3, INT_MAX, 3);
     Line(5, INT_MAX, 5, INT_MIN);
-    EXPECT_EQ(Picture(Surface, Legend), (std::vector<std::string>{
-                                            ".....#....",
-                                            ".....#....",
-                                            ".....#....",
-                                            "##########",
-                                            ".....#....",
-                                            ".....#....",
-                                            ".....#....",
-                                            ".....#....",
-                                            ".....#....",
-                                            ".....#....",
-                                        }));
+    EXPECT_EQ(Picture(Surface, Legend),
+              (std::vector<std::string>{
+                  ".....#....",
+                  ".....#....",
+                  ".....#....",
+                  "##########",
+                  ".....#....",
+                  ".....#....",
+                  ".....#....",
+                  ".....#....",
+                  ".....#....",
+                  ".....#....",
+              }));
 
     Use(6, 4);
     Line(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
-    EXPECT_EQ(Picture(Surface, Legend), (std::vector<std::string>{
-                                            "#.....",
-                                            ".#....",
-                                            "..#...",
-                                            "...#..",
-                                        }));
+    EXPECT_EQ(Picture(Surface, Legend),
+              (std::vector<std::string>{
+                  "#.....",
+                  ".#....",
+                  "..#...",
+                  "...#..",
+              }));
 
     // Across 2^32 steps the line rises one row, halfway: at x = 0.
     Use(6, 3);
     Line(INT_MIN, 0, INT_MAX, 1);
-    EXPECT_EQ(Picture(Surface, Legend), (std::vector<std::string>{
-                                            "......",
-                                            "######",
-                                            "......",
-                                        }));
+    EXPECT_EQ(Picture(Surface, Legend),
+              (std::vector<std::string>{
+                  "......",
+                  "######",
+                  "......",
+              }));
 
     Use(6, 3);
     Canvas.Pen.Width = INT_MAX;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The canvas keeps the coverage of the polygons it drew last and draws them again from it. A
 // polygon drawn again right after one that differs only in its pen, its brush or the surface
 // it is clipped to looks as it does when drawn afresh.
@@ -36,7 +37,8 @@ TEST(PolygonCoverageCache, APolygonDrawnAgainLooksAsWhenDrawnAfresh)
 {
     const std::array<TPoint, 3> triangle{{{17, 2}, {17, 21}, {3, 11}}};
     const std::vector<Drawing> drawings{{1, psSolid, bsSolid, 40}, {3, psSolid, bsSolid, 40},
-        {1, psDot, bsSolid, 40}, {1, psSolid, bsClear, 40}, {1, psSolid, bsSolid, 12}, {1, psSolid, bsSolid, 40}};
+                                        {1, psDot, bsSolid, 40},   {1, psSolid, bsClear, 40},
+                                        {1, psSolid, bsSolid, 12}, {1, psSolid, bsSolid, 40}};
 
     // Afresh: the cache holds other polygons only, each moved off by a few pixels.
     std::vector<TSurface> afresh;

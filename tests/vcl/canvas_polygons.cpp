@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Polygon: the outline with the pen, the inside with the brush, each pixel painted once.
 
 #include <gtest/gtest.h>
@@ -31,22 +32,23 @@ TEST_F(CanvasPolygons, ArrowTrianglesCoverTheirOutlineAndInside)
     const std::array<TPoint, 3> right{{{40 - 16, 7}, {40 - 16, 16}, {40 - 8, 11}}};
     Canvas.Polygon(left);
     Canvas.Polygon(right);
-    EXPECT_EQ(Picture(Surface, {6, 5, 36, 19}, Legend), (std::vector<std::string>{
-                                                           "..............................",
-                                                           "..............................",
-                                                           "..........gg......gg..........",
-                                                           "........gg#g......g#gg........",
-                                                           "......gg###g......g###gg......",
-                                                           "....gg#####g......g#####gg....",
-                                                           "...g#######g......g#######g...",
-                                                           "....gg#####g......g#####gg....",
-                                                           "......gg###g......g###gg......",
-                                                           "........g##g......g##g........",
-                                                           ".........ggg......ggg.........",
-                                                           "...........g......g...........",
-                                                           "..............................",
-                                                           "..............................",
-                                                       }));
+    EXPECT_EQ(Picture(Surface, {6, 5, 36, 19}, Legend),
+              (std::vector<std::string>{
+                  "..............................",
+                  "..............................",
+                  "..........gg......gg..........",
+                  "........gg#g......g#gg........",
+                  "......gg###g......g###gg......",
+                  "....gg#####g......g#####gg....",
+                  "...g#######g......g#######g...",
+                  "....gg#####g......g#####gg....",
+                  "......gg###g......g###gg......",
+                  "........g##g......g##g........",
+                  ".........ggg......ggg.........",
+                  "...........g......g...........",
+                  "..............................",
+                  "..............................",
+              }));
 }
 
 TEST_F(CanvasPolygons, ClearBrushLeavesTheInsideAndThePenPositionStays)
@@ -55,15 +57,16 @@ TEST_F(CanvasPolygons, ClearBrushLeavesTheInsideAndThePenPositionStays)
     Canvas.MoveTo(30, 20);
     Canvas.Brush.Style = bsClear;
     Canvas.Polygon(square);
-    EXPECT_EQ(Picture(Surface, {1, 1, 10, 8}, Legend), (std::vector<std::string>{
-                                                          ".........",
-                                                          ".ggggggg.",
-                                                          ".g.....g.",
-                                                          ".g.....g.",
-                                                          ".g.....g.",
-                                                          ".ggggggg.",
-                                                          ".........",
-                                                      }));
+    EXPECT_EQ(Picture(Surface, {1, 1, 10, 8}, Legend),
+              (std::vector<std::string>{
+                  ".........",
+                  ".ggggggg.",
+                  ".g.....g.",
+                  ".g.....g.",
+                  ".g.....g.",
+                  ".ggggggg.",
+                  ".........",
+              }));
     EXPECT_EQ(Canvas.PenPos(), (TPoint{30, 20}));
 }
 
@@ -97,8 +100,8 @@ TEST(CanvasPolygonInversion, PolygonDrawnTwiceUnderPmNotRestoresEveryPixel)
     const std::vector<std::vector<TPoint>> polygons{
         {{17, 7}, {17, 16}, {9, 11}},
         {{2, 2}, {20, 3}},
-        {{1, 1}, {30, 20}, {30, 1}, {1, 20}},             // a bow tie: edges crossing
-        {{5, 5}, {25, 5}, {6, 6}, {25, 7}, {5, 8}},       // thin spikes: edges nearly touching
+        {{1, 1}, {30, 20}, {30, 1}, {1, 20}},  // a bow tie: edges crossing
+        {{5, 5}, {25, 5}, {6, 6}, {25, 7}, {5, 8}},  // thin spikes: edges nearly touching
         {{-50, 10}, {10, -60}, {70, 30}, {10, 200}},
         {{INT_MIN, 0}, {INT_MAX, 5}, {0, INT_MAX}},
     };
@@ -109,10 +112,9 @@ TEST(CanvasPolygonInversion, PolygonDrawnTwiceUnderPmNotRestoresEveryPixel)
         for (TPenStyle penStyle : penStyles) {
             for (int width : widths) {
                 for (TBrushStyle brushStyle : brushStyles) {
-                    std::string what = "polygon from (" + std::to_string(points[0].X) + ", " +
-                                       std::to_string(points[0].Y) + "), pen style " + std::to_string(penStyle) +
-                                       " width " + std::to_string(width) + ", brush style " +
-                                       std::to_string(brushStyle);
+                    std::string what = "polygon from (" + std::to_string(points[0].X) + ", "
+                        + std::to_string(points[0].Y) + "), pen style " + std::to_string(penStyle) + " width "
+                        + std::to_string(width) + ", brush style " + std::to_string(brushStyle);
                     auto draw = [&](TSurface& surface, TPenMode mode) {
                         TCanvas canvas;
                         canvas.SetSurface(&surface);

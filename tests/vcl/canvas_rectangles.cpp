@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FillRect and Rectangle: the pixels they cover, wide and dotted pens, hatched brushes, and
 // inversion that a second drawing undoes.
 
@@ -24,14 +25,15 @@ protected:
 TEST_F(CanvasRectangles, FillRectExcludesTheRightColumnAndTheBottomRow)
 {
     Canvas.FillRect({1, 1, 5, 4});
-    EXPECT_EQ(Picture(Surface, Legend), (std::vector<std::string>{
-                                            "........",
-                                            ".oooo...",
-                                            ".oooo...",
-                                            ".oooo...",
-                                            "........",
-                                            "........",
-                                        }));
+    EXPECT_EQ(Picture(Surface, Legend),
+              (std::vector<std::string>{
+                  "........",
+                  ".oooo...",
+                  ".oooo...",
+                  ".oooo...",
+                  "........",
+                  "........",
+              }));
 }
 
 TEST_F(CanvasRectangles, FillRectOfNoAreaOrWithAClearBrushCoversNothing)
@@ -56,29 +58,25 @@ TEST_F(CanvasRectangles, DiagonalHatchPaintsEveryEighthDiagonalAndLeavesTheRest)
     Use(12, 10);
     Canvas.Brush.Style = bsBDiagonal;
     Canvas.FillRect({1, 1, 12, 10});
-    EXPECT_EQ(Picture(Surface, Legend), (std::vector<std::string>{
-                                            "............",
-                                            ".......o....",
-                                            "......o.....",
-                                            ".....o......",
-                                            "....o.......",
-                                            "...o.......o",
-                                            "..o.......o.",
-                                            ".o.......o..",
-                                            "........o...",
-                                            ".......o....",
-                                        }));
+    EXPECT_EQ(Picture(Surface, Legend),
+              (std::vector<std::string>{
+                  "............",
+                  ".......o....",
+                  "......o.....",
+                  ".....o......",
+                  "....o.......",
+                  "...o.......o",
+                  "..o.......o.",
+                  ".o.......o..",
+                  "........o...",
+                  ".......o....",
+              }));
 }
 
 TEST_F(CanvasRectangles, RectangleOutlinesWithThePenAndFillsTheInsideWithTheBrush)
 {
     std::vector<std::string> expected{
-        "........",
-        ".#####..",
-        ".#ooo#..",
-        ".#ooo#..",
-        ".#####..",
-        "........",
+        "........", ".#####..", ".#ooo#..", ".#ooo#..", ".#####..", "........",
     };
     Canvas.Rectangle(1, 1, 6, 5);
     EXPECT_EQ(Picture(Surface, Legend), expected);
@@ -92,14 +90,15 @@ TEST_F(CanvasRectangles, RectangleUnderAClearBrushKeepsItsInside)
 {
     Canvas.Brush.Style = bsClear;
     Canvas.Rectangle(1, 1, 6, 5);
-    EXPECT_EQ(Picture(Surface, Legend), (std::vector<std::string>{
-                                            "........",
-                                            ".#####..",
-                                            ".#...#..",
-                                            ".#...#..",
-                                            ".#####..",
-                                            "........",
-                                        }));
+    EXPECT_EQ(Picture(Surface, Legend),
+              (std::vector<std::string>{
+                  "........",
+                  ".#####..",
+                  ".#...#..",
+                  ".#...#..",
+                  ".#####..",
+                  "........",
+              }));
 }
 
 TEST_F(CanvasRectangles, WidePensAreCentredOnTheFrame)
@@ -107,33 +106,35 @@ TEST_F(CanvasRectangles, WidePensAreCentredOnTheFrame)
     Use(10, 9);
     Canvas.Pen.Width = 3;
     Canvas.Rectangle(2, 2, 8, 7);
-    EXPECT_EQ(Picture(Surface, Legend), (std::vector<std::string>{
-                                            "..........",
-                                            ".########.",
-                                            ".########.",
-                                            ".########.",
-                                            ".###oo###.",
-                                            ".########.",
-                                            ".########.",
-                                            ".########.",
-                                            "..........",
-                                        }));
+    EXPECT_EQ(Picture(Surface, Legend),
+              (std::vector<std::string>{
+                  "..........",
+                  ".########.",
+                  ".########.",
+                  ".########.",
+                  ".###oo###.",
+                  ".########.",
+                  ".########.",
+                  ".########.",
+                  "..........",
+              }));
 
     // An even width reaches one pixel further before the frame than after it.
     Use(10, 9);
     Canvas.Pen.Width = 2;
     Canvas.Rectangle(2, 2, 8, 7);
-    EXPECT_EQ(Picture(Surface, Legend), (std::vector<std::string>{
-                                            "..........",
-                                            ".#######..",
-                                            ".#######..",
-                                            ".##ooo##..",
-                                            ".##ooo##..",
-                                            ".#######..",
-                                            ".#######..",
-                                            "..........",
-                                            "..........",
-                                        }));
+    EXPECT_EQ(Picture(Surface, Legend),
+              (std::vector<std::string>{
+                  "..........",
+                  ".#######..",
+                  ".#######..",
+                  ".##ooo##..",
+                  ".##ooo##..",
+                  ".#######..",
+                  ".#######..",
+                  "..........",
+                  "..........",
+              }));
 }
 
 TEST_F(CanvasRectangles, DottedFrameAlternatesClockwiseFromTheTopLeftCorner)
@@ -141,14 +142,15 @@ TEST_F(CanvasRectangles, DottedFrameAlternatesClockwiseFromTheTopLeftCorner)
     Canvas.Pen.Style = psDot;
     Canvas.Brush.Style = bsClear;
     Canvas.Rectangle(1, 1, 7, 5);
-    EXPECT_EQ(Picture(Surface, Legend), (std::vector<std::string>{
-                                            "........",
-                                            ".#.#.#..",
-                                            "......#.",
-                                            ".#......",
-                                            "..#.#.#.",
-                                            "........",
-                                        }));
+    EXPECT_EQ(Picture(Surface, Legend),
+              (std::vector<std::string>{
+                  "........",
+                  ".#.#.#..",
+                  "......#.",
+                  ".#......",
+                  "..#.#.#.",
+                  "........",
+              }));
 }
 
 TEST_F(CanvasRectangles, EmptyRectangleDrawsNothing)
@@ -166,10 +168,9 @@ struct PenAndBrush {
 
 std::string Describe(const PenAndBrush& tools, const TRect& rect)
 {
-    return "pen style " + std::to_string(tools.PenStyle) + " width " + std::to_string(tools.PenWidth) +
-           ", brush style " + std::to_string(tools.BrushStyle) + ", rectangle (" + std::to_string(rect.Left) +
-           ", " + std::to_string(rect.Top) + ", " + std::to_string(rect.Right) + ", " +
-           std::to_string(rect.Bottom) + ")";
+    return "pen style " + std::to_string(tools.PenStyle) + " width " + std::to_string(tools.PenWidth) + ", brush style "
+        + std::to_string(tools.BrushStyle) + ", rectangle (" + std::to_string(rect.Left) + ", "
+        + std::to_string(rect.Top) + ", " + std::to_string(rect.Right) + ", " + std::to_string(rect.Bottom) + ")";
 }
 
 // Under pmNot a figure inverts exactly the pixels it paints under pmCopy (so no pixel is
@@ -201,15 +202,22 @@ void ExpectInversionUndoesItself(const std::function<void(TCanvas&)>& draw, cons
 TEST(CanvasInversion, RectangleDrawnTwiceUnderPmNotRestoresEveryPixel)
 {
     const PenAndBrush tools[] = {
-        {psSolid, 1, bsSolid}, {psSolid, 1, bsClear}, {psSolid, 1, bsBDiagonal},
-        {psDot, 1, bsSolid},   {psDot, 1, bsClear},   {psDot, 1, bsBDiagonal},
-        {psSolid, 2, bsSolid}, {psSolid, 3, bsBDiagonal}, {psDot, 3, bsSolid},
-        {psSolid, 7, bsSolid}, {psSolid, 0, bsSolid},
+        {psSolid, 1, bsSolid}, {psSolid, 1, bsClear},   {psSolid, 1, bsBDiagonal}, {psDot, 1, bsSolid},
+        {psDot, 1, bsClear},   {psDot, 1, bsBDiagonal}, {psSolid, 2, bsSolid},     {psSolid, 3, bsBDiagonal},
+        {psDot, 3, bsSolid},   {psSolid, 7, bsSolid},   {psSolid, 0, bsSolid},
     };
     const TRect rects[] = {
-        {3, 2, 17, 12},  {17, 12, 3, 2},   {5, 5, 6, 11},    {4, 7, 15, 8},
-        {5, 5, 7, 7},    {8, 3, 8, 13},    {-5, -4, 10, 9},  {20, 10, 40, 30},
-        {-100, -100, -50, -50}, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {INT_MIN, 3, INT_MAX, 9},
+        {3, 2, 17, 12},
+        {17, 12, 3, 2},
+        {5, 5, 6, 11},
+        {4, 7, 15, 8},
+        {5, 5, 7, 7},
+        {8, 3, 8, 13},
+        {-5, -4, 10, 9},
+        {20, 10, 40, 30},
+        {-100, -100, -50, -50},
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+        {INT_MIN, 3, INT_MAX, 9},
     };
     for (const PenAndBrush& tool : tools) {
         for (const TRect& rect : rects) {
@@ -219,9 +227,8 @@ TEST(CanvasInversion, RectangleDrawnTwiceUnderPmNotRestoresEveryPixel)
             canvas.Pen.Width = tool.PenWidth;
             canvas.Brush.Color = clRed;
             canvas.Brush.Style = tool.BrushStyle;
-            ExpectInversionUndoesItself(
-                [&](TCanvas& c) { c.Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom); }, canvas,
-                Describe(tool, rect));
+            ExpectInversionUndoesItself([&](TCanvas& c) { c.Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom); },
+                                        canvas, Describe(tool, rect));
         }
     }
 }

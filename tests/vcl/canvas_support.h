@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Helpers of the canvas tests: pictures of surface regions and noisy backgrounds.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colours as pixels, the system colour scheme, and colour names.
 
 #include <gtest/gtest.h>
@@ -25,10 +26,9 @@ TEST(Colors, SystemColoursFollowTheClassicScheme)
         TColor Color;
         std::uint32_t Pixel;
     } classic[] = {
-        {clBtnFace, 0xC0C0C0},       {clBtnShadow, 0x808080},   {clBtnText, 0x000000},
-        {clBtnHighlight, 0xFFFFFF},  {clActiveCaption, 0x000080}, {clCaptionText, 0xFFFFFF},
-        {clHighlight, 0x000080},     {clHighlightText, 0xFFFFFF}, {clWindow, 0xFFFFFF},
-        {clWindowText, 0x000000},    {clGrayText, 0x808080},    {clInactiveCaption, 0x808080},
+        {clBtnFace, 0xC0C0C0},       {clBtnShadow, 0x808080},   {clBtnText, 0x000000},   {clBtnHighlight, 0xFFFFFF},
+        {clActiveCaption, 0x000080}, {clCaptionText, 0xFFFFFF}, {clHighlight, 0x000080}, {clHighlightText, 0xFFFFFF},
+        {clWindow, 0xFFFFFF},        {clWindowText, 0x000000},  {clGrayText, 0x808080},  {clInactiveCaption, 0x808080},
     };
     for (const auto& entry : classic)
         EXPECT_EQ(ColorToPixel(entry.Color), entry.Pixel) << ColorName(entry.Color);
@@ -53,8 +53,8 @@ TEST(Colors, TheSchemeCanBeChangedAndReset)
 
 TEST(Colors, NamedColoursRoundTripThroughTheirNames)
 {
-    for (TColor color : {clBlack, clMaroon, clGray, clSilver, clWhite, clBlue, clAqua, clActiveCaption,
-                         clCaptionText, clHighlight, clBtnFace, clBtnShadow, clBtnText, clBtnHighlight}) {
+    for (TColor color : {clBlack, clMaroon, clGray, clSilver, clWhite, clBlue, clAqua, clActiveCaption, clCaptionText,
+                         clHighlight, clBtnFace, clBtnShadow, clBtnText, clBtnHighlight}) {
         const char* name = ColorName(color);
         ASSERT_NE(name, nullptr) << color;
         TColor read = 12345;

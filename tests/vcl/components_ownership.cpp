@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +13,11 @@ namespace {
 class TLogged : public TComponent {
 public:
     TLogged(TComponent* owner, std::string name, std::vector<std::string>& log)
-        : TComponent(owner), FLog(log), FTitle(std::move(name)) {}
+        : TComponent(owner)
+        , FLog(log)
+        , FTitle(std::move(name))
+    {
+    }
     ~TLogged() override { FLog.push_back(FTitle); }
 
 private:
@@ -31,7 +36,7 @@ TEST(ComponentOwnership, OwnedComponentsAreFreedWithTheOwnerOnceNewestFirst)
     new TLogged(first, "grandchild", log);
     EXPECT_EQ(owner->Components().size(), 2u);
     delete owner;
-    EXPECT_EQ(log, (std::vector<std::string> {"owner", "second", "first", "grandchild"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"owner", "second", "first", "grandchild"}));
 }
 
 TEST(ComponentOwnership, AComponentFreedFirstLeavesItsOwner)
@@ -42,7 +47,7 @@ TEST(ComponentOwnership, AComponentFreedFirstLeavesItsOwner)
     delete child;
     EXPECT_TRUE(owner->Components().empty());
     delete owner;
-    EXPECT_EQ(log, (std::vector<std::string> {"child", "owner"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"child", "owner"}));
 }
 
 TEST(ComponentOwnership, FreeingAComponentDropsSiblingReferencesToIt)
@@ -72,7 +77,7 @@ TEST(ComponentNames, ANameIsEmptyOrAnIdentifier)
         bool valid;
     };
     const Case cases[] = {
-        {"Memo1", true}, {"_x", true}, {"", true}, {"1Memo", false}, {"Memo 1", false},
+        {"Memo1", true},   {"_x", true},           {"", true}, {"1Memo", false}, {"Memo 1", false},
         {"Memo.1", false}, {"M\xC3\xA9mo", false},
     };
     for (const Case& c : cases) {
@@ -118,4 +123,4 @@ TEST(PersistentAssign, TheBaseRejectsWithTheClassNames)
     }
 }
 
-} // namespace
+}  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,9 +40,10 @@ TEST(ControlBounds, SettersChangeAtOnceTellTheHostAndRequestARepaint)
     control.SetHeight(70);
     control.SetLeft(23);
     control.SetTop(11);
-    EXPECT_EQ(host.Log, (Log {"resized 434x0", "invalidate", "resized 434x70", "invalidate", "moved 23,0",
-                            "invalidate", "moved 23,11", "invalidate"}));
-    EXPECT_EQ(control.ClientRect(), (TRect {0, 0, 434, 70}));
+    EXPECT_EQ(host.Log,
+              (Log{"resized 434x0", "invalidate", "resized 434x70", "invalidate", "moved 23,0", "invalidate",
+                   "moved 23,11", "invalidate"}));
+    EXPECT_EQ(control.ClientRect(), (TRect{0, 0, 434, 70}));
 
     host.Log.clear();
     control.SetWidth(434);
@@ -78,7 +80,7 @@ TEST(ControlPainting, InvalidateAndRepaintGoToTheHost)
     control.SetHost(&host);
     control.Invalidate();
     control.Repaint();
-    EXPECT_EQ(host.Log, (Log {"invalidate", "repaint"}));
+    EXPECT_EQ(host.Log, (Log{"invalidate", "repaint"}));
 }
 
 TEST(ControlPainting, TheHostLearnsOfTheControlsEnd)
@@ -87,7 +89,7 @@ TEST(ControlPainting, TheHostLearnsOfTheControlsEnd)
     auto* control = new TControl(nullptr);
     control->SetHost(&host);
     delete control;
-    EXPECT_EQ(host.Log, (Log {"destroyed"}));
+    EXPECT_EQ(host.Log, (Log{"destroyed"}));
 }
 
 TEST(ControlInheritance, FontColourAndShowHintFollowTheParentWhileTheFlagsHold)
@@ -149,7 +151,7 @@ TEST(ControlInheritance, ChangesReachGrandchildren)
     button.SetParent(&panel);
     form.SetColor(clTeal);
     EXPECT_EQ(button.Color(), clTeal);
-    EXPECT_EQ(form.Controls(), (std::vector<TControl*> {&panel}));
+    EXPECT_EQ(form.Controls(), (std::vector<TControl*>{&panel}));
 }
 
 TEST(ControlInheritance, AControlCannotHoldItselfOrItsAncestors)
@@ -180,8 +182,8 @@ TEST(ControlMouse, HandlersRaiseTheEventsWithTheControlAsSender)
     Log log;
     control.SetOnMouseDown(TMouseEvent([&](TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
         EXPECT_EQ(sender, &control);
-        log.push_back("down " + std::to_string(button) + " " + std::to_string(shift) + " " + std::to_string(x) + "," +
-            std::to_string(y));
+        log.push_back("down " + std::to_string(button) + " " + std::to_string(shift) + " " + std::to_string(x) + ","
+                      + std::to_string(y));
     }));
     control.SetOnMouseMove(TMouseMoveEvent([&](TObject* sender, TShiftState shift, int x, int y) {
         EXPECT_EQ(sender, &control);
@@ -189,19 +191,19 @@ TEST(ControlMouse, HandlersRaiseTheEventsWithTheControlAsSender)
     }));
     control.SetOnMouseUp(TMouseEvent([&](TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
         EXPECT_EQ(sender, &control);
-        log.push_back("up " + std::to_string(button) + " " + std::to_string(shift) + " " + std::to_string(x) + "," +
-            std::to_string(y));
+        log.push_back("up " + std::to_string(button) + " " + std::to_string(shift) + " " + std::to_string(x) + ","
+                      + std::to_string(y));
     }));
     control.PerformMouseDown(mbRight, ssRight | ssCtrl, 5, -3);
     control.PerformMouseMove(ssShift, -40, 7);
     control.PerformMouseUp(mbRight, ssCtrl, 5, 6);
-    EXPECT_EQ(log, (Log {"down 1 20 5,-3", "move 1 -40,7", "up 1 4 5,6"}));
+    EXPECT_EQ(log, (Log{"down 1 20 5,-3", "move 1 -40,7", "up 1 4 5,6"}));
 }
 
 TEST(PaintBox, StartsAsA105PixelSquareThatFollowsItsParent)
 {
     TPaintBox box(nullptr);
-    EXPECT_EQ(box.ClientRect(), (TRect {0, 0, 105, 105}));
+    EXPECT_EQ(box.ClientRect(), (TRect{0, 0, 105, 105}));
     EXPECT_TRUE(box.ParentFont());
     EXPECT_TRUE(box.Enabled());
     EXPECT_TRUE(box.Visible());
@@ -223,4 +225,4 @@ TEST(PaintBox, PaintCopiesTheFontIntoTheCanvasThenRaisesOnPaint)
     EXPECT_EQ(seen, "Small Fonts -9");
 }
 
-} // namespace
+}  // namespace

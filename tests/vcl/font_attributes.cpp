@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TFont: sizes in points at 96 pixels per inch, and assignment.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,13 +38,13 @@ struct HostedBox : ::testing::Test {
 
     TSizedBox box;
     std::vector<std::string> errors;
-    THeadlessHost host {box, [this](std::exception_ptr error) {
-                            try {
-                                std::rethrow_exception(error);
-                            } catch (const std::exception& e) {
-                                errors.push_back(e.what());
-                            }
-                        }};
+    THeadlessHost host{box, [this](std::exception_ptr error) {
+                           try {
+                               std::rethrow_exception(error);
+                           } catch (const std::exception& e) {
+                               errors.push_back(e.what());
+                           }
+                       }};
     Log log;
 };
 
@@ -150,7 +151,7 @@ TEST_F(HostedBox, AnExceptionLeavingAPaintIsReportedOnceAndNotRetried)
     box.Invalidate();
     host.ProcessUntilIdle();
     host.ProcessUntilIdle();
-    EXPECT_EQ(errors, (std::vector<std::string> {"paint failed"}));
+    EXPECT_EQ(errors, (std::vector<std::string>{"paint failed"}));
     EXPECT_EQ(host.Paints(), 1);
     box.Invalidate();
     host.ProcessPending();
@@ -159,12 +160,11 @@ TEST_F(HostedBox, AnExceptionLeavingAPaintIsReportedOnceAndNotRetried)
 
 TEST_F(HostedBox, AnExceptionLeavingAMouseHandlerIsReportedOnce)
 {
-    box.SetOnMouseUp(TMouseEvent([](TObject*, TMouseButton, TShiftState, int, int) {
-        throw std::runtime_error("release failed");
-    }));
+    box.SetOnMouseUp(
+        TMouseEvent([](TObject*, TMouseButton, TShiftState, int, int) { throw std::runtime_error("release failed"); }));
     host.Press(mbLeft, ssLeft, 10, 10);
     host.Release(mbLeft, 0, 10, 10);
-    EXPECT_EQ(errors, (std::vector<std::string> {"release failed"}));
+    EXPECT_EQ(errors, (std::vector<std::string>{"release failed"}));
     EXPECT_FALSE(host.Captured());
 }
 
@@ -172,9 +172,8 @@ TEST(HeadlessHost, WithoutAnErrorHandlerTheExceptionReachesTheCaller)
 {
     TPaintBox box(nullptr);
     THeadlessHost host(box);
-    box.SetOnMouseDown(TMouseEvent([](TObject*, TMouseButton, TShiftState, int, int) {
-        throw std::runtime_error("press failed");
-    }));
+    box.SetOnMouseDown(
+        TMouseEvent([](TObject*, TMouseButton, TShiftState, int, int) { throw std::runtime_error("press failed"); }));
     EXPECT_THROW(host.Press(mbLeft, ssLeft, 1, 1), std::runtime_error);
 }
 
@@ -191,28 +190,38 @@ TEST(HeadlessHost, LetsGoOfAControlFreedBeforeIt)
 TEST_F(HostedBox, DeliversUnderTheDeliveryRule)
 {
     struct Step {
-        char kind; // p press, m move, r release
+        char kind;  // p press, m move, r release
         TMouseButton button;
         int x, y;
-        const char* delivered; // the log entry, or "" for none
+        const char* delivered;  // the log entry, or "" for none
     };
     struct Case {
         const char* name;
         std::vector<Step> steps;
     };
     const Case cases[] = {
-        {"inside only", {{'m', mbLeft, 0, 0, "move 0,0"}, {'m', mbLeft, 99, 49, "move 99,49"},
-                            {'m', mbLeft, 100, 10, ""}, {'m', mbLeft, 10, 50, ""}, {'m', mbLeft, -1, 10, ""},
-                            {'p', mbLeft, 100, 0, ""}, {'r', mbLeft, 100, 0, ""}}},
+        {"inside only",
+         {{'m', mbLeft, 0, 0, "move 0,0"},
+          {'m', mbLeft, 99, 49, "move 99,49"},
+          {'m', mbLeft, 100, 10, ""},
+          {'m', mbLeft, 10, 50, ""},
+          {'m', mbLeft, -1, 10, ""},
+          {'p', mbLeft, 100, 0, ""},
+          {'r', mbLeft, 100, 0, ""}}},
         {"left drag leaves the control",
-            {{'p', mbLeft, 10, 10, "down 0 10,10"}, {'m', mbLeft, -50, 300, "move -50,300"},
-                {'p', mbRight, 200, 10, "down 1 200,10"}, {'r', mbRight, 200, 10, "up 1 200,10"},
-                {'r', mbLeft, 500, -20, "up 0 500,-20"}, {'m', mbLeft, 500, -20, ""}}},
+         {{'p', mbLeft, 10, 10, "down 0 10,10"},
+          {'m', mbLeft, -50, 300, "move -50,300"},
+          {'p', mbRight, 200, 10, "down 1 200,10"},
+          {'r', mbRight, 200, 10, "up 1 200,10"},
+          {'r', mbLeft, 500, -20, "up 0 500,-20"},
+          {'m', mbLeft, 500, -20, ""}}},
         {"right drag does not capture",
-            {{'p', mbRight, 10, 10, "down 1 10,10"}, {'m', mbLeft, 150, 10, ""}, {'r', mbRight, 150, 10, ""},
-                {'m', mbLeft, 20, 10, "move 20,10"}}},
+         {{'p', mbRight, 10, 10, "down 1 10,10"},
+          {'m', mbLeft, 150, 10, ""},
+          {'r', mbRight, 150, 10, ""},
+          {'m', mbLeft, 20, 10, "move 20,10"}}},
         {"a left press outside captures nothing",
-            {{'p', mbLeft, -5, 10, ""}, {'m', mbLeft, 120, 10, ""}, {'r', mbLeft, 120, 10, ""}}},
+         {{'p', mbLeft, -5, 10, ""}, {'m', mbLeft, 120, 10, ""}, {'r', mbLeft, 120, 10, ""}}},
     };
     for (const Case& c : cases) {
         for (const Step& step : c.steps) {
@@ -259,4 +268,4 @@ TEST_F(HostedBox, TheShiftStateIsPassedAsGiven)
     EXPECT_EQ(seen, ssCtrl | ssMiddle | ssDouble);
 }
 
-} // namespace
+}  // namespace

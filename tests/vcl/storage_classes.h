@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Classes of the storage tests: a form-like root that holds controls, offers handlers and
 // fields, and a panel with a caption, a list of lines and a colour of its own.
@@ -76,9 +77,11 @@ inline void RegisterTestClasses()
 {
     RegisterVclClasses();
     RegisterAbstractClass("TTestForm", "TControl", {});
-    RegisterComponentClass<TTestPanel>("TTestPanel", "TControl", {
-        TextProperty<TTestPanel>("Caption", &TTestPanel::Caption, &TTestPanel::SetCaption, StoredNotEmpty),
-        StringsProperty<TTestPanel>("Lines", &TTestPanel::Lines),
-        ColorProperty<TTestPanel>("Color", &TTestPanel::Color, &TTestPanel::SetColor),
-    });
+    RegisterComponentClass<TTestPanel>(
+        "TTestPanel", "TControl",
+        {
+            TextProperty<TTestPanel>("Caption", &TTestPanel::Caption, &TTestPanel::SetCaption, StoredNotEmpty),
+            StringsProperty<TTestPanel>("Lines", &TTestPanel::Lines),
+            ColorProperty<TTestPanel>("Color", &TTestPanel::Color, &TTestPanel::SetColor),
+        });
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <random>
@@ -25,10 +26,7 @@ std::string ReadError(const std::string& description)
     return "";
 }
 
-std::string FormWith(const std::string& lines)
-{
-    return "object Form1: TTestForm\n" + lines + "end\n";
-}
+std::string FormWith(const std::string& lines) { return "object Form1: TTestForm\n" + lines + "end\n"; }
 
 std::string BoxWith(const std::string& lines)
 {
@@ -62,7 +60,8 @@ TEST_F(MalformedForm, IsRejectedWithTheLineAndWhatWasExpected)
         {FormWith("  Left = 12ab\n"), "Line 2: an integer expected, found 'a' in it"},
         {FormWith("  Font.Style = [fsBold fsItalic]\n"), "Line 2: ',' or ']' expected in the set Font.Style"},
         {FormWith("  Font.Style = [fsBold,]\n"), "Line 2: a member of the set Font.Style expected"},
-        {FormWith("  Lines.Strings = (\n    'a'\n    3)\n"), "Line 4: a quoted line or ')' expected in the lines of Lines.Strings"},
+        {FormWith("  Lines.Strings = (\n    'a'\n    3)\n"),
+         "Line 4: a quoted line or ')' expected in the lines of Lines.Strings"},
         {FormWith("  object PaintBox1: TPaintBox\n  end\n  Left = 3\n"), "Line 4: 'object' or 'end' expected"},
         {FormWith("  3 = 4\n"), "Line 2: a property name, 'object' or 'end' expected"},
         {FormWith("") + "end\n", "Line 3: end of the description expected after 'end'"},
@@ -73,44 +72,46 @@ TEST_F(MalformedForm, IsRejectedWithTheLineAndWhatWasExpected)
         {FormWith("  object X: TControl\n  end\n"), "Line 2: class TControl cannot be created from a description"},
         {FormWith("  object Panel1: TPaintBox\n  end\n"), "Line 2: the field Panel1 cannot hold a TPaintBox"},
         {FormWith("  object PaintBox1: TPaintBox\n  end\n  object PaintBox1: TPaintBox\n  end\n"),
-            "Line 4: A component named PaintBox1 already exists"},
+         "Line 4: A component named PaintBox1 already exists"},
         {FormWith("  object form1: TPaintBox\n  end\n"), "Line 2: A component named form1 already exists"},
         {FormWith("  object Menu: TPopupMenu\n    object PaintBox1: TPaintBox\n    end\n  end\n"),
-            "Line 3: A TPaintBox cannot be placed on a TPopupMenu"},
+         "Line 3: A TPaintBox cannot be placed on a TPopupMenu"},
         // properties and values
         {FormWith("  Colour = clRed\n"), "Line 2: Colour: TTestForm has no property Colour"},
-        {FormWith("  Name = 'Form2'\n"), "Line 2: Name: a name stands in the object's header, as in object Name: TClass"},
+        {FormWith("  Name = 'Form2'\n"),
+         "Line 2: Name: a name stands in the object's header, as in object Name: TClass"},
         {FormWith("  Font.Size = 8\n"), "Line 2: Font.Size: TFont has no property Size"},
         {FormWith("  Font = 8\n"), "Line 2: Font: an object, stored as its properties such as Font.Name"},
         {FormWith("  Left.X = 8\n"), "Line 2: Left: has no properties of its own"},
         {FormWith("  Left = 'abc'\n"), "Line 2: Left: an integer expected, found a text"},
         {FormWith("  Left = 99999999999\n"),
-            "Line 2: Left: an integer from -2147483648 to 2147483647 expected, found 99999999999"},
+         "Line 2: Left: an integer from -2147483648 to 2147483647 expected, found 99999999999"},
         {FormWith("  Cursor = 40000\n"), "Line 2: Cursor: an integer from -32768 to 32767 expected, found 40000"},
         {FormWith("  Enabled = Yes\n"), "Line 2: Enabled: True or False expected, found Yes"},
         {FormWith("  Color = clPink\n"), "Line 2: Color: a colour name or an integer expected, found clPink"},
         {FormWith("  Color = 4294967295\n"),
-            "Line 2: Color: an integer from -2147483648 to 2147483647 expected, found 4294967295"},
+         "Line 2: Color: an integer from -2147483648 to 2147483647 expected, found 4294967295"},
         {FormWith("  Align = alMiddle\n"),
-            "Line 2: Align: one of alNone, alTop, alBottom, alLeft, alRight, alClient expected, found alMiddle"},
+         "Line 2: Align: one of alNone, alTop, alBottom, alLeft, alRight, alClient expected, found alMiddle"},
         {FormWith("  Font.Style = [fsBold, fsHuge]\n"),
-            "Line 2: Font.Style: a set of fsBold, fsItalic, fsUnderline, fsStrikeOut expected, found fsHuge"},
+         "Line 2: Font.Style: a set of fsBold, fsItalic, fsUnderline, fsStrikeOut expected, found fsHuge"},
         {FormWith("  Font.Style = fsBold\n"),
-            "Line 2: Font.Style: a set of fsBold, fsItalic, fsUnderline, fsStrikeOut expected, found fsBold"},
+         "Line 2: Font.Style: a set of fsBold, fsItalic, fsUnderline, fsStrikeOut expected, found fsBold"},
         {FormWith("  Hint = 5\n"), "Line 2: Hint: a text expected, found an integer"},
         {FormWith("  object Panel1: TTestPanel\n    Lines = ('a')\n  end\n"),
-            "Line 3: Lines: a list, stored as Lines.Strings"},
+         "Line 3: Lines: a list, stored as Lines.Strings"},
         {FormWith("  object Panel1: TTestPanel\n    Lines.Strings = 'a'\n  end\n"),
-            "Line 3: Lines.Strings: a list of lines expected, found a text"},
+         "Line 3: Lines.Strings: a list of lines expected, found a text"},
         {FormWith("  object Panel1: TTestPanel\n    Lines.Count = 1\n  end\n"),
-            "Line 3: Lines: a list, stored as Lines.Strings"},
+         "Line 3: Lines: a list, stored as Lines.Strings"},
         // events and references
         {BoxWith("    OnMouseUp = Nothing\n"), "Line 3: OnMouseUp: the form has no handler Nothing"},
         {BoxWith("    OnClick = PaintBox1MouseUp\n"), "Line 3: OnClick: PaintBox1MouseUp is a handler of another type"},
         {BoxWith("    OnClick = 'PaintBox1Paint'\n"), "Line 3: OnClick: a name expected, found a text"},
         {BoxWith("    PopupMenu = Menu1\n"), "Line 3: PopupMenu: no component named Menu1"},
         {BoxWith("    PopupMenu = PaintBox1\n"), "Line 3: PopupMenu: cannot refer to a TPaintBox"},
-        {"object TTestForm\n  Name = '1x'\nend\n", "Line 2: Name: a name stands in the object's header, as in object Name: TClass"},
+        {"object TTestForm\n  Name = '1x'\nend\n",
+         "Line 2: Name: a name stands in the object's header, as in object Name: TClass"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadError(c.description), c.message) << c.description;
@@ -188,13 +189,19 @@ TEST_F(MalformedForm, DamagedDescriptionsFailCleanly)
             size_t at = random() % damaged.size();
             char c = alphabet[random() % alphabet.size()];
             switch (random() % 3) {
-            case 0: damaged[at] = c; break;
-            case 1: damaged.insert(at, 1, c); break;
-            default: damaged.erase(at, 1); break;
+            case 0:
+                damaged[at] = c;
+                break;
+            case 1:
+                damaged.insert(at, 1, c);
+                break;
+            default:
+                damaged.erase(at, 1);
+                break;
             }
         }
         check(damaged);
     }
 }
 
-} // namespace
+}  // namespace

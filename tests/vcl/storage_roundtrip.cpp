@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,11 +23,13 @@ std::vector<std::string> PropertyNames(const char* className)
 
 TEST_F(StoredForm, APaintBoxPublishesItsPropertiesInStorageOrder)
 {
-    EXPECT_EQ(PropertyNames("TPaintBox"),
-        (std::vector<std::string> {"Name", "Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "Align",
-            "Color", "DragCursor", "DragMode", "Enabled", "Font", "ParentColor", "ParentFont", "ParentShowHint",
-            "PopupMenu", "ShowHint", "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnMouseDown",
-            "OnMouseMove", "OnMouseUp", "OnPaint"}));
+    EXPECT_EQ(
+        PropertyNames("TPaintBox"),
+        (std::vector<std::string>{
+            "Name",        "Tag",        "Left",           "Top",         "Width",       "Height",    "Cursor",
+            "Hint",        "Align",      "Color",          "DragCursor",  "DragMode",    "Enabled",   "Font",
+            "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu",   "ShowHint",    "Visible",   "OnClick",
+            "OnDblClick",  "OnDragDrop", "OnDragOver",     "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnPaint"}));
 }
 
 TEST_F(StoredForm, ADerivedPropertyTakesThePlaceOfTheInheritedOne)
@@ -60,25 +63,25 @@ TEST_F(StoredForm, DefaultsAreNotWritten)
     panel->SetParent(&form);
     panel->Lines()->Clear();
     EXPECT_EQ(WriteComponent(form),
-        "object Form1: TTestForm\n"
-        "  Left = 0\n"
-        "  Top = 0\n"
-        "  Width = 0\n"
-        "  Height = 0\n"
-        "  object PaintBox1: TPaintBox\n"
-        "    Left = 0\n"
-        "    Top = 0\n"
-        "    Width = 105\n"
-        "    Height = 105\n"
-        "  end\n"
-        "  object Panel1: TTestPanel\n"
-        "    Left = 0\n"
-        "    Top = 0\n"
-        "    Width = 0\n"
-        "    Height = 0\n"
-        "    Color = clWhite\n"
-        "  end\n"
-        "end\n");
+              "object Form1: TTestForm\n"
+              "  Left = 0\n"
+              "  Top = 0\n"
+              "  Width = 0\n"
+              "  Height = 0\n"
+              "  object PaintBox1: TPaintBox\n"
+              "    Left = 0\n"
+              "    Top = 0\n"
+              "    Width = 105\n"
+              "    Height = 105\n"
+              "  end\n"
+              "  object Panel1: TTestPanel\n"
+              "    Left = 0\n"
+              "    Top = 0\n"
+              "    Width = 0\n"
+              "    Height = 0\n"
+              "    Color = clWhite\n"
+              "  end\n"
+              "end\n");
 }
 
 TEST_F(StoredForm, AListNotStoredKeepsTheLinesItWasMadeWith)
@@ -92,41 +95,40 @@ TEST_F(StoredForm, AListNotStoredKeepsTheLinesItWasMadeWith)
     EXPECT_EQ(form.Panel1->Lines()->Get(0), "made by the constructor");
 }
 
-const char* const PaintBoxDescription =
-    "object Form1: TTestForm\n"
-    "  Left = 0\n"
-    "  Top = 0\n"
-    "  Width = 0\n"
-    "  Height = 0\n"
-    "  object PaintBox1: TPaintBox\n"
-    "    Tag = -7\n"
-    "    Left = 23\n"
-    "    Top = 11\n"
-    "    Width = 624\n"
-    "    Height = 70\n"
-    "    Cursor = crCross\n"
-    "    Hint = 'Hold the [Ctrl] key, it''s'#9'tabbed'#13#10#195#169\n"
-    "    Align = alTop\n"
-    "    Color = 1193046\n"
-    "    DragCursor = -99\n"
-    "    DragMode = dmAutomatic\n"
-    "    Enabled = False\n"
-    "    Font.Color = clBlack\n"
-    "    Font.Height = -9\n"
-    "    Font.Name = 'Small Fonts'\n"
-    "    Font.Style = [fsBold, fsItalic]\n"
-    "    ParentColor = False\n"
-    "    ParentFont = False\n"
-    "    ParentShowHint = False\n"
-    "    PopupMenu = PopupMenu1\n"
-    "    ShowHint = True\n"
-    "    Visible = False\n"
-    "    OnMouseUp = PaintBox1MouseUp\n"
-    "    OnPaint = PaintBox1Paint\n"
-    "  end\n"
-    "  object PopupMenu1: TPopupMenu\n"
-    "  end\n"
-    "end\n";
+const char* const PaintBoxDescription = "object Form1: TTestForm\n"
+                                        "  Left = 0\n"
+                                        "  Top = 0\n"
+                                        "  Width = 0\n"
+                                        "  Height = 0\n"
+                                        "  object PaintBox1: TPaintBox\n"
+                                        "    Tag = -7\n"
+                                        "    Left = 23\n"
+                                        "    Top = 11\n"
+                                        "    Width = 624\n"
+                                        "    Height = 70\n"
+                                        "    Cursor = crCross\n"
+                                        "    Hint = 'Hold the [Ctrl] key, it''s'#9'tabbed'#13#10#195#169\n"
+                                        "    Align = alTop\n"
+                                        "    Color = 1193046\n"
+                                        "    DragCursor = -99\n"
+                                        "    DragMode = dmAutomatic\n"
+                                        "    Enabled = False\n"
+                                        "    Font.Color = clBlack\n"
+                                        "    Font.Height = -9\n"
+                                        "    Font.Name = 'Small Fonts'\n"
+                                        "    Font.Style = [fsBold, fsItalic]\n"
+                                        "    ParentColor = False\n"
+                                        "    ParentFont = False\n"
+                                        "    ParentShowHint = False\n"
+                                        "    PopupMenu = PopupMenu1\n"
+                                        "    ShowHint = True\n"
+                                        "    Visible = False\n"
+                                        "    OnMouseUp = PaintBox1MouseUp\n"
+                                        "    OnPaint = PaintBox1Paint\n"
+                                        "  end\n"
+                                        "  object PopupMenu1: TPopupMenu\n"
+                                        "  end\n"
+                                        "end\n";
 
 TEST_F(StoredForm, APaintBoxRoundTrips)
 {
@@ -138,7 +140,7 @@ TEST_F(StoredForm, APaintBoxRoundTrips)
     EXPECT_EQ(box->Owner(), &form);
     EXPECT_EQ(box->Parent(), &form);
     EXPECT_EQ(box->Tag(), -7);
-    EXPECT_EQ(box->ClientRect(), (TRect {0, 0, 624, 70}));
+    EXPECT_EQ(box->ClientRect(), (TRect{0, 0, 624, 70}));
     EXPECT_EQ(box->Left(), 23);
     EXPECT_EQ(box->Cursor(), crCross);
     EXPECT_EQ(box->Hint(), "Hold the [Ctrl] key, it's\ttabbed\r\n\xC3\xA9");
@@ -189,7 +191,7 @@ TEST_F(StoredForm, ListsAndTextsRoundTripAndNestedControlsKeepTheirHolder)
                            "        ''\n"
                            "        '#9 ''quoted'''\n"
                            "        #1#255)\n"),
-        std::string::npos)
+              std::string::npos)
         << written;
 
     TTestForm loaded;
@@ -290,4 +292,4 @@ TEST(QuoteText, QuotesPrintableTextAndCodesTheRest)
         EXPECT_EQ(QuoteText(c.text), c.quoted) << c.text;
 }
 
-} // namespace
+}  // namespace

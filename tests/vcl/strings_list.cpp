@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,4 +87,4 @@ TEST(StringList, AssignFromNothingOrAFontRaisesAndKeepsTheLines)
     EXPECT_EQ(list[0], "kept");
 }
 
-} // namespace
+}  // namespace

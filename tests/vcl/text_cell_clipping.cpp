@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text on a solid brush comes from a copy of its finished cell. Where the surface's edge
 // cuts the cell, whatever width of it is left is copied exactly: the same pixels as the cell
 // filled with the brush and the text drawn over it.

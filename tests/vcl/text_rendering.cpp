@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text through FreeType and fontconfig: faces, heights, widths, drawing, and the glyph cache.
 
 #include <gtest/gtest.h>

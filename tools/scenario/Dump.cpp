@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/scenario/Dump.h"
 
 #include "platform/forms/QtControlHost.h"
@@ -54,7 +55,7 @@ std::string StripState(const TCalstrip& strip)
         .Object();
 }
 
-} // namespace
+}  // namespace
 
 std::string DumpState(const TForm1& form, const std::vector<std::string>& errors)
 {

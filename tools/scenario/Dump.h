@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The state of the demonstration form as one JSON object on one line: the strip's dates,
 // caption, size, slots, lists, drag state and paint counts, the two memos' lines, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/scenario/Json.h"
 
 #include <cstdio>
@@ -10,13 +11,27 @@ std::string JsonString(std::string_view text)
     for (char c : text) {
         auto byte = static_cast<unsigned char>(c);
         switch (c) {
-        case '"': json += "\\\""; continue;
-        case '\\': json += "\\\\"; continue;
-        case '\n': json += "\\n"; continue;
-        case '\r': json += "\\r"; continue;
-        case '\t': json += "\\t"; continue;
-        case '\b': json += "\\b"; continue;
-        case '\f': json += "\\f"; continue;
+        case '"':
+            json += "\\\"";
+            continue;
+        case '\\':
+            json += "\\\\";
+            continue;
+        case '\n':
+            json += "\\n";
+            continue;
+        case '\r':
+            json += "\\r";
+            continue;
+        case '\t':
+            json += "\\t";
+            continue;
+        case '\b':
+            json += "\\b";
+            continue;
+        case '\f':
+            json += "\\f";
+            continue;
         }
         if (byte >= 0x20 && byte < 0x7F) {
             json += c;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // JSON texts for the dump. The platform's texts are Windows-1252 bytes; every character
 // outside printable ASCII is written as a \u escape, so the output is plain ASCII.

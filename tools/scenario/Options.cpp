@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/scenario/Options.h"
 
 #include <charconv>
@@ -34,8 +35,8 @@ static std::chrono::year_month_day ReadDate(std::string_view text)
 {
     int fields[3] = {};
     if (ReadFields(text, '-', {4, 2, 2}, fields)) {
-        std::chrono::year_month_day date {std::chrono::year(fields[0]), std::chrono::month(fields[1]),
-            std::chrono::day(fields[2])};
+        std::chrono::year_month_day date{std::chrono::year(fields[0]), std::chrono::month(fields[1]),
+                                         std::chrono::day(fields[2])};
         if (date.ok() && fields[0] >= 1)
             return date;
     }

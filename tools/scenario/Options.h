@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The runner's command line: scenario [--today YYYY-MM-DD] [--now HH:MM:SS] [SCRIPT | -]
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/scenario/Scenario.h"
 
 #include <QCoreApplication>
@@ -22,8 +23,7 @@ namespace {
 
 // Runs application code as the message loop would: what it raises goes to the
 // application's handling.
-template <typename Code>
-void AsApplication(Code&& code)
+template <typename Code> void AsApplication(Code&& code)
 {
     try {
         code();
@@ -45,7 +45,7 @@ int Coordinate(const TWord& word)
     auto [rest, error] = std::from_chars(word.Text.data(), end, value);
     Expect(!word.Text.empty() && error == std::errc() && rest == end, "bad number '" + word.Text + "'");
     Expect(value >= std::numeric_limits<std::int16_t>::min() && value <= std::numeric_limits<std::int16_t>::max(),
-        "bad number '" + word.Text + "': coordinates are 16-bit");
+           "bad number '" + word.Text + "': coordinates are 16-bit");
     return value;
 }
 
@@ -61,10 +61,10 @@ enum class TMouseCommand { Press, Move, Release };
 
 TMouseWords ReadMouseWords(const std::vector<TWord>& words, TMouseCommand command)
 {
-    static const std::map<std::string, Qt::MouseButton> buttons = {
-        {"left", Qt::LeftButton}, {"middle", Qt::MiddleButton}, {"right", Qt::RightButton}};
-    static const std::map<std::string, Qt::KeyboardModifier> keys = {
-        {"ctrl", Qt::ControlModifier}, {"shift", Qt::ShiftModifier}, {"alt", Qt::AltModifier}};
+    static const std::map<std::string, Qt::MouseButton> buttons
+        = {{"left", Qt::LeftButton}, {"middle", Qt::MiddleButton}, {"right", Qt::RightButton}};
+    static const std::map<std::string, Qt::KeyboardModifier> keys
+        = {{"ctrl", Qt::ControlModifier}, {"shift", Qt::ShiftModifier}, {"alt", Qt::AltModifier}};
     Expect(words.size() >= 3, words[0].Text + " needs X and Y");
     TMouseWords result;
     for (std::size_t i = 3; i < words.size(); ++i) {
@@ -115,7 +115,7 @@ TStoredValue ReadValue(TPropertyKind kind, const std::string& text)
         return TStoredValue::OfText(text);
     if (kind == TPropertyKind::Set) {
         Expect(text.size() >= 2 && text.front() == '[' && text.back() == ']',
-            "a set like [fsBold] expected, found '" + text + "'");
+               "a set like [fsBold] expected, found '" + text + "'");
         std::vector<std::string> members;
         std::string inner = text.substr(1, text.size() - 2);
         if (inner.find_first_not_of(' ') == std::string::npos)
@@ -149,11 +149,10 @@ struct TListProperty {
     std::function<void(TComponent&, const TStrings*)> Write;
 };
 
-template <typename C, typename List>
-TListProperty ListOf(List* (C::*get)() const, void (C::*set)(const TStrings*))
+template <typename C, typename List> TListProperty ListOf(List* (C::*get)() const, void (C::*set)(const TStrings*))
 {
     return {[get](TComponent& c) -> TStrings* { return (dynamic_cast<C&>(c).*get)(); },
-        [set](TComponent& c, const TStrings* value) { (dynamic_cast<C&>(c).*set)(value); }};
+            [set](TComponent& c, const TStrings* value) { (dynamic_cast<C&>(c).*set)(value); }};
 }
 
 const TListProperty* FindListProperty(TComponent& component, const std::string& name)
@@ -164,9 +163,9 @@ const TListProperty* FindListProperty(TComponent& component, const std::string& 
         {"SelectedEndDate", ListOf(&TCalstrip::SelectedEndDate, &TCalstrip::SetSelectedEndDate)},
         {"SelectedDay", ListOf(&TCalstrip::SelectedDay, &TCalstrip::SetSelectedDay)},
     };
-    static const TListProperty memoLines = {
-        [](TComponent& c) -> TStrings* { return dynamic_cast<TMemo&>(c).Lines(); },
-        [](TComponent& c, const TStrings* value) { dynamic_cast<TMemo&>(c).SetLines(value); }};
+    static const TListProperty memoLines
+        = {[](TComponent& c) -> TStrings* { return dynamic_cast<TMemo&>(c).Lines(); },
+           [](TComponent& c, const TStrings* value) { dynamic_cast<TMemo&>(c).SetLines(value); }};
     if (dynamic_cast<TCalstrip*>(&component)) {
         auto found = strip.find(name);
         return found == strip.end() ? nullptr : &found->second;
@@ -176,7 +175,7 @@ const TListProperty* FindListProperty(TComponent& component, const std::string& 
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 TScenario::TScenario(TForm1& form, const std::vector<std::string>& errors)
     : FForm(form)
@@ -188,9 +187,9 @@ void TScenario::Run(const std::vector<TWord>& words)
 {
     using Command = void (TScenario::*)(const std::vector<TWord>&);
     static const std::map<std::string, Command> commands = {
-        {"press", &TScenario::Press}, {"move", &TScenario::Move}, {"release", &TScenario::Release},
-        {"click", &TScenario::Click}, {"lines", &TScenario::Lines}, {"set", &TScenario::Set},
-        {"assign", &TScenario::Assign}, {"dump", &TScenario::Dump}, {"shot", &TScenario::Shot},
+        {"press", &TScenario::Press},   {"move", &TScenario::Move},   {"release", &TScenario::Release},
+        {"click", &TScenario::Click},   {"lines", &TScenario::Lines}, {"set", &TScenario::Set},
+        {"assign", &TScenario::Assign}, {"dump", &TScenario::Dump},   {"shot", &TScenario::Shot},
         {"store", &TScenario::Store},
     };
     auto command = commands.find(words[0].Text);
@@ -208,7 +207,7 @@ TComponent& TScenario::Component(const std::string& name) const
 }
 
 void TScenario::SendToStrip(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons,
-    Qt::KeyboardModifiers modifiers)
+                            Qt::KeyboardModifiers modifiers)
 {
     TQtControlHost* host = TQtControlHost::Of(*FForm.Calstrip1);
     Expect(host != nullptr, "Calstrip1 is not on the form's window");
@@ -224,7 +223,7 @@ void TScenario::Press(const std::vector<TWord>& words)
     int y = Coordinate(words[2]);
     FHeld |= mouse.Button;
     SendToStrip(mouse.Double ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress, x, y, mouse.Button, FHeld,
-        mouse.Modifiers);
+                mouse.Modifiers);
 }
 
 void TScenario::Move(const std::vector<TWord>& words)

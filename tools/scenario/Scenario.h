@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Carries out the commands of a script on the demonstration form, along the paths a
 // user's input takes: mouse events go to the strip's Qt host as Qt mouse events, clicks to
@@ -33,7 +34,7 @@ private:
 
     TComponent& Component(const std::string& name) const;
     void SendToStrip(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons,
-        Qt::KeyboardModifiers modifiers);
+                     Qt::KeyboardModifiers modifiers);
 
     TForm1& FForm;
     Qt::MouseButtons FHeld;

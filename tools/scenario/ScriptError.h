@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A command that cannot be carried out: the runner stops with this reason.
 

@@ -1,9 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "tools/scenario/ScriptWords.h"
 
-static bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
+static bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::vector<TWord> SplitWords(std::string_view line)
 {

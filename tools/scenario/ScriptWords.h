@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The words of a script line: blanks separate them; a word in double quotes may hold
 // blanks, and inside quotes \" stands for " and \\ for \.

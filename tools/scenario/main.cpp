@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scenario runner: the demonstration form on Qt's offscreen platform, driven by a
 // script. See docs/README-demo.md for the commands.
 
@@ -40,7 +41,7 @@ bool ReadScript(const std::string& name, std::string& script)
     return !file.bad();
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pixels of a line from (X0, Y0) towards (X1, Y1), the end point excluded, as Bresenham
 // steps them: one pixel a step along the major axis (the longer one), the minor axis offset
@@ -33,7 +34,7 @@ struct LineAxes {
     int MajorStep = 1;
     int MinorStep = 0;
     std::int64_t Length = 0;  // steps, the major extent
-    std::int64_t Rise = 0;    // the minor extent
+    std::int64_t Rise = 0;  // the minor extent
 
     explicit LineAxes(const LineShape& line)
     {
@@ -122,8 +123,7 @@ inline bool StraightLineBox(const LineShape& line, ClipBox& box)
 
 // Calls sink(y, left, right) for each run of covered pixels of a row, left to right - 1, all
 // inside the clip box; every covered pixel is reported exactly once.
-template <typename SpanSink>
-void ForEachLineSpan(const LineShape& line, const ClipBox& clip, SpanSink&& sink)
+template <typename SpanSink> void ForEachLineSpan(const LineShape& line, const ClipBox& clip, SpanSink&& sink)
 {
     if (clip.IsEmpty())
         return;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How a drawing operation changes the pixels it covers, and the box it is clipped to.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/raster/Polygon.h"
 
 #include <algorithm>
@@ -24,8 +25,7 @@ std::int64_t CeilDivide(__int128 dividend, std::int64_t divisor)
 
 }  // namespace
 
-void PolygonCoverage::Cover(std::span<const TPoint> points, int penWidth, bool dotted, bool filled,
-                            const ClipBox& clip)
+void PolygonCoverage::Cover(std::span<const TPoint> points, int penWidth, bool dotted, bool filled, const ClipBox& clip)
 {
     FBox = {};
     if (points.size() < 2)
@@ -90,8 +90,8 @@ void PolygonCoverage::CoverInside(std::span<const TPoint> points)
         std::uint8_t* row = MarkRow(y);
         for (std::size_t i = 0; i + 1 < FCrossings.size(); i += 2) {
             std::int64_t left = std::max(CeilDivide(FCrossings[i].Numerator, FCrossings[i].Denominator), FBox.Left);
-            std::int64_t right =
-                std::min(FloorDivide(FCrossings[i + 1].Numerator, FCrossings[i + 1].Denominator), FBox.Right - 1);
+            std::int64_t right
+                = std::min(FloorDivide(FCrossings[i + 1].Numerator, FCrossings[i + 1].Denominator), FBox.Right - 1);
             for (std::int64_t x = left; x <= right; ++x) {
                 if (row[x - FBox.Left] == Untouched)
                     row[x - FBox.Left] = Inside;

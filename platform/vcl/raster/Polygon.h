@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pixels of a closed polygon: its outline (each edge a line as raster/Line.h steps it,
 // from one point towards the next) and its inside, the pixels whose centres lie inside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/raster/SurfacePaint.h"
 
 #include <algorithm>
@@ -6,8 +7,7 @@
 namespace {
 
 // Sets Width pixels a row in rows rows, stride pixels apart.
-template <int Width>
-void FillColumn(std::uint32_t* pixel, std::ptrdiff_t stride, int rows, std::uint32_t value)
+template <int Width> void FillColumn(std::uint32_t* pixel, std::ptrdiff_t stride, int rows, std::uint32_t value)
 {
     for (int y = 0; y < rows; ++y, pixel += stride) {
         for (int x = 0; x < Width; ++x)
@@ -36,10 +36,18 @@ void PaintBox(TSurface& surface, std::int64_t left, std::int64_t right, std::int
         std::uint32_t* pixel = row + left;
         const auto rows = static_cast<int>(bottom - top + 1);
         switch (right - left + 1) {
-        case 1: FillColumn<1>(pixel, stride, rows, local.Pixel); break;
-        case 2: FillColumn<2>(pixel, stride, rows, local.Pixel); break;
-        case 3: FillColumn<3>(pixel, stride, rows, local.Pixel); break;
-        default: FillColumn<4>(pixel, stride, rows, local.Pixel); break;
+        case 1:
+            FillColumn<1>(pixel, stride, rows, local.Pixel);
+            break;
+        case 2:
+            FillColumn<2>(pixel, stride, rows, local.Pixel);
+            break;
+        case 3:
+            FillColumn<3>(pixel, stride, rows, local.Pixel);
+            break;
+        default:
+            FillColumn<4>(pixel, stride, rows, local.Pixel);
+            break;
         }
         return;
     }
@@ -50,8 +58,7 @@ void PaintBox(TSurface& surface, std::int64_t left, std::int64_t right, std::int
 namespace {
 
 // Calls paint(v) for v from first to last whose position base + v along the frame is even.
-template <typename Paint>
-void ForEvenPositions(std::int64_t first, std::int64_t last, std::int64_t base, Paint&& paint)
+template <typename Paint> void ForEvenPositions(std::int64_t first, std::int64_t last, std::int64_t base, Paint&& paint)
 {
     for (std::int64_t v = first + ((first + base) & 1); v <= last; v += 2)
         paint(v);
@@ -60,8 +67,8 @@ void ForEvenPositions(std::int64_t first, std::int64_t last, std::int64_t base, 
 }  // namespace
 
 // The walk's length, 2 (across + down), is even, so the dots alternate all the way round.
-void PaintDottedFrame(TSurface& surface, std::int64_t left, std::int64_t top, std::int64_t right,
-                      std::int64_t bottom, const PixelPaint& paint)
+void PaintDottedFrame(TSurface& surface, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                      const PixelPaint& paint)
 {
     std::int64_t lastX = right - 1;
     std::int64_t lastY = bottom - 1;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Boxes, dotted frames and copies painted onto a surface, clipped to it, whatever the
 // coordinates.
@@ -7,10 +8,7 @@
 #include "platform/vcl/Surface.h"
 #include "platform/vcl/raster/Paint.h"
 
-inline ClipBox SurfaceBox(const TSurface& surface)
-{
-    return {0, 0, surface.Width(), surface.Height()};
-}
+inline ClipBox SurfaceBox(const TSurface& surface) { return {0, 0, surface.Width(), surface.Height()}; }
 
 // Paints x from left to right and y from top to bottom, all inclusive.
 void PaintBox(TSurface& surface, std::int64_t left, std::int64_t right, std::int64_t top, std::int64_t bottom,
@@ -19,8 +17,8 @@ void PaintBox(TSurface& surface, std::int64_t left, std::int64_t right, std::int
 // The 1-pixel frame of x from left to right - 1 and y from top to bottom - 1 (a non-empty
 // box), walked clockwise from the top left corner: the pixels at even positions of the walk
 // are painted.
-void PaintDottedFrame(TSurface& surface, std::int64_t left, std::int64_t top, std::int64_t right,
-                      std::int64_t bottom, const PixelPaint& paint);
+void PaintDottedFrame(TSurface& surface, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                      const PixelPaint& paint);
 
 // Copies all of source onto the surface with source's top left corner at (x, y).
 void CopyPixels(TSurface& surface, const TSurface& source, std::int64_t x, std::int64_t y);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/storage/ClassRegistry.h"
 
 #include <algorithm>
@@ -5,11 +6,16 @@
 const char* DescribeKind(TStoredValue::Kind kind)
 {
     switch (kind) {
-    case TStoredValue::Integer: return "an integer";
-    case TStoredValue::Identifier: return "an identifier";
-    case TStoredValue::Text: return "a text";
-    case TStoredValue::Set: return "a set";
-    case TStoredValue::Lines: return "a list of lines";
+    case TStoredValue::Integer:
+        return "an integer";
+    case TStoredValue::Identifier:
+        return "an identifier";
+    case TStoredValue::Text:
+        return "a text";
+    case TStoredValue::Set:
+        return "a set";
+    case TStoredValue::Lines:
+        return "a list of lines";
     }
     return "a value";
 }
@@ -32,8 +38,8 @@ const TClassInfo* TClassRegistry::Find(std::string_view className) const
     return found == FClasses.end() ? nullptr : &found->second;
 }
 
-const TClassInfo& TClassRegistry::Register(std::string name, std::string_view parent,
-    TComponentFactory create, std::vector<TPropertyInfo> properties)
+const TClassInfo& TClassRegistry::Register(std::string name, std::string_view parent, TComponentFactory create,
+                                           std::vector<TPropertyInfo> properties)
 {
     TClassInfo info;
     info.Name = name;
@@ -46,7 +52,7 @@ const TClassInfo& TClassRegistry::Register(std::string name, std::string_view pa
     }
     for (TPropertyInfo& property : properties) {
         auto inherited = std::ranges::find_if(info.Properties,
-            [&](const TPropertyInfo& p) { return SameIdent(p.Name, property.Name); });
+                                              [&](const TPropertyInfo& p) { return SameIdent(p.Name, property.Name); });
         if (inherited != info.Properties.end())
             *inherited = std::move(property);
         else

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The registry of classes and of their published properties in storage order, which the
 // form storage reads and writes by name. Names compare without regard to case.
@@ -13,11 +14,16 @@
 #include "platform/vcl/storage/StoredValue.h"
 
 enum class TPropertyKind {
-    Integer, Boolean, Color, Enum, Text, Set, // scalars: through the property's writer
-    Reference,                                // a component of the same owner, by name
-    Object,                                   // an owned TPersistent, stored as Name.Sub = ...
-    Strings,                                  // an owned TStrings, stored as Name.Strings = ( ... )
-    Event,                                    // a handler bound by name
+    Integer,
+    Boolean,
+    Color,
+    Enum,
+    Text,
+    Set,  // scalars: through the property's writer
+    Reference,  // a component of the same owner, by name
+    Object,  // an owned TPersistent, stored as Name.Sub = ...
+    Strings,  // an owned TStrings, stored as Name.Strings = ( ... )
+    Event,  // a handler bound by name
 };
 
 struct TPropertyInfo {
@@ -64,7 +70,7 @@ public:
     // the name of an inherited one takes that one's place. Registering a name again
     // replaces the earlier entry. Raises Exception for an unknown parent.
     const TClassInfo& Register(std::string name, std::string_view parent, TComponentFactory create,
-        std::vector<TPropertyInfo> properties);
+                               std::vector<TPropertyInfo> properties);
 
 private:
     std::map<std::string, TClassInfo, TIdentLess> FClasses;
@@ -73,16 +79,17 @@ private:
 // Registers a component class that the reader creates with its owner.
 template <typename Component>
 const TClassInfo& RegisterComponentClass(std::string name, std::string_view parent,
-    std::vector<TPropertyInfo> properties)
+                                         std::vector<TPropertyInfo> properties)
 {
-    return TClassRegistry::Instance().Register(std::move(name), parent,
-        [](TComponent* owner) -> TComponent* { return new Component(owner); }, std::move(properties));
+    return TClassRegistry::Instance().Register(
+        std::move(name), parent, [](TComponent* owner) -> TComponent* { return new Component(owner); },
+        std::move(properties));
 }
 
 // Registers a class that the reader never creates: an abstract base, or a persistent
 // object that a component owns (a font).
 inline const TClassInfo& RegisterAbstractClass(std::string name, std::string_view parent,
-    std::vector<TPropertyInfo> properties)
+                                               std::vector<TPropertyInfo> properties)
 {
     return TClassRegistry::Instance().Register(std::move(name), parent, {}, std::move(properties));
 }

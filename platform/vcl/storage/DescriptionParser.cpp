@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/storage/DescriptionParser.h"
 
 #include <cstdint>
@@ -11,21 +12,15 @@ namespace {
 struct TToken {
     enum Kind { End, Identifier, Integer, Text, Symbol };
     Kind kind = End;
-    std::string text; // identifier or text
+    std::string text;  // identifier or text
     std::int64_t integer = 0;
     char symbol = 0;
     int line = 1;
 };
 
-bool IsLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string Quoted(std::string_view word)
 {
@@ -101,7 +96,8 @@ private:
 
         while (!AtKeyword("end") && !AtKeyword("object")) {
             if (FToken.kind != TToken::Identifier)
-                Fail(FToken.line, FToken.kind == TToken::End ? "'end' expected" : "a property name, 'object' or 'end' expected");
+                Fail(FToken.line,
+                     FToken.kind == TToken::End ? "'end' expected" : "a property name, 'object' or 'end' expected");
             block.Properties.push_back(ParseProperty());
         }
         while (AtKeyword("object"))
@@ -202,7 +198,7 @@ private:
     {
         FLastLine = FToken.line;
         SkipSpace();
-        FToken = TToken {};
+        FToken = TToken{};
         FToken.line = FLine;
         if (AtEnd())
             return;
@@ -223,8 +219,9 @@ private:
             ++FPosition;
         } else {
             auto byte = static_cast<unsigned char>(c);
-            Fail(FLine, byte >= 32 && byte < 127 ? "unexpected character " + Quoted(std::string(1, c))
-                                                  : "unexpected character #" + std::to_string(byte));
+            Fail(FLine,
+                 byte >= 32 && byte < 127 ? "unexpected character " + Quoted(std::string(1, c))
+                                          : "unexpected character #" + std::to_string(byte));
         }
     }
 
@@ -300,13 +297,10 @@ private:
     std::string_view FText;
     size_t FPosition = 0;
     int FLine = 1;
-    int FLastLine = 1; // the line of the token before the current one
+    int FLastLine = 1;  // the line of the token before the current one
     TToken FToken;
 };
 
-} // namespace
+}  // namespace
 
-TObjectBlock ParseDescription(std::string_view text)
-{
-    return TParser(text).ParseRoot();
-}
+TObjectBlock ParseDescription(std::string_view text) { return TParser(text).ParseRoot(); }

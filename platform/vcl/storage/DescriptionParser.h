@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The syntax of a stored description: nested blocks
 //   object Name: TClass
@@ -21,13 +22,13 @@
 constexpr int MaxObjectNesting = 32;
 
 struct TPropertyLine {
-    std::string Name; // dotted for sub-properties: Font.Height
+    std::string Name;  // dotted for sub-properties: Font.Height
     TStoredValue Value;
     int Line = 0;
 };
 
 struct TObjectBlock {
-    std::string Name; // empty for an unnamed object
+    std::string Name;  // empty for an unnamed object
     std::string ClassName;
     int Line = 0;
     std::vector<TPropertyLine> Properties;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/storage/FormReader.h"
 
 #include <memory>
@@ -59,7 +60,8 @@ private:
     void ReadRoot(const TObjectBlock& block)
     {
         if (!SameIdent(block.ClassName, FRoot.ClassName()))
-            Fail(block.Line, "an object of class " + std::string(FRoot.ClassName()) + " expected, found " + block.ClassName);
+            Fail(block.Line,
+                 "an object of class " + std::string(FRoot.ClassName()) + " expected, found " + block.ClassName);
         const TClassInfo* info = TClassRegistry::Instance().Find(FRoot.ClassName());
         if (!info)
             Fail(block.Line, "class " + block.ClassName + " is not registered");
@@ -148,7 +150,8 @@ private:
         }
     }
 
-    void ApplyLines(TPersistent& object, const TPropertyInfo& info, const std::string& path, const TPropertyLine& property)
+    void ApplyLines(TPersistent& object, const TPropertyInfo& info, const std::string& path,
+                    const TPropertyLine& property)
     {
         if (property.Value.kind != TStoredValue::Lines)
             Fail(property.Line, path + ": a list of lines expected, found " + DescribeKind(property.Value.kind));
@@ -160,7 +163,8 @@ private:
             list->Add(line);
     }
 
-    void ApplyValue(TPersistent& object, const TPropertyInfo& info, const std::string& path, const TPropertyLine& property)
+    void ApplyValue(TPersistent& object, const TPropertyInfo& info, const std::string& path,
+                    const TPropertyLine& property)
     {
         const TStoredValue& value = property.Value;
         bool byName = info.Kind == TPropertyKind::Event || info.Kind == TPropertyKind::Reference;
@@ -187,7 +191,8 @@ private:
     void ResolveReferences()
     {
         for (const TReference& reference : FReferences) {
-            TComponent* target = SameIdent(FRoot.Name(), reference.Target) ? &FRoot : FRoot.FindComponent(reference.Target);
+            TComponent* target
+                = SameIdent(FRoot.Name(), reference.Target) ? &FRoot : FRoot.FindComponent(reference.Target);
             if (!target)
                 Fail(reference.Line, reference.Path + ": no component named " + reference.Target);
             try {
@@ -221,7 +226,7 @@ private:
     std::vector<TReference> FReferences;
 };
 
-} // namespace
+}  // namespace
 
 void ReadComponent(std::string_view description, TComponent& root, const TReadOptions& options)
 {

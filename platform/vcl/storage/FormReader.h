@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Loads a stored description into an existing root component (a form) and the components
 // it describes.

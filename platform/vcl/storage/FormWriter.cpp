@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/storage/FormWriter.h"
 
 #include "platform/vcl/storage/ClassRegistry.h"
@@ -81,10 +82,11 @@ private:
     }
 
     void WriteProperties(const TPersistent& object, const TClassInfo& info, const std::string& prefix,
-        const std::string& indent, int depth)
+                         const std::string& indent, int depth)
     {
         if (depth >= MaxObjectNesting)
-            throw EWriteError("Objects nested deeper than " + std::to_string(MaxObjectNesting) + " levels in " + prefix);
+            throw EWriteError("Objects nested deeper than " + std::to_string(MaxObjectNesting) + " levels in "
+                              + prefix);
         for (const TPropertyInfo& property : info.Properties) {
             if (property.Stored && !property.Stored(object))
                 continue;
@@ -98,7 +100,7 @@ private:
     }
 
     void WriteProperty(const TPersistent& object, const TPropertyInfo& property, const std::string& path,
-        const std::string& indent, int depth)
+                       const std::string& indent, int depth)
     {
         switch (property.Kind) {
         case TPropertyKind::Object: {
@@ -130,10 +132,14 @@ private:
     static std::string Format(const TStoredValue& value, const std::string& indent)
     {
         switch (value.kind) {
-        case TStoredValue::Integer: return std::to_string(value.integer);
-        case TStoredValue::Identifier: return value.text;
-        case TStoredValue::Text: return QuoteText(value.text);
-        case TStoredValue::Set: return "[" + Join(value.items, ", ") + "]";
+        case TStoredValue::Integer:
+            return std::to_string(value.integer);
+        case TStoredValue::Identifier:
+            return value.text;
+        case TStoredValue::Text:
+            return QuoteText(value.text);
+        case TStoredValue::Set:
+            return "[" + Join(value.items, ", ") + "]";
         case TStoredValue::Lines: {
             std::string lines = "(";
             for (const std::string& line : value.items)
@@ -148,9 +154,6 @@ private:
     std::string FOut;
 };
 
-} // namespace
+}  // namespace
 
-std::string WriteComponent(const TComponent& root)
-{
-    return TWriter(root).Write();
-}
+std::string WriteComponent(const TComponent& root) { return TWriter(root).Write(); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writes a root component (a form) and the components it owns as a stored description:
 // each object's stored properties in storage order, then the components it holds

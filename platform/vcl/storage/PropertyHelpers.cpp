@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/storage/PropertyHelpers.h"
 
 #include <algorithm>
@@ -41,4 +42,4 @@ TStoredValue NamedValue(std::span<const TIdentName> names, std::int64_t value)
     return TStoredValue::OfIdentifier(std::string(named->Name));
 }
 
-} // namespace PropertyDetail
+}  // namespace PropertyDetail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Typed helpers that describe a published property in one line, for instance
 //   IntegerProperty<TControl>("Left", &TControl::Left, &TControl::SetLeft)
@@ -32,17 +33,13 @@ struct TIdentName {
 
 namespace PropertyDetail {
 
-template <typename C, typename Getter>
-using ValueOf = std::remove_cvref_t<std::invoke_result_t<Getter, const C&>>;
+template <typename C, typename Getter> using ValueOf = std::remove_cvref_t<std::invoke_result_t<Getter, const C&>>;
 
-template <typename C, typename Getter>
-using RuleOf = std::type_identity_t<TStoredRule<C, ValueOf<C, Getter>>>;
+template <typename C, typename Getter> using RuleOf = std::type_identity_t<TStoredRule<C, ValueOf<C, Getter>>>;
 
-template <typename C, typename O>
-using OwnedRule = std::type_identity_t<TStoredRule<C, const O*>>;
+template <typename C, typename O> using OwnedRule = std::type_identity_t<TStoredRule<C, const O*>>;
 
-template <typename C, typename P>
-C& As(P& object)
+template <typename C, typename P> C& As(P& object)
 {
     using Target = std::conditional_t<std::is_const_v<P>, const C, C>;
     auto* typed = dynamic_cast<Target*>(&object);
@@ -57,12 +54,11 @@ const TIdentName* FindName(std::span<const TIdentName> names, std::string_view n
 const TIdentName* FindValue(std::span<const TIdentName> names, std::int64_t value);
 TStoredValue NamedValue(std::span<const TIdentName> names, std::int64_t value);
 
-template <typename V>
-V InRange(std::int64_t value)
+template <typename V> V InRange(std::int64_t value)
 {
     if (value < std::numeric_limits<V>::min() || value > std::numeric_limits<V>::max())
-        throw EReadError("an integer from " + std::to_string(std::numeric_limits<V>::min()) + " to " +
-            std::to_string(std::numeric_limits<V>::max()) + " expected, found " + std::to_string(value));
+        throw EReadError("an integer from " + std::to_string(std::numeric_limits<V>::min()) + " to "
+                         + std::to_string(std::numeric_limits<V>::max()) + " expected, found " + std::to_string(value));
     return static_cast<V>(value);
 }
 
@@ -71,7 +67,7 @@ V InRange(std::int64_t value)
 // which the reader and the writer put in front.
 template <typename C, typename Getter, typename Setter, typename ToStored, typename FromStored>
 TPropertyInfo Scalar(std::string name, TPropertyKind kind, Getter get, Setter set, RuleOf<C, Getter> stored,
-    ToStored toStored, FromStored fromStored)
+                     ToStored toStored, FromStored fromStored)
 {
     TPropertyInfo info;
     info.Name = name;
@@ -87,15 +83,16 @@ TPropertyInfo Scalar(std::string name, TPropertyKind kind, Getter get, Setter se
     return info;
 }
 
-} // namespace PropertyDetail
+}  // namespace PropertyDetail
 
 // An integer of the getter's type; a stored value outside its range is rejected.
 template <typename C, typename Getter, typename Setter>
 TPropertyInfo IntegerProperty(std::string name, Getter get, Setter set,
-    PropertyDetail::RuleOf<C, Getter> stored = StoredAlways)
+                              PropertyDetail::RuleOf<C, Getter> stored = StoredAlways)
 {
     using V = PropertyDetail::ValueOf<C, Getter>;
-    return PropertyDetail::Scalar<C>(std::move(name), TPropertyKind::Integer, get, set, std::move(stored),
+    return PropertyDetail::Scalar<C>(
+        std::move(name), TPropertyKind::Integer, get, set, std::move(stored),
         [](V value) { return TStoredValue::OfInteger(value); },
         [](const TStoredValue& value) {
             if (value.kind != TStoredValue::Integer)
@@ -107,10 +104,11 @@ TPropertyInfo IntegerProperty(std::string name, Getter get, Setter set,
 // An integer some of whose values have names (cursors): a named value is written by name.
 template <typename C, typename Getter, typename Setter>
 TPropertyInfo NamedIntegerProperty(std::string name, Getter get, Setter set, std::span<const TIdentName> names,
-    PropertyDetail::RuleOf<C, Getter> stored = StoredAlways)
+                                   PropertyDetail::RuleOf<C, Getter> stored = StoredAlways)
 {
     using V = PropertyDetail::ValueOf<C, Getter>;
-    return PropertyDetail::Scalar<C>(std::move(name), TPropertyKind::Integer, get, set, std::move(stored),
+    return PropertyDetail::Scalar<C>(
+        std::move(name), TPropertyKind::Integer, get, set, std::move(stored),
         [names](V value) {
             const TIdentName* named = PropertyDetail::FindValue(names, value);
             return named ? TStoredValue::OfIdentifier(std::string(named->Name)) : TStoredValue::OfInteger(value);
@@ -128,9 +126,10 @@ TPropertyInfo NamedIntegerProperty(std::string name, Getter get, Setter set, std
 
 template <typename C, typename Getter, typename Setter>
 TPropertyInfo BooleanProperty(std::string name, Getter get, Setter set,
-    PropertyDetail::RuleOf<C, Getter> stored = StoredAlways)
+                              PropertyDetail::RuleOf<C, Getter> stored = StoredAlways)
 {
-    return PropertyDetail::Scalar<C>(std::move(name), TPropertyKind::Boolean, get, set, std::move(stored),
+    return PropertyDetail::Scalar<C>(
+        std::move(name), TPropertyKind::Boolean, get, set, std::move(stored),
         [](bool value) { return TStoredValue::OfIdentifier(value ? "True" : "False"); },
         [](const TStoredValue& value) {
             if (value.kind == TStoredValue::Identifier && SameIdent(value.text, "True"))
@@ -144,9 +143,10 @@ TPropertyInfo BooleanProperty(std::string name, Getter get, Setter set,
 // A colour: written by name when it has one (clBtnFace), otherwise as a number.
 template <typename C, typename Getter, typename Setter>
 TPropertyInfo ColorProperty(std::string name, Getter get, Setter set,
-    PropertyDetail::RuleOf<C, Getter> stored = StoredAlways)
+                            PropertyDetail::RuleOf<C, Getter> stored = StoredAlways)
 {
-    return PropertyDetail::Scalar<C>(std::move(name), TPropertyKind::Color, get, set, std::move(stored),
+    return PropertyDetail::Scalar<C>(
+        std::move(name), TPropertyKind::Color, get, set, std::move(stored),
         [](TColor value) {
             const char* colorName = ColorName(value);
             return colorName ? TStoredValue::OfIdentifier(colorName) : TStoredValue::OfInteger(value);
@@ -164,14 +164,15 @@ TPropertyInfo ColorProperty(std::string name, Getter get, Setter set,
 // An enumeration, written by the names of the table.
 template <typename C, typename Getter, typename Setter>
 TPropertyInfo EnumProperty(std::string name, Getter get, Setter set, std::span<const TIdentName> names,
-    PropertyDetail::RuleOf<C, Getter> stored = StoredAlways)
+                           PropertyDetail::RuleOf<C, Getter> stored = StoredAlways)
 {
     using V = PropertyDetail::ValueOf<C, Getter>;
-    return PropertyDetail::Scalar<C>(std::move(name), TPropertyKind::Enum, get, set, std::move(stored),
+    return PropertyDetail::Scalar<C>(
+        std::move(name), TPropertyKind::Enum, get, set, std::move(stored),
         [names](V value) { return PropertyDetail::NamedValue(names, static_cast<std::int64_t>(value)); },
         [names](const TStoredValue& value) {
-            const TIdentName* named =
-                value.kind == TStoredValue::Identifier ? PropertyDetail::FindName(names, value.text) : nullptr;
+            const TIdentName* named
+                = value.kind == TStoredValue::Identifier ? PropertyDetail::FindName(names, value.text) : nullptr;
             if (!named)
                 PropertyDetail::Expected("one of " + PropertyDetail::NameList(names), value);
             return static_cast<V>(named->Value);
@@ -181,10 +182,11 @@ TPropertyInfo EnumProperty(std::string name, Getter get, Setter set, std::span<c
 // A set of flags, written as [fsBold, fsItalic] by the names of the table (one bit each).
 template <typename C, typename Getter, typename Setter>
 TPropertyInfo SetProperty(std::string name, Getter get, Setter set, std::span<const TIdentName> names,
-    PropertyDetail::RuleOf<C, Getter> stored = StoredAlways)
+                          PropertyDetail::RuleOf<C, Getter> stored = StoredAlways)
 {
     using V = PropertyDetail::ValueOf<C, Getter>;
-    return PropertyDetail::Scalar<C>(std::move(name), TPropertyKind::Set, get, set, std::move(stored),
+    return PropertyDetail::Scalar<C>(
+        std::move(name), TPropertyKind::Set, get, set, std::move(stored),
         [names](V value) {
             std::vector<std::string> members;
             auto rest = static_cast<std::int64_t>(value);
@@ -215,10 +217,11 @@ TPropertyInfo SetProperty(std::string name, Getter get, Setter set, std::span<co
 // A text (String or std::string); a String setter keeps the first 255 characters.
 template <typename C, typename Getter, typename Setter>
 TPropertyInfo TextProperty(std::string name, Getter get, Setter set,
-    PropertyDetail::RuleOf<C, Getter> stored = StoredAlways)
+                           PropertyDetail::RuleOf<C, Getter> stored = StoredAlways)
 {
     using V = PropertyDetail::ValueOf<C, Getter>;
-    return PropertyDetail::Scalar<C>(std::move(name), TPropertyKind::Text, get, set, std::move(stored),
+    return PropertyDetail::Scalar<C>(
+        std::move(name), TPropertyKind::Text, get, set, std::move(stored),
         [](const V& value) { return TStoredValue::OfText(std::string(std::string_view(value))); },
         [](const TStoredValue& value) {
             if (value.kind != TStoredValue::Text)
@@ -262,10 +265,10 @@ TPropertyInfo ReferenceProperty(std::string name, Getter get, Setter set)
     TPropertyInfo info;
     info.Name = name;
     info.Kind = TPropertyKind::Reference;
-    info.Stored = [get](const TPersistent& object) { return std::invoke(get, PropertyDetail::As<C>(object)) != nullptr; };
-    info.Referenced = [get](const TPersistent& object) -> TComponent* {
-        return std::invoke(get, PropertyDetail::As<C>(object));
-    };
+    info.Stored
+        = [get](const TPersistent& object) { return std::invoke(get, PropertyDetail::As<C>(object)) != nullptr; };
+    info.Referenced
+        = [get](const TPersistent& object) -> TComponent* { return std::invoke(get, PropertyDetail::As<C>(object)); };
     info.Assign = [set](TPersistent& object, TComponent* component) {
         auto* target = dynamic_cast<Target*>(component);
         if (component && !target)
@@ -279,7 +282,7 @@ namespace PropertyDetail {
 
 template <typename C, typename O>
 TPropertyInfo Owned(std::string name, TPropertyKind kind, std::function<O*(const C&)> get,
-    TStoredRule<C, const O*> stored)
+                    TStoredRule<C, const O*> stored)
 {
     TPropertyInfo info;
     info.Name = name;
@@ -303,48 +306,51 @@ TPropertyInfo Owned(std::string name, TPropertyKind kind, std::function<O*(const
 }
 
 // Reads an owned object through a member function that returns it, const or not.
-template <typename C, typename O>
-std::function<O*(const C&)> OwnedGetter(O* (C::*get)())
+template <typename C, typename O> std::function<O*(const C&)> OwnedGetter(O* (C::*get)())
 {
     // The form storage only reads the object when it writes, and changes it only through
     // a non-const object when it loads.
     return [get](const C& object) { return (const_cast<C&>(object).*get)(); };
 }
 
-template <typename C, typename O>
-std::function<O*(const C&)> OwnedGetter(O* (C::*get)() const)
+template <typename C, typename O> std::function<O*(const C&)> OwnedGetter(O* (C::*get)() const)
 {
     return [get](const C& object) { return (object.*get)(); };
 }
 
-} // namespace PropertyDetail
+}  // namespace PropertyDetail
 
 // An owned object (a font), written as its own stored properties under Name.Property.
 template <typename C, typename O>
 TPropertyInfo ObjectProperty(std::string name, O* (C::*get)(), PropertyDetail::OwnedRule<C, O> stored = StoredAlways)
 {
-    return PropertyDetail::Owned<C, O>(std::move(name), TPropertyKind::Object, PropertyDetail::OwnedGetter(get), std::move(stored));
+    return PropertyDetail::Owned<C, O>(std::move(name), TPropertyKind::Object, PropertyDetail::OwnedGetter(get),
+                                       std::move(stored));
 }
 
 template <typename C, typename O>
-    requires(!std::is_const_v<O>)
-TPropertyInfo ObjectProperty(std::string name, O* (C::*get)() const, PropertyDetail::OwnedRule<C, O> stored = StoredAlways)
+requires(!std::is_const_v<O>) TPropertyInfo
+    ObjectProperty(std::string name, O* (C::*get)() const, PropertyDetail::OwnedRule<C, O> stored = StoredAlways)
 {
-    return PropertyDetail::Owned<C, O>(std::move(name), TPropertyKind::Object, PropertyDetail::OwnedGetter(get), std::move(stored));
+    return PropertyDetail::Owned<C, O>(std::move(name), TPropertyKind::Object, PropertyDetail::OwnedGetter(get),
+                                       std::move(stored));
 }
 
 // An owned string list, written as Name.Strings = ( 'line' ... ), by default only when it
 // holds a line. Loading replaces its lines (clear, then append each), never through a writer.
 template <typename C, typename O>
-    requires std::derived_from<O, TStrings>
-TPropertyInfo StringsProperty(std::string name, O* (C::*get)(), PropertyDetail::OwnedRule<C, O> stored = StoredNotEmpty)
+requires std::derived_from<O, TStrings> TPropertyInfo StringsProperty(std::string name, O* (C::*get)(),
+                                                                      PropertyDetail::OwnedRule<C, O> stored
+                                                                      = StoredNotEmpty)
 {
-    return PropertyDetail::Owned<C, O>(std::move(name), TPropertyKind::Strings, PropertyDetail::OwnedGetter(get), std::move(stored));
+    return PropertyDetail::Owned<C, O>(std::move(name), TPropertyKind::Strings, PropertyDetail::OwnedGetter(get),
+                                       std::move(stored));
 }
 
 template <typename C, typename O>
-    requires(std::derived_from<O, TStrings> && !std::is_const_v<O>)
-TPropertyInfo StringsProperty(std::string name, O* (C::*get)() const, PropertyDetail::OwnedRule<C, O> stored = StoredNotEmpty)
+requires(std::derived_from<O, TStrings> && !std::is_const_v<O>) TPropertyInfo
+    StringsProperty(std::string name, O* (C::*get)() const, PropertyDetail::OwnedRule<C, O> stored = StoredNotEmpty)
 {
-    return PropertyDetail::Owned<C, O>(std::move(name), TPropertyKind::Strings, PropertyDetail::OwnedGetter(get), std::move(stored));
+    return PropertyDetail::Owned<C, O>(std::move(name), TPropertyKind::Strings, PropertyDetail::OwnedGetter(get),
+                                       std::move(stored));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A value as it stands in a stored description.
 
@@ -9,8 +10,8 @@ struct TStoredValue {
     enum Kind { Integer, Identifier, Text, Set, Lines };
     Kind kind = Integer;
     std::int64_t integer = 0;
-    std::string text;               // an identifier or a text
-    std::vector<std::string> items; // the members of a set, or the lines of a list
+    std::string text;  // an identifier or a text
+    std::vector<std::string> items;  // the members of a set, or the lines of a list
 
     static TStoredValue OfInteger(std::int64_t value) { return {Integer, value, {}, {}}; }
     static TStoredValue OfIdentifier(std::string name) { return {Identifier, 0, std::move(name), {}}; }

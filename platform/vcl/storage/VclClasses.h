@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Registers the class library's own classes with the form storage: TComponent, TFont,
 // TControl, TGraphicControl, TPaintBox and TPopupMenu. Calling it again does nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/text/FontFace.h"
 
 #include <fontconfig/fontconfig.h>
@@ -110,10 +111,7 @@ FontFace* FindFace(const std::string& family, bool bold, bool italic)
 // The process's fontconfig configuration lives to the end of the process unless a GUI toolkit
 // frees it at its own end; in a program without one, LeakSanitizer (in a sanitized build)
 // is told not to count it.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 FontFace::FontFace(FT_FaceRec_* face)
     : FFace(face)
@@ -144,20 +142,11 @@ FontFace::FontFace(FT_FaceRec_* face)
     }
 }
 
-FontFace::~FontFace()
-{
-    FT_Done_Face(FFace);
-}
+FontFace::~FontFace() { FT_Done_Face(FFace); }
 
-bool FontFace::IsBold() const
-{
-    return (FFace->style_flags & FT_STYLE_FLAG_BOLD) != 0;
-}
+bool FontFace::IsBold() const { return (FFace->style_flags & FT_STYLE_FLAG_BOLD) != 0; }
 
-bool FontFace::IsItalic() const
-{
-    return (FFace->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
-}
+bool FontFace::IsItalic() const { return (FFace->style_flags & FT_STYLE_FLAG_ITALIC) != 0; }
 
 FaceMatch MatchFace(std::string_view family, bool bold, bool italic)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Font faces: fontconfig finds the file for a family name and style, FreeType opens it. A face
 // is opened once and shared by every size and style drawn from it.

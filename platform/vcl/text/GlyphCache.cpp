@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/text/GlyphCache.h"
 
 #include <ft2build.h>
@@ -30,8 +31,8 @@ int ScaleUp(std::int64_t units, int pixelSize, int unitsPerEm)
 
 int CellHeightAt(const FontFace& face, int pixelSize)
 {
-    return ScaleUp(face.CellAscent(), pixelSize, face.UnitsPerEm()) +
-           ScaleUp(face.CellDescent(), pixelSize, face.UnitsPerEm());
+    return ScaleUp(face.CellAscent(), pixelSize, face.UnitsPerEm())
+        + ScaleUp(face.CellDescent(), pixelSize, face.UnitsPerEm());
 }
 
 int PixelSizeFor(const FontFace& face, int height)
@@ -64,13 +65,14 @@ struct SizedFontCache {
     SizedFont* Find(const FaceMatch& match, int pixelSize)
     {
         for (const auto& font : Fonts) {
-            if (&font->Face() == match.Face && font->PixelSize() == pixelSize &&
-                font->SyntheticBold() == match.SyntheticBold && font->SyntheticItalic() == match.SyntheticItalic)
+            if (&font->Face() == match.Face && font->PixelSize() == pixelSize
+                && font->SyntheticBold() == match.SyntheticBold && font->SyntheticItalic() == match.SyntheticItalic)
                 return font.get();
         }
         if (Fonts.size() == MaxFonts)
             DropLeastRecent();
-        Fonts.push_back(std::make_unique<SizedFont>(*match.Face, pixelSize, match.SyntheticBold, match.SyntheticItalic));
+        Fonts.push_back(
+            std::make_unique<SizedFont>(*match.Face, pixelSize, match.SyntheticBold, match.SyntheticItalic));
         return Fonts.back().get();
     }
 
@@ -116,8 +118,8 @@ SizedFont::SizedFont(FontFace& face, int pixelSize, bool syntheticBold, bool syn
 
     // Each sized font has a FreeType size of its own; the face frees it with itself.
     FT_Face handle = face.Handle();
-    if (FT_New_Size(handle, &FSize) != 0 || FT_Activate_Size(FSize) != 0 ||
-        FT_Set_Pixel_Sizes(handle, 0, static_cast<FT_UInt>(FPixelSize)) != 0)
+    if (FT_New_Size(handle, &FSize) != 0 || FT_Activate_Size(FSize) != 0
+        || FT_Set_Pixel_Sizes(handle, 0, static_cast<FT_UInt>(FPixelSize)) != 0)
         FSize = nullptr;
 }
 
@@ -177,10 +179,7 @@ void SizedFont::ReleaseSize()
     FSize = nullptr;
 }
 
-std::int64_t SizedFont::Rasterisations()
-{
-    return RasterisationCount;
-}
+std::int64_t SizedFont::Rasterisations() { return RasterisationCount; }
 
 SizedFont* SizedFontFor(const TFont& font)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Rasterised glyphs: a face at one pixel size and style keeps the coverage of each of the 256
 // byte values once it has been drawn, so drawing the same text again rasterises nothing.

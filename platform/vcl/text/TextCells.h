@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Finished text cells. Inside its cell, text drawn on a solid background in one font and
 // colour comes out the same wherever it is drawn; so the cell is drawn once and its pixels
@@ -12,7 +13,7 @@
 
 struct TextCell {
     TSurface Pixels;  // the text's width by the cell height
-    bool Overhangs;   // some glyph reaches beyond the cell
+    bool Overhangs;  // some glyph reaches beyond the cell
 };
 
 // The cell of the text drawn on background in colour; null when the text is too large to

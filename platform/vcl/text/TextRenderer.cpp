@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/text/TextRenderer.h"
 
 #include <algorithm>
@@ -30,8 +31,8 @@ std::uint32_t Blend(std::uint32_t background, std::uint32_t colour, unsigned cov
 // Whether the glyph's bitmap, its top left corner at (left, top), has pixels outside the box.
 bool LeavesBox(const Glyph& glyph, std::int64_t left, std::int64_t top, const ClipBox& box)
 {
-    return glyph.Width > 0 && glyph.Height > 0 &&
-           (left < box.Left || top < box.Top || left + glyph.Width > box.Right || top + glyph.Height > box.Bottom);
+    return glyph.Width > 0 && glyph.Height > 0
+        && (left < box.Left || top < box.Top || left + glyph.Width > box.Right || top + glyph.Height > box.Bottom);
 }
 
 // Blends the glyph's coverage with its bitmap's top left corner at (left, top), within clip.
@@ -152,6 +153,6 @@ bool GlyphsLeaveCell(SizedFont& font, std::string_view text)
 bool LinesStayInCell(const SizedFont& font, TFontStyles style)
 {
     auto inside = [&](int top, int thickness) { return top >= 0 && top + thickness <= font.CellHeight(); };
-    return (!(style & fsUnderline) || inside(UnderlineTop(font), font.UnderlineThickness())) &&
-           (!(style & fsStrikeOut) || inside(StrikeoutTop(font), font.StrikeoutThickness()));
+    return (!(style & fsUnderline) || inside(UnderlineTop(font), font.UnderlineThickness()))
+        && (!(style & fsStrikeOut) || inside(StrikeoutTop(font), font.StrikeoutThickness()));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drawing and measuring a line of text in a sized font: one glyph per byte, placed at whole
 // pixels by the glyphs' advances (no kerning), its coverage blended over the surface.

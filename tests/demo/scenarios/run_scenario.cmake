@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs one scenario script and compares what the runner prints with what the script
 # expects:
 #   cmake -DRUNNER=path/to/scenario -DSCRIPT=name.txt -P run_scenario.cmake
