@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <string_view>
 #include <utility>
 
@@ -65,12 +66,11 @@ void TCalstrip::WMPaint(TWMPaint&)
 {
     TCanvas& canvas = *Canvas();
 
-    // The month on show. Nothing writes CurrentDate while a paint runs, so this one parse
-    // also serves every slot below, which would otherwise read the same text again.
+    // The month on show; an unreadable CurrentDate fails the paint before anything is drawn.
     const bool hasMonth = !FCurrentDate.empty();
-    std::uint16_t year = 0, month = 0, day = 0;
+    std::chrono::year_month_day shown{};
     if (hasMonth)
-        DecodeDate(StrToDate(FCurrentDate), year, month, day);
+        shown = ShownDate();
 
     // Snap the width so that W - 4 holds whole slots, with slots at least 12 pixels wide.
     // A strip narrower than DateSlots + 4 pixels keeps its width. Each change goes through
@@ -97,7 +97,9 @@ void TCalstrip::WMPaint(TWMPaint&)
     // on show the numbers run as in a 31-day month and no weekdays are shown. A strip
     // narrower than DateSlots has slots 0 pixels wide, and so no slots to draw.
     const int S = W / D;
-    const int monthLength = hasMonth ? DaysInMonth(month, year) : 31;
+    const int monthLength = hasMonth
+        ? static_cast<int>(static_cast<unsigned>((shown.year() / shown.month() / std::chrono::last).day()))
+        : 31;
     int c = FStartDay;
     int x = 2;
     while (S > 0 && x < W - 2) {
@@ -113,10 +115,11 @@ void TCalstrip::WMPaint(TWMPaint&)
             c = 1;
         if (c <= monthLength && (FStartDay < D || c < D)) {
             if (hasMonth) {
-                const int weekday = DayOfWeek(EncodeDate(year, month, static_cast<std::uint16_t>(c)));
-                const bool weekend = weekday == 1 || weekday == 7;
+                const std::chrono::weekday weekday{
+                    std::chrono::sys_days{shown.year() / shown.month() / std::chrono::day(static_cast<unsigned>(c))}};
+                const bool weekend = weekday == std::chrono::Sunday || weekday == std::chrono::Saturday;
                 canvas.Font().SetColor(weekend ? FWeekendColor : FWeekdayColor);
-                canvas.TextOut(x + 1, canvas.PenPos().Y - H / 6, DayAbbrevs[weekday]);
+                canvas.TextOut(x + 1, canvas.PenPos().Y - H / 6, DayAbbrevs[weekday.c_encoding() + 1]);
             }
             canvas.Font().SetColor(FDateColor);
             char digits[4];
@@ -161,6 +164,9 @@ void TCalstrip::WMPaint(TWMPaint&)
     Line(canvas, 1, 1, 1, H - 1);
 
     PaintStoredSelections();
+    // The paint drew over the rubber band of a drag in progress: show it again, once.
+    if (FDragging)
+        InvertBand();
 }
 
 TRect TCalstrip::PrevButtonRect() const
@@ -251,14 +257,13 @@ void TCalstrip::PaintTickMarks()
     Line(canvas, 1, bandTop, W - 2, bandTop);
 }
 
-// Fills each stored pair that lies in the month on show. Entry i of the start list pairs
-// with entry i of the end list, so lists of different lengths pair nothing and paint
-// nothing. A pair typed in reverse order is painted from its earlier day to its later.
+// Fills the days of the month on show that the stored pairs cover, one box a run of days
+// however many pairs overlap there. Entry i of the start list pairs with entry i of the end
+// list, so lists of different lengths pair nothing and paint nothing, not even the ticks.
 // Slots 0 pixels wide hold no ranges.
 void TCalstrip::PaintStoredSelections()
 {
-    const int count = FSelectedStartDate->Count();
-    if (count != FSelectedEndDate->Count())
+    if (FSelectedStartDate->Count() != FSelectedEndDate->Count())
         return;
 
     const int H = Height();
@@ -266,20 +271,14 @@ void TCalstrip::PaintStoredSelections()
     FDragRect.Bottom = H - 2;
     const int slot = (Width() - 4) / FDateSlots;
 
-    if (count > 0 && slot > 0 && !FCurrentDate.empty()) {
-        std::uint16_t year, month, day;
-        DecodeDate(StrToDate(FCurrentDate), year, month, day);
-        for (int i = 0; i < count; ++i) {
-            int first = DayOfTextIn(FSelectedStartDate->Line(i), year, month);
-            int last = DayOfTextIn(FSelectedEndDate->Line(i), year, month);
-            if (first == -1 || last == -1)
-                continue;
-            if (first > last)
-                std::swap(first, last);
-            const int left = slot * (first - 1) + 2;
-            const int right = slot * last + 2;
+    const std::optional<std::chrono::year_month_day>& shown = Current().shownDate;
+    if (slot > 0 && shown) {
+        const calstrip::DayMask days = FModel.ranges.DaysIn(shown->year() / shown->month());
+        days.ForEachRun([&](unsigned first, unsigned last) {
+            const int left = slot * static_cast<int>(first - 1) + 2;
+            const int right = slot * static_cast<int>(last) + 2;
             FillSelection({left, FDragRect.Top + 1, right, FDragRect.Bottom - 1});
-        }
+        });
     }
     PaintTickMarks();
 }
