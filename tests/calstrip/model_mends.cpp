@@ -90,3 +90,17 @@ TEST_F(ModelMends, ARepaintDuringADragLeavesNoTraceOfTheBand)
     EXPECT_TRUE(SamePixels(movedRepainted, movedPlain));
     EXPECT_TRUE(SamePixels(releasedRepainted, releasedPlain));
 }
+
+// An entry too long for a date text is kept whole and reads as no date: cut, 250 blanks and
+// 7/4/1996 would have read as 7/4/19.
+TEST_F(ModelMends, AnEntryOver255CharactersIsKeptWholeAndNamesNoDay)
+{
+    const std::string longEntry = std::string(250, ' ') + "7/4/1996";
+    Strip.SetCurrentDate("7/3/19");
+    Strip.SelectedStartDate()->Add(longEntry);
+    Strip.SelectedEndDate()->Add("7/9/2019");
+    Paint();
+    EXPECT_EQ(Strip.SelectedStartDate()->Get(0), longEntry);
+    for (int day = 1; day <= 31; ++day)
+        EXPECT_EQ(DayFill(day), ColorToPixel(Background)) << day;
+}

@@ -277,7 +277,7 @@ TEST_F(Writers, AboutBeepsAndEndsWithItsSixLinesWithoutARepaint)
         EXPECT_EQ((*Strip.About())[4], "");
         std::vector<std::string> lines;
         for (int i = 0; i < 6; ++i)
-            lines.push_back((*Strip.About())[i].str());
+            lines.push_back((*Strip.About())[i]);
         if (sixLines.empty())
             sixLines = lines;
         EXPECT_EQ(lines, sixLines);

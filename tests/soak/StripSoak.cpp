@@ -57,7 +57,7 @@ std::vector<std::string> Lines(const TStrings& list)
 {
     std::vector<std::string> lines;
     for (int i = 0; i < list.Count(); ++i)
-        lines.push_back(list.Get(i).str());
+        lines.push_back(list.Get(i));
     return lines;
 }
 
@@ -336,7 +336,7 @@ private:
             TStringList edited;
             for (int i = 0; i < memo->Count(); ++i) {
                 if (FRandom.Chance(0.8))
-                    edited.Add(FRandom.Chance(0.8) ? memo->Get(i).str() : FRandom.DateText());
+                    edited.Add(FRandom.Chance(0.8) ? memo->Get(i) : FRandom.DateText());
             }
             for (int extra = FRandom.Between(0, 3); extra > 0; --extra)
                 edited.Add(FRandom.DateText());
