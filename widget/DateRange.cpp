@@ -8,8 +8,8 @@ namespace calstrip {
 QDebug operator<<(QDebug debug, const DateRange& range)
 {
     const QDebugStateSaver saver(debug);
-    debug.nospace() << "DateRange(" << range.first.toString(Qt::ISODate) << ", " << range.last.toString(Qt::ISODate)
-                    << ')';
+    debug.nospace().noquote() << "DateRange(" << range.first.toString(Qt::ISODate) << ", "
+                              << range.last.toString(Qt::ISODate) << ')';
     return debug;
 }
 
