@@ -36,5 +36,9 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/calstripConfigVersion.cma
 install(FILES ${PROJECT_BINARY_DIR}/calstripConfig.cmake ${PROJECT_BINARY_DIR}/calstripConfigVersion.cmake
   DESTINATION ${config_dir})
 
+# The file names its prefix relative to its own folder, so that the tree can be installed
+# anywhere (cmake --install --prefix, DESTDIR) and still be found.
+file(RELATIVE_PATH pc_prefix_from_here /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+string(REGEX REPLACE "/$" "" pc_prefix_from_here "${pc_prefix_from_here}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/calstrip.pc.in ${PROJECT_BINARY_DIR}/calstrip.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/calstrip.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -10,8 +10,8 @@ namespace {
 constexpr int MonthSlots = 31;
 
 int captionHeight(const QFontMetrics& metrics) { return std::max(metrics.height() + 8, 20); }
-int dayBandHeight(const QFontMetrics& metrics) { return 2 * metrics.height() + 6; }
-int selectionBandHeight(const QFontMetrics& metrics) { return std::max(metrics.height() / 2 + 6, 10); }
+int dayBandHeight(const QFontMetrics& metrics) { return 2 * metrics.height() + 8; }
+int selectionBandHeight(const QFontMetrics& metrics) { return std::max(metrics.height() / 2 + 10, 12); }
 
 // A slot wide enough for the widest two-digit day number or two-letter weekday, with
 // room on either side.

@@ -70,7 +70,7 @@ void paintDays(QPainter& painter, const StripGeometry& geometry, const StripPict
 {
     const StripColors& colors = picture.colors;
     const QRect band = geometry.dayBand();
-    const int numberHeight = band.height() / 2;
+    const int numberHeight = band.height() / 2 + 1;
     for (int day = 1; day <= picture.dayCount; ++day) {
         const QRect slot = geometry.daySlot(day);
         const DayLabel& label = picture.days[static_cast<std::size_t>(day - 1)];

@@ -22,7 +22,8 @@ struct DateRange {
     /// True when date lies in the range.
     bool contains(QDate date) const { return date.isValid() && first <= date && date <= last; }
 
-    friend bool operator==(const DateRange&, const DateRange&) = default;
+    friend bool operator==(const DateRange& a, const DateRange& b) { return a.first == b.first && a.last == b.last; }
+    friend bool operator!=(const DateRange& a, const DateRange& b) { return !(a == b); }
 };
 
 /// Writes the range as DateRange(2026-07-10, 2026-07-12).
