@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Builds a program with nothing but the compiler and pkg-config's flags for the installed
 # calstrip, runs it and compares its output:
-#   cmake -DPREFIX=dir -DCXX=compiler -DSOURCE=main.cpp -DBUILD_DIR=dir -DEXPECTED=file -P pkg_config.cmake
+#   cmake -DPREFIX=dir -DCXX=compiler [-DCXXFLAGS=flags] -DSOURCE=main.cpp -DBUILD_DIR=dir -DEXPECTED=file
+#         -P pkg_config.cmake
 file(GLOB_RECURSE pc_file "${PREFIX}/*/calstrip.pc")
 if(NOT pc_file)
   message(FATAL_ERROR "no calstrip.pc under ${PREFIX}")
@@ -14,7 +15,7 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "pkg-config calstrip failed: ${error}")
 endif()
 execute_process(COMMAND pkg-config --variable=libdir calstrip OUTPUT_VARIABLE libdir OUTPUT_STRIP_TRAILING_WHITESPACE)
-separate_arguments(flags UNIX_COMMAND "${flags}")
+separate_arguments(flags UNIX_COMMAND "${CXXFLAGS} ${flags}")
 
 file(REMOVE_RECURSE "${BUILD_DIR}")
 file(MAKE_DIRECTORY "${BUILD_DIR}")
