@@ -11,6 +11,7 @@
 #include "calstrip/CalendarTables.h"
 #include "calstrip/DateLists.h"
 #include "calstrip/model/StoredRanges.h"
+#include "calstrip/paint/StripPainting.h"
 #include "platform/rtl/ShortString.h"
 #include "platform/vcl/ExtCtrls.h"
 
@@ -122,7 +123,7 @@ private:
     void FillAboutText();
     void FreeOwnedObjects();
 
-    void PaintArrowButtons();
+    calstrip::paint::Colors Colors() const;
     void FillSelection(TRect rect);
     void PaintTickMarks();
     void PaintStoredSelections();
