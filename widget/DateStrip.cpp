@@ -192,7 +192,7 @@ void DateStrip::changeEvent(QEvent* event)
 void DateStrip::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintStrip(painter, d->geometry(), d->picture());
+    d->painter.paint(painter, d->geometry(), d->picture());
 }
 
 void DateStrip::mousePressEvent(QMouseEvent* event)
@@ -203,9 +203,9 @@ void DateStrip::mousePressEvent(QMouseEvent* event)
     }
     const QPoint point = event->position().toPoint();
     const StripGeometry geometry = d->geometry();
-    if (geometry.previousArrow().contains(point))
+    if (geometry.onPreviousArrow(point))
         showPreviousMonth();
-    else if (geometry.nextArrow().contains(point))
+    else if (geometry.onNextArrow(point))
         showNextMonth();
     else if (const std::optional<int> day = geometry.dayAt(point))
         d->startDrag(*day);

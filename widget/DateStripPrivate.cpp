@@ -117,13 +117,13 @@ QColor DateStripPrivate::color(ColorRole role) const
     const QPalette& palette = q->palette();
     switch (role) {
     case Background:
-        return palette.color(QPalette::Base);
-    case Caption:
         return palette.color(QPalette::Button);
+    case Caption:
+        return palette.color(QPalette::Highlight);
     case CaptionText:
-        return palette.color(QPalette::ButtonText);
+        return palette.color(QPalette::HighlightedText);
     case Line:
-        return palette.color(QPalette::Mid);
+        return palette.color(QPalette::ButtonText);
     case Day:
     case Weekday:
         return palette.color(QPalette::Text);
@@ -136,7 +136,7 @@ QColor DateStripPrivate::color(ColorRole role) const
     return palette.color(QPalette::Highlight);
 }
 
-StripGeometry DateStripPrivate::geometry() const { return StripGeometry(q->size(), q->fontMetrics(), daysShown()); }
+StripGeometry DateStripPrivate::geometry() const { return StripGeometry(q->size(), daysShown()); }
 
 StripPicture DateStripPrivate::picture() const
 {
@@ -153,6 +153,7 @@ StripPicture DateStripPrivate::picture() const
     c.weekday = shown(Weekday);
     c.weekend = shown(Weekend);
     c.selection = shown(Selection);
+    c.tick = enabled ? palette.color(QPalette::Mid) : greyed(palette.color(QPalette::Mid), c.background);
     c.shadow = palette.color(QPalette::Dark);
     c.light = palette.color(QPalette::Light);
     c.arrow = enabled ? palette.color(QPalette::ButtonText) : palette.color(QPalette::Disabled, QPalette::ButtonText);

@@ -57,6 +57,7 @@ public:
     std::optional<int> anchorDay;
     int dragDay = 0;
     int wheelAngle = 0;  // eighths of a degree not yet turned into a step
+    StripPainter painter;
 
 private:
     int clampedDay(int day) const;

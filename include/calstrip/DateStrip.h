@@ -125,16 +125,16 @@ public:
     void setDateTextFormat(QDate date, const QTextCharFormat& format);
 
     /// The colours, each unset by default: an unset colour follows the palette.
-    QColor backgroundColor() const;  ///< the day slots' ground (QPalette::Base)
+    QColor backgroundColor() const;  ///< the strip's ground (QPalette::Button)
     void setBackgroundColor(const QColor& color);
     void resetBackgroundColor();
-    QColor captionColor() const;  ///< the caption band (QPalette::Button)
+    QColor captionColor() const;  ///< the caption band (QPalette::Highlight)
     void setCaptionColor(const QColor& color);
     void resetCaptionColor();
-    QColor captionTextColor() const;  ///< the month caption (QPalette::ButtonText)
+    QColor captionTextColor() const;  ///< the month caption (QPalette::HighlightedText)
     void setCaptionTextColor(const QColor& color);
     void resetCaptionTextColor();
-    QColor lineColor() const;  ///< slot separators and band lines (QPalette::Mid)
+    QColor lineColor() const;  ///< slot separators and band lines (QPalette::ButtonText)
     void setLineColor(const QColor& color);
     void resetLineColor();
     QColor dayColor() const;  ///< day numbers (QPalette::Text)

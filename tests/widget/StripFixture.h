@@ -29,7 +29,7 @@ protected:
     {
         Strip.setDateRange(QDate(2026, 1, 1), QDate(2026, 12, 31));
         Strip.setCurrentPage(2026, 7);
-        Strip.resize(624, 70);
+        Strip.resize(624, Strip.sizeHint().height());
         Strip.show();
     }
 

@@ -22,10 +22,10 @@ QMetaProperty Property(const char* name)
 
 TEST_F(StripTest, EveryColourIsUnsetUntilSetAndResetsToThePalette)
 {
-    const std::pair<const char*, QPalette::ColorRole> colours[] = {{"backgroundColor", QPalette::Base},
-                                                                   {"captionColor", QPalette::Button},
-                                                                   {"captionTextColor", QPalette::ButtonText},
-                                                                   {"lineColor", QPalette::Mid},
+    const std::pair<const char*, QPalette::ColorRole> colours[] = {{"backgroundColor", QPalette::Button},
+                                                                   {"captionColor", QPalette::Highlight},
+                                                                   {"captionTextColor", QPalette::HighlightedText},
+                                                                   {"lineColor", QPalette::ButtonText},
                                                                    {"dayColor", QPalette::Text},
                                                                    {"weekdayColor", QPalette::Text},
                                                                    {"weekendColor", QPalette::Link},
