@@ -263,9 +263,6 @@ void DateStrip::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageDown:
         showNextMonth();
         break;
-    case Qt::Key_Home:
-        showToday();
-        break;
     default:
         QWidget::keyPressEvent(event);
     }

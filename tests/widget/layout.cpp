@@ -86,3 +86,18 @@ TEST_F(StripTest, InALayoutItTakesTheWidthAndItsHintedHeight)
     const QDate last = strip->dateAt(QPoint(strip->width() - 3, strip->height() / 2));
     EXPECT_EQ(last, QDate(strip->yearShown(), strip->monthShown(), 1).addMonths(1).addDays(-1));
 }
+
+TEST_F(StripTest, TicksStandAtEverySlotBoundaryOfASpreadRow)
+{
+    Strip.resize(437, Strip.height());  // 433 columns for 31 slots: 30 of them spread
+    const QImage image = Strip.grab().toImage();
+    const QRgb tick = Strip.palette().color(QPalette::Mid).rgb();
+    const QRgb ground = Strip.backgroundColor().rgb();
+    const int y = Strip.height() - 6;
+    for (int day = 2; day <= 31; ++day) {
+        const int boundary = Columns(July(day))->first;
+        EXPECT_EQ(image.pixel(boundary, y), tick) << "day " << day;
+        EXPECT_EQ(image.pixel(boundary + 1, y), ground) << "day " << day;
+        EXPECT_EQ(image.pixel(boundary + 2, y), ground) << "day " << day;
+    }
+}

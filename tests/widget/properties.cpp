@@ -101,7 +101,7 @@ TEST_F(StripTest, ADateTextFormatColoursThatDaysNumber)
         const auto columns = *Columns(July(day));
         for (int x = columns.first; x <= columns.second; ++x)
             for (int y = 0; y < Strip.height(); ++y)
-                if (image.pixelColor(x, y) == red)
+                if (image.pixel(x, y) == red.rgb())
                     return true;
         return false;
     };
