@@ -5,5 +5,5 @@
 
 #include <cstdint>
 
-// Allocations through operator new since the program started.
+// The allocations through operator new that this thread has made.
 std::uint64_t AllocationCount();

@@ -27,12 +27,16 @@ public:
     // The Qt host of the strip; the form must be shown.
     TQtControlHost& StripHost() { return *TQtControlHost::Of(*FForm->Calstrip1); }
 
-    // A mouse event sent to a widget, as the window system delivers it.
+    // A mouse event at (x, y) in a widget, as the window system makes it.
+    static QMouseEvent MouseEvent(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QPointF position(x, y);
+        return QMouseEvent(type, position, position, button, buttons, Qt::NoModifier);
+    }
     static void SendMouse(QWidget& widget, QEvent::Type type, int x, int y, Qt::MouseButton button,
                           Qt::MouseButtons buttons)
     {
-        QPointF position(x, y);
-        QMouseEvent event(type, position, position, button, buttons, Qt::NoModifier);
+        QMouseEvent event = MouseEvent(type, x, y, button, buttons);
         QCoreApplication::sendEvent(&widget, &event);
     }
 

@@ -80,32 +80,44 @@ void HeadlessBandMove(benchmark::State& state)
 }
 BENCHMARK(HeadlessBandMove)->Unit(benchmark::kMicrosecond);
 
-// Runs the repaints Qt has been asked for, as the event loop does next.
-void RunUpdates() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
+// Runs what was posted (the repaints asked for among it), as the event loop does next.
+void RunUpdates() { QCoreApplication::sendPostedEvents(); }
 
-void QtRepaint(benchmark::State& state)
+// A paint as Qt runs it: the strip invalidated, then its widget repainted, which runs the
+// strip's paint and copies the surface to the window.
+void QtPaint(benchmark::State& state)
 {
     DemoForm demo(DemoForm::Shown);
+    TCalstrip& strip = *demo.Form().Calstrip1;
     TQtControlHost& host = demo.StripHost();
     host.repaint();
+    const int paints = host.Paints();
     AllocationsPerOperation allocations(state);
-    for (auto _ : state)
+    for (auto _ : state) {
+        strip.Invalidate();
         host.repaint();
+    }
+    if (host.Paints() - paints != state.iterations())
+        state.SkipWithError("a repaint did not run the strip's paint");
 }
-BENCHMARK(QtRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QtPaint)->Unit(benchmark::kMicrosecond);
 
 void QtBandMove(benchmark::State& state)
 {
     DemoForm demo(DemoForm::Shown);
     TQtControlHost& host = demo.StripHost();
     DemoForm::SendMouse(host, QEvent::MouseButtonPress, BandAnchor, 40, Qt::LeftButton, Qt::LeftButton);
-    int x = BandEdge;
-    DemoForm::SendMouse(host, QEvent::MouseMove, x, 40, Qt::NoButton, Qt::LeftButton);
+    DemoForm::SendMouse(host, QEvent::MouseMove, BandEdge, 40, Qt::NoButton, Qt::LeftButton);
     RunUpdates();
+    // The two moves, made once: what is measured is their delivery and what follows.
+    QMouseEvent moves[]
+        = {DemoForm::MouseEvent(QEvent::MouseMove, NextEdge(BandEdge), 40, Qt::NoButton, Qt::LeftButton),
+           DemoForm::MouseEvent(QEvent::MouseMove, BandEdge, 40, Qt::NoButton, Qt::LeftButton)};
+    std::size_t next = 0;
     AllocationsPerOperation allocations(state);
     for (auto _ : state) {
-        x = NextEdge(x);
-        DemoForm::SendMouse(host, QEvent::MouseMove, x, 40, Qt::NoButton, Qt::LeftButton);
+        QCoreApplication::sendEvent(&host, &moves[next]);
+        next = 1 - next;
         RunUpdates();
     }
     if (!demo.Form().Calstrip1->Dragging())
