@@ -4,7 +4,8 @@
 // from Qt's stock widgets without the strip, and with a QCalendarWidget in its place. Each
 // program runs with the first-frame hook preloaded (FirstFrameExit.cpp), which reports the
 // moment its first window has been painted and ends it; the time runs from the spawn to
-// that moment. The peak resident memory up to then is reported as peak_rss_mb.
+// that moment. The peak resident memory up to then is reported as peak_rss_mb, the processor
+// time the program took (user and system) as cpu_ms.
 
 #include <benchmark/benchmark.h>
 
@@ -39,7 +40,13 @@ std::int64_t Now()
 struct Start {
     double Seconds = 0;
     double PeakResidentMiB = 0;
+    double ProcessorSeconds = 0;
 };
+
+double Seconds(const timeval& time)
+{
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
+}
 
 // Runs a program with the hook preloaded, its output thrown away, until it reports its
 // first frame and ends; none when it ends otherwise.
@@ -85,7 +92,8 @@ std::optional<Start> RunToFirstFrame(std::vector<std::string> arguments, const s
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !reported)
         return std::nullopt;
-    return Start{static_cast<double>(firstFrame - spawned) * 1e-9, static_cast<double>(usage.ru_maxrss) / 1024.0};
+    return Start{static_cast<double>(firstFrame - spawned) * 1e-9, static_cast<double>(usage.ru_maxrss) / 1024.0,
+                 Seconds(usage.ru_utime) + Seconds(usage.ru_stime)};
 }
 
 void MeasureStart(benchmark::State& state, std::vector<std::string> arguments)
@@ -103,6 +111,7 @@ void MeasureStart(benchmark::State& state, std::vector<std::string> arguments)
         }
     }
     double peak = 0;
+    double processor = 0;
     for (auto _ : state) {
         std::optional<Start> start = RunToFirstFrame(arguments, hook);
         if (!start) {
@@ -111,8 +120,10 @@ void MeasureStart(benchmark::State& state, std::vector<std::string> arguments)
         }
         state.SetIterationTime(start->Seconds);
         peak = std::max(peak, start->PeakResidentMiB);
+        processor += start->ProcessorSeconds;
     }
     state.counters["peak_rss_mb"] = peak;
+    state.counters["cpu_ms"] = processor * 1e3 / static_cast<double>(state.iterations());
 }
 
 void StartProject1(benchmark::State& state) { MeasureStart(state, {ProgramFolder() / "PROJECT1"}); }

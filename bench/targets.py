@@ -81,23 +81,19 @@ def main():
     def milliseconds(name):
         return times[name] / 1e6 if name in times else None
 
-    def per_range(count):
-        many, one = times.get(f"RepaintWithRanges/{count}"), times.get("RepaintWithRanges/1")
-        if many is None or one is None:
-            return None
-        return (many - one) / (count - 1)
+    def per_entry(name, entries):
+        return times[name] / entries if name in times else None
 
-    low, high = per_range(1000), per_range(100000)
-    linear = high / low if low and high is not None else None
-
-    # name, measured, goal: at least (>=) or at most (<=) a bound, in a unit
+    # name, measured value, goal: at least (>=) or at most (<=) a bound, in a unit ("x" for a
+    # ratio)
     targets = [
         ("repaint-vs-qcalendar", ratio("QCalendarWidgetRender", "Repaint"), ">=", 50, "x"),
         ("repaint-vs-memset", ratio("Repaint", "MemsetSurface"), "<=", 10, "x"),
         ("move-vs-repaint", ratio("RubberBandMove", "Repaint"), "<=", 0.05, "x"),
         ("strtodate-vs-strptime", ratio("StrptimeTimegm", "StrToDateText"), ">=", 4, "x"),
-        ("ranges-10000-vs-1", ratio("RepaintWithRanges/10000", "RepaintWithRanges/1"), "<=", 100, "x"),
-        ("ranges-linear", linear, "<=", 2, "x"),
+        ("ranges-100000-off-show-vs-1", ratio("RepaintManyRangesOffShow", "RepaintOneRange"), "<=", 1.2, "x"),
+        ("ranges-100000-on-show-vs-1", ratio("RepaintManyRangesOnShow", "RepaintOneRange"), "<=", 2, "x"),
+        ("read-list-per-entry", per_entry("ReadWholeList", 100000), "<=", 50, "ns"),
         ("set-dates-100000", milliseconds("SetDates/100000"), "<=", 20, "ms"),
         ("allocations-per-paint", counter("HeadlessRepaint", "allocations"), "<=", 0, ""),
         ("allocations-per-move", counter("HeadlessBandMove", "allocations"), "<=", 0, ""),

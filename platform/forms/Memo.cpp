@@ -63,13 +63,13 @@ int TMemoLines::Count() const
     return static_cast<int>(FStarts.size()) - 1;
 }
 
-String TMemoLines::Get(int index) const
+std::string TMemoLines::Get(int index) const
 {
     if (index < 0 || index >= Count())
         throw EListError("List index out of bounds (" + std::to_string(index) + ")");
     std::size_t start = FStarts[static_cast<std::size_t>(index)];
     std::size_t end = FStarts[static_cast<std::size_t>(index) + 1] - 1;
-    return String(std::string_view(FText).substr(start, end - start));
+    return FText.substr(start, end - start);
 }
 
 void TMemoLines::Clear() { Editor(FMemo).clear(); }

@@ -17,7 +17,7 @@ protected:
     {
         std::vector<std::string> lines;
         for (int i = 0; i < Memo.Lines()->Count(); ++i)
-            lines.push_back(Memo.Lines()->Get(i).str());
+            lines.push_back(Memo.Lines()->Get(i));
         return lines;
     }
 
@@ -76,7 +76,7 @@ TEST_F(MemoLinesTest, EveryEditReadsBack)
     EXPECT_EQ(Lines(), (std::vector<std::string>{"one", "typed ", "two", "three"}));
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QString(QChar::LineSeparator) + "soft");
-    EXPECT_EQ(Memo.Lines()->Get(3).str(), "three?soft");
+    EXPECT_EQ(Memo.Lines()->Get(3), "three?soft");
     Editor().undo();
     EXPECT_EQ(Lines(), (std::vector<std::string>{"one", "typed ", "two", "three"}));
     Editor().selectAll();
@@ -88,15 +88,15 @@ TEST_F(MemoLinesTest, EveryEditReadsBack)
         many += QString::number(i) + '\n';
     Editor().setPlainText(many);
     ASSERT_EQ(Memo.Lines()->Count(), 1000);
-    EXPECT_EQ(Memo.Lines()->Get(0).str(), "0");
-    EXPECT_EQ(Memo.Lines()->Get(537).str(), "537");
-    EXPECT_EQ(Memo.Lines()->Get(999).str(), "999");
+    EXPECT_EQ(Memo.Lines()->Get(0), "0");
+    EXPECT_EQ(Memo.Lines()->Get(537), "537");
+    EXPECT_EQ(Memo.Lines()->Get(999), "999");
 }
 
 TEST_F(MemoLinesTest, ReadsAndWritesWindows1252)
 {
     Editor().setPlainText(QString::fromUtf8("caf\u00e9 \u20ac5 \u4e2d"));
-    EXPECT_EQ(Memo.Lines()->Get(0).str(),
+    EXPECT_EQ(Memo.Lines()->Get(0),
               "caf\xe9 \x80"
               "5 ?");
     TStringList list;
@@ -110,7 +110,7 @@ TEST_F(MemoLinesTest, ReadingPastTheLastLineRaises)
     Editor().setPlainText("one");
     EXPECT_THROW(Memo.Lines()->Get(1), EListError);
     EXPECT_THROW(Memo.Lines()->Get(-1), EListError);
-    // A line longer than a short string is cut to 255 characters.
+    // A line longer than a short string is kept whole.
     Editor().setPlainText(QString(300, 'x'));
-    EXPECT_EQ(Memo.Lines()->Get(0).size(), 255u);
+    EXPECT_EQ(Memo.Lines()->Get(0).size(), 300u);
 }
