@@ -140,7 +140,7 @@ void Configure(benchmark::internal::Benchmark* benchmark)
     benchmark->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(1)
-        ->Repetitions(20)
+        ->Repetitions(40)
         ->DisplayAggregatesOnly(true);
 }
 

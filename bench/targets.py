@@ -114,6 +114,7 @@ def main():
         ("qt-paint-vs-canvas-paint", ratio("QtPaint", "HeadlessRepaint"), "x"),
         ("qt-allocations-per-paint", counter("QtPaint", "allocations"), ""),
         ("qt-allocations-per-move", counter("QtBandMove", "allocations"), ""),
+        ("start-cpu-vs-stock-form", counter_ratio("StartProject1", "StartStockForm", "cpu_ms"), "x"),
         ("start-vs-qcalendar-form", ratio("StartProject1", "StartStockFormWithCalendar"), "x"),
         ("rss-vs-qcalendar-form", counter_ratio("StartProject1", "StartStockFormWithCalendar", "peak_rss_mb"), "x"),
     ]

@@ -42,6 +42,7 @@ public:
     // What a move draws, and what it reports having drawn to the host.
     std::optional<TRect> MoveDraws;
     std::optional<TRect> MoveReports;
+    bool MoveRepaints = false;
 
 protected:
     void Paint() override
@@ -65,6 +66,8 @@ protected:
         }
         if (MoveReports)
             Host()->ControlDrew(*this, *MoveReports);
+        if (MoveRepaints)
+            Repaint();
     }
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override
     {
@@ -186,32 +189,36 @@ TEST_F(QtHostTest, InvalidatesBecomeOnePaintAndRepaintPaintsAtOnce)
 }
 
 // A mouse event shows at once what its handler drew: the boxes it reported, clipped to the
-// surface, or all of the surface when it reported none.
+// surface, or all of the surface when it reported none or painted.
 TEST_F(QtHostTest, AMouseEventShowsWhatItsHandlerDrew)
 {
     struct Case {
         std::optional<TRect> Reports;
+        bool Repaints;
         QRect Shown;
     };
     const Case cases[] = {
-        {TRect{10, 5, 30, 15}, QRect(10, 5, 20, 10)},
-        {TRect{-5, 40, 30, 90}, QRect(0, 40, 30, 10)},
-        {std::nullopt, QRect(0, 0, 100, 50)},
+        {TRect{10, 5, 30, 15}, false, QRect(10, 5, 20, 10)},
+        {TRect{-5, 40, 30, 90}, false, QRect(0, 40, 30, 10)},
+        {std::nullopt, false, QRect(0, 0, 100, 50)},
+        {TRect{10, 5, 30, 15}, true, QRect(0, 0, 100, 50)},
     };
     for (const Case& row : cases) {
+        Application->ProcessMessages();
         PaintRecorder recorder(*Host);
         Control.MoveDraws = TRect{10, 5, 30, 15};
         Control.MoveReports = row.Reports;
+        Control.MoveRepaints = row.Repaints;
         Send(QEvent::MouseMove, 20, 10, Qt::NoButton, Qt::NoButton);
         EXPECT_EQ(recorder.Parts, std::vector<QRect>{row.Shown});
-        EXPECT_EQ(Host->Surface().Pixel(15, 10), ColorToPixel(clBlue));
+        EXPECT_EQ(Host->Surface().Pixel(15, 10), ColorToPixel(row.Repaints ? clRed : clBlue));
     }
 
     // A move that does not reach the control shows nothing again.
+    Application->ProcessMessages();
     PaintRecorder recorder(*Host);
     Send(QEvent::MouseMove, 150, 10, Qt::NoButton, Qt::NoButton);
     EXPECT_TRUE(recorder.Parts.empty());
-    EXPECT_EQ(Control.Painted, 1);
 }
 
 TEST_F(QtHostTest, AnExceptionStopsAtTheBoundaryOnce)
