@@ -101,3 +101,26 @@ TEST_F(StripTest, TicksStandAtEverySlotBoundaryOfASpreadRow)
         EXPECT_EQ(image.pixel(boundary + 2, y), ground) << "day " << day;
     }
 }
+
+TEST_F(StripTest, PaintsAndHitTestsAtSizesTooSmallForItsSlots)
+{
+    Strip.setSelectedRanges({{July(1), July(31)}});
+    const QSize sizes[] = {{0, 0}, {1, 1}, {3, 70}, {20, 70}, {35, 70}, {624, 2}, {624, 9}, {40000, 20}};
+    for (const QSize size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        Strip.setMinimumSize(0, 0);
+        Strip.resize(size);
+        const QImage image = Strip.grab().toImage();
+        EXPECT_EQ(image.size(), Strip.size());
+        // Whatever is hit is a day of the month on show, in order along the row.
+        int last = 0;
+        for (int x = -2; x < std::min(Strip.width(), 1000) + 2; ++x) {
+            const QDate day = Strip.dateAt(QPoint(x, Strip.height() / 2));
+            if (!day.isValid())
+                continue;
+            EXPECT_EQ(day.month(), 7);
+            EXPECT_GE(day.day(), last);
+            last = day.day();
+        }
+    }
+}
