@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "DateStripPrivate.h"
 
@@ -28,9 +29,20 @@ int DateStrip::monthShown() const { return d->month; }
 QDate DateStrip::minimumDate() const { return d->minimum; }
 QDate DateStrip::maximumDate() const { return d->maximum; }
 
+namespace {
+
+// The days whose months the strip can show.
+const QDate Earliest(1, 1, 1);
+const QDate Latest(9999, 12, 31);
+
+}  // namespace
+
 void DateStrip::setMinimumDate(QDate date)
 {
-    if (!date.isValid() || date == d->minimum)
+    if (!date.isValid())
+        return;
+    date = std::clamp(date, Earliest, Latest);
+    if (date == d->minimum)
         return;
     d->minimum = date;
     if (d->maximum < date) {
@@ -44,7 +56,10 @@ void DateStrip::setMinimumDate(QDate date)
 
 void DateStrip::setMaximumDate(QDate date)
 {
-    if (!date.isValid() || date == d->maximum)
+    if (!date.isValid())
+        return;
+    date = std::clamp(date, Earliest, Latest);
+    if (date == d->maximum)
         return;
     d->maximum = date;
     if (d->minimum > date) {
@@ -56,8 +71,8 @@ void DateStrip::setMaximumDate(QDate date)
     d->showPage(d->year, d->month);
 }
 
-void DateStrip::clearMinimumDate() { setMinimumDate(QDate(100, 1, 1)); }
-void DateStrip::clearMaximumDate() { setMaximumDate(QDate(9999, 12, 31)); }
+void DateStrip::clearMinimumDate() { setMinimumDate(DateStripPrivate::defaultMinimum()); }
+void DateStrip::clearMaximumDate() { setMaximumDate(DateStripPrivate::defaultMaximum()); }
 
 void DateStrip::setDateRange(QDate min, QDate max)
 {

@@ -12,10 +12,12 @@ namespace {
 
 int monthIndex(int year, int month) { return year * 12 + month - 1; }
 
+// QDate counts 1 BC as year -1 and has no year 0; the calendar types count it as year 0.
 std::chrono::sys_days toSysDays(QDate date)
 {
     using namespace std::chrono;
-    return sys_days(year_month_day(year(date.year()), month(static_cast<unsigned>(date.month())),
+    const int astronomicalYear = date.year() < 0 ? date.year() + 1 : date.year();
+    return sys_days(year_month_day(year(astronomicalYear), month(static_cast<unsigned>(date.month())),
                                    day(static_cast<unsigned>(date.day()))));
 }
 

@@ -23,6 +23,10 @@ public:
 
     explicit DateStripPrivate(DateStrip* owner);
 
+    // The bounds of a new strip, as Qt's calendar widget has them.
+    static QDate defaultMinimum() { return QDate(100, 1, 1); }
+    static QDate defaultMaximum() { return QDate(9999, 12, 31); }
+
     QDate firstShown() const { return QDate(year, month, 1); }
     int daysShown() const { return firstShown().daysInMonth(); }
     QDate dayShown(int day) const { return QDate(year, month, day); }
@@ -45,8 +49,8 @@ public:
     void finishDrag(QPoint point, bool adds);
 
     DateStrip* q;
-    QDate minimum{100, 1, 1};
-    QDate maximum{9999, 12, 31};
+    QDate minimum = defaultMinimum();
+    QDate maximum = defaultMaximum();
     int year = 0;
     int month = 0;
     QList<DateRange> ranges;

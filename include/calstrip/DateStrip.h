@@ -88,14 +88,16 @@ public:
 
     /// The earliest day whose month may be shown; 0100-01-01 unless set.
     QDate minimumDate() const;
-    /// Sets the earliest bound. An invalid date is ignored; a date after maximumDate moves
-    /// maximumDate to it. The month on show moves inside the bounds; ranges are kept.
+    /// Sets the earliest bound. An invalid date is ignored, one outside 0001-01-01 ..
+    /// 9999-12-31 is taken as the nearer end; a date after maximumDate moves maximumDate to
+    /// it. The month on show moves inside the bounds; ranges are kept.
     void setMinimumDate(QDate date);
     void clearMinimumDate();
     /// The latest day whose month may be shown; 9999-12-31 unless set.
     QDate maximumDate() const;
-    /// Sets the latest bound. An invalid date is ignored; a date before minimumDate moves
-    /// minimumDate to it. The month on show moves inside the bounds; ranges are kept.
+    /// Sets the latest bound. An invalid date is ignored, one outside 0001-01-01 ..
+    /// 9999-12-31 is taken as the nearer end; a date before minimumDate moves minimumDate to
+    /// it. The month on show moves inside the bounds; ranges are kept.
     void setMaximumDate(QDate date);
     void clearMaximumDate();
     /// Sets both bounds; when max is before min the two are swapped. Invalid dates are ignored.
