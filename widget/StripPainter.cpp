@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "StripPainter.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 #include "StripGeometry.h"
 #include "calstrip/paint/StripPainting.h"
@@ -74,13 +78,8 @@ void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture
     paint::TickMarks(FCanvas, W, H, layout, colors);
 }
 
-void StripPainter::paint(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture)
+void StripPainter::paintTexts(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture)
 {
-    paintShapes(geometry, picture);
-    const QImage shapes(reinterpret_cast<const uchar*>(FSurface.Data()), FSurface.Width(), FSurface.Height(),
-                        FSurface.Width() * 4, QImage::Format_RGB32);
-    painter.drawImage(0, 0, shapes);
-
     painter.setFont(picture.captionFont);
     painter.setPen(picture.colors.captionText);
     painter.drawText(geometry.captionBox(), Qt::AlignCenter, picture.caption);
@@ -95,6 +94,91 @@ void StripPainter::paint(QPainter& painter, const StripGeometry& geometry, const
         painter.setPen(label.weekend ? picture.colors.weekend : picture.colors.weekday);
         painter.drawText(geometry.weekdayBox(day), Qt::AlignHCenter | Qt::AlignTop, label.weekday);
     }
+}
+
+namespace {
+
+bool sameStaticPart(const StripPicture& a, const StripPicture& b)
+{
+    return a.colors == b.colors && a.font == b.font && a.captionFont == b.captionFont && a.caption == b.caption
+        && a.dayCount == b.dayCount && a.days == b.days && a.previousEnabled == b.previousEnabled
+        && a.nextEnabled == b.nextEnabled;
+}
+
+QImage view(const TSurface& surface)
+{
+    return QImage(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(), surface.Height(),
+                  surface.Width() * 4, QImage::Format_RGB32);
+}
+
+}  // namespace
+
+// The caption is centred in its box and each weekday hangs from the top of its box: a font
+// taller than the boxes may reach down into the selection band.
+bool StripPainter::textsClearOfSelection(const StripGeometry& geometry, const StripPicture& picture)
+{
+    const QFontMetrics caption(picture.captionFont);
+    const QRect box = geometry.captionBox();
+    const int captionBottom = box.top() + (box.height() + caption.height() + 1) / 2;
+    const int weekdayBottom = geometry.weekdayBox(1).top() + QFontMetrics(picture.font).height();
+    return std::max(captionBottom, weekdayBottom) <= geometry.selectionTop();
+}
+
+// The image takes the target's pixel ratio, resolution and layout direction, so that its
+// texts come out as they would on the target itself.
+void StripPainter::keepStaticPart(const StripGeometry& geometry, const StripPicture& picture, const QPainter& target)
+{
+    const QPaintDevice& device = *target.device();
+    const qreal ratio = device.devicePixelRatioF();
+    const QSize size = QSize(geometry.width(), geometry.height()) * ratio;
+    if (FStaticValid && FStatic.size() == size && FStatic.devicePixelRatio() == ratio
+        && FStatic.logicalDpiX() == device.logicalDpiX() && FStatic.logicalDpiY() == device.logicalDpiY()
+        && FStaticDirection == target.layoutDirection() && sameStaticPart(FStaticPicture, picture))
+        return;
+    FStaticPicture = picture;
+    FStaticPicture.selected = {};
+    FStaticPicture.pending = {};
+    FStaticDirection = target.layoutDirection();
+    paintShapes(geometry, FStaticPicture);
+    if (FStatic.size() != size)
+        FStatic = QImage(size, QImage::Format_RGB32);
+    constexpr double inchesPerMeter = 1 / 0.0254;
+    FStatic.setDotsPerMeterX(static_cast<int>(std::lround(device.logicalDpiX() * inchesPerMeter)));
+    FStatic.setDotsPerMeterY(static_cast<int>(std::lround(device.logicalDpiY() * inchesPerMeter)));
+    FStatic.setDevicePixelRatio(ratio);
+    QPainter painter(&FStatic);
+    painter.setLayoutDirection(FStaticDirection);
+    painter.drawImage(0, 0, view(FSurface));
+    paintTexts(painter, geometry, FStaticPicture);
+    FStaticValid = true;
+}
+
+void StripPainter::paint(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture)
+{
+    if (!textsClearOfSelection(geometry, picture)) {
+        FStaticValid = false;
+        paintShapes(geometry, picture);
+        painter.drawImage(0, 0, view(FSurface));
+        paintTexts(painter, geometry, picture);
+        return;
+    }
+    keepStaticPart(geometry, picture, painter);
+    painter.drawImage(0, 0, FStatic);
+    if (picture.selected.Empty() && picture.pending.Empty())
+        return;
+    // The shapes drawn whole with the selected days; only their boxes are shown.
+    paintShapes(geometry, picture);
+    const QImage shapes = view(FSurface);
+    const SlotLayout& layout = geometry.slotLayout();
+    const int top = geometry.selectionTop();
+    const int height = geometry.selectionBottom() - top;
+    const auto showRun = [&](unsigned first, unsigned last) {
+        const int left = layout.Left(static_cast<int>(first) - 1);
+        const QRect box(left, top, layout.Right(static_cast<int>(last) - 1) - left, height);
+        painter.drawImage(box, shapes, box);
+    };
+    picture.selected.ForEachRun(showRun);
+    picture.pending.ForEachRun(showRun);
 }
 
 }  // namespace calstrip

@@ -4,9 +4,14 @@
 // strip's own drawing steps (calstrip/paint) onto a surface the painter keeps, shown through
 // Qt, and its texts with Qt over them, so that any script shows in the widget's font. What
 // to show is one value, resolved from the widget's state, palette, font and locale.
+//
+// All but the selected days (frame, caption, labels and ticks) is kept as an image between
+// paints and made again only when what it shows changes; a paint shows that image and
+// draws the runs of selected days over it.
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QString>
 #include <array>
 
@@ -34,6 +39,8 @@ struct StripColors {
     QColor light;  // the frame's light edges
     QColor arrow;
     QColor disabledArrow;
+
+    friend bool operator==(const StripColors&, const StripColors&) = default;
 };
 
 struct DayLabel {
@@ -41,6 +48,8 @@ struct DayLabel {
     bool weekend = false;
     QColor numberColor;  // invalid: the strip's day colour
     bool bold = false;
+
+    friend bool operator==(const DayLabel&, const DayLabel&) = default;
 };
 
 struct StripPicture {
@@ -62,9 +71,19 @@ public:
 
 private:
     void paintShapes(const StripGeometry& geometry, const StripPicture& picture);
+    void paintTexts(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture);
+    // Makes the kept image again unless it shows picture's all but the selected days as
+    // target would show them.
+    void keepStaticPart(const StripGeometry& geometry, const StripPicture& picture, const QPainter& target);
+    // The rows of the selection band a selected day fills are clear of every text.
+    static bool textsClearOfSelection(const StripGeometry& geometry, const StripPicture& picture);
 
     TSurface FSurface;
     TCanvas FCanvas;
+    QImage FStatic;
+    StripPicture FStaticPicture;  // what FStatic shows; its day masks stay empty
+    Qt::LayoutDirection FStaticDirection = Qt::LeftToRight;
+    bool FStaticValid = false;
 };
 
 }  // namespace calstrip
