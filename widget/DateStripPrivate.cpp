@@ -168,12 +168,15 @@ StripPicture DateStripPrivate::picture() const
     picture.caption = QStringLiteral("%1 %2").arg(locale.standaloneMonthName(month), QString::number(year));
     picture.dayCount = daysShown();
     const QList<Qt::DayOfWeek> workdays = locale.weekdays();
+    std::array<QString, 7> weekdayNames;  // [Monday .. Sunday]
+    for (int weekday = Qt::Monday; weekday <= Qt::Sunday; ++weekday)
+        weekdayNames[static_cast<std::size_t>(weekday - 1)] = locale.dayName(weekday, QLocale::ShortFormat).left(2);
     const QColor outside = palette.color(QPalette::Disabled, QPalette::Text);
     for (int day = 1; day <= picture.dayCount; ++day) {
         const QDate date = dayShown(day);
         DayLabel& label = picture.days[static_cast<std::size_t>(day - 1)];
         const auto weekday = static_cast<Qt::DayOfWeek>(date.dayOfWeek());
-        label.weekday = locale.dayName(weekday, QLocale::ShortFormat).left(2);
+        label.weekday = weekdayNames[static_cast<std::size_t>(weekday - 1)];
         label.weekend = !workdays.contains(weekday);
         if (const auto format = formats.constFind(date); format != formats.constEnd()) {
             if (format->hasProperty(QTextFormat::ForegroundBrush))

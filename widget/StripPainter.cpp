@@ -126,20 +126,27 @@ bool StripPainter::textsClearOfSelection(const StripGeometry& geometry, const St
 
 // The image takes the target's pixel ratio, resolution and layout direction, so that its
 // texts come out as they would on the target itself.
-void StripPainter::keepStaticPart(const StripGeometry& geometry, const StripPicture& picture, const QPainter& target)
+bool StripPainter::keepStaticPart(const StripGeometry& geometry, const StripPicture& picture, const QPainter& target)
 {
     const QPaintDevice& device = *target.device();
     const qreal ratio = device.devicePixelRatioF();
     const QSize size = QSize(geometry.width(), geometry.height()) * ratio;
-    if (FStaticValid && FStatic.size() == size && FStatic.devicePixelRatio() == ratio
+    if (FStaticValid && FStaticSize == size && FStatic.devicePixelRatio() == ratio
         && FStatic.logicalDpiX() == device.logicalDpiX() && FStatic.logicalDpiY() == device.logicalDpiY()
         && FStaticDirection == target.layoutDirection() && sameStaticPart(FStaticPicture, picture))
-        return;
+        return FTextsClear;
     FStaticPicture = picture;
     FStaticPicture.selected = {};
     FStaticPicture.pending = {};
     FStaticDirection = target.layoutDirection();
+    FStaticSize = size;
+    FStaticValid = true;
+    FTextsClear = textsClearOfSelection(geometry, picture);
+    if (!FTextsClear)
+        return false;
     paintShapes(geometry, FStaticPicture);
+    FSurfaceSelected = {};
+    FSurfacePending = {};
     if (FStatic.size() != size)
         FStatic = QImage(size, QImage::Format_RGB32);
     constexpr double inchesPerMeter = 1 / 0.0254;
@@ -150,24 +157,27 @@ void StripPainter::keepStaticPart(const StripGeometry& geometry, const StripPict
     painter.setLayoutDirection(FStaticDirection);
     painter.drawImage(0, 0, view(FSurface));
     paintTexts(painter, geometry, FStaticPicture);
-    FStaticValid = true;
+    return true;
 }
 
 void StripPainter::paint(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture)
 {
-    if (!textsClearOfSelection(geometry, picture)) {
-        FStaticValid = false;
+    if (!keepStaticPart(geometry, picture, painter)) {
         paintShapes(geometry, picture);
         painter.drawImage(0, 0, view(FSurface));
         paintTexts(painter, geometry, picture);
         return;
     }
-    keepStaticPart(geometry, picture, painter);
     painter.drawImage(0, 0, FStatic);
     if (picture.selected.Empty() && picture.pending.Empty())
         return;
-    // The shapes drawn whole with the selected days; only their boxes are shown.
-    paintShapes(geometry, picture);
+    // The shapes drawn whole with the selected days, unless the surface holds them from the
+    // paint before; only the days' boxes are shown.
+    if (picture.selected != FSurfaceSelected || picture.pending != FSurfacePending) {
+        paintShapes(geometry, picture);
+        FSurfaceSelected = picture.selected;
+        FSurfacePending = picture.pending;
+    }
     const QImage shapes = view(FSurface);
     const SlotLayout& layout = geometry.slotLayout();
     const int top = geometry.selectionTop();

@@ -73,17 +73,23 @@ private:
     void paintShapes(const StripGeometry& geometry, const StripPicture& picture);
     void paintTexts(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture);
     // Makes the kept image again unless it shows picture's all but the selected days as
-    // target would show them.
-    void keepStaticPart(const StripGeometry& geometry, const StripPicture& picture, const QPainter& target);
+    // target would show them; false when there is no image to keep, as the texts reach
+    // into the selection band.
+    bool keepStaticPart(const StripGeometry& geometry, const StripPicture& picture, const QPainter& target);
     // The rows of the selection band a selected day fills are clear of every text.
     static bool textsClearOfSelection(const StripGeometry& geometry, const StripPicture& picture);
 
     TSurface FSurface;
     TCanvas FCanvas;
+    // The days the surface shows selected, over the shapes of FStaticPicture.
+    DayMask FSurfaceSelected;
+    DayMask FSurfacePending;
     QImage FStatic;
     StripPicture FStaticPicture;  // what FStatic shows; its day masks stay empty
+    QSize FStaticSize;  // in device pixels
     Qt::LayoutDirection FStaticDirection = Qt::LeftToRight;
-    bool FStaticValid = false;
+    bool FStaticValid = false;  // the members above hold the last picture painted
+    bool FTextsClear = false;  // and FStatic shows it
 };
 
 }  // namespace calstrip
