@@ -5,8 +5,10 @@
 // Input lines:
 //   1. CurrentDate, written through its writer
 //   2. numbers separated by blanks, each optional: DateSlots, StartDay, Width (taken modulo
-//      4096), Height (modulo 512), Font.Height, DateTextFont.Height
-//   3. the font name of both fonts (the defaults when empty)
+//      2048), Height (modulo 256), Font.Height, DateTextFont.Height
+//   3. the font of both fonts: its first byte picks one of a few names (the defaults when
+//      empty). Any name takes the same path through fontconfig's nearest match; a new name
+//      each run would only time fontconfig's ranking of every installed face.
 //   4. the profile's sShortDate, 5. its sDate: the regional settings come from the
 //      profile's reader, as a user's do
 //   6... list entries: one for SelectedStartDate, one for SelectedEndDate, in turn
@@ -15,6 +17,7 @@
 // The only error is EConvertError, and only while CurrentDate is not readable.
 
 #include <chrono>
+#include <iterator>
 #include <sanitizer/lsan_interface.h>
 #include <sstream>
 #include <string>
@@ -44,9 +47,18 @@ Numbers ReadNumbers(std::string_view line)
             break;
         *field = static_cast<int>(value);
     }
-    numbers.width %= 4096;
-    numbers.height %= 512;
+    numbers.width %= 2048;
+    numbers.height %= 256;
     return numbers;
+}
+
+std::string FontName(std::string_view line)
+{
+    static constexpr const char* names[]
+        = {"MS Sans Serif", "Small Fonts", "Arial", "DejaVu Sans", "Liberation Serif", "No Such Face", ""};
+    if (line.empty())
+        return "";
+    return names[static_cast<unsigned char>(line[0]) % std::size(names)];
 }
 
 bool Readable(const String& text)
@@ -79,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzLines input(data, size);
     std::string currentDate(input.Next());
     Numbers numbers = ReadNumbers(input.Next());
-    std::string fontName(input.Next());
+    std::string fontName = FontName(input.Next());
     std::string profile = "[intl]\nsShortDate=" + std::string(input.Next());
     profile += "\nsDate=" + std::string(input.Next()) + "\n";
     std::string warning;

@@ -74,7 +74,8 @@ void WriteInPlace(const std::string& path, std::string_view contents)
 TFileDescriptor CreateTemporary(const std::string& target, mode_t mode, std::string& name)
 {
     std::size_t slash = target.rfind('/');
-    std::string prefix = slash == std::string::npos ? "." + target : target.substr(0, slash + 1) + "." + target.substr(slash + 1);
+    std::string prefix
+        = slash == std::string::npos ? "." + target : target.substr(0, slash + 1) + "." + target.substr(slash + 1);
     std::random_device seed;
     std::minstd_rand random(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {

@@ -3,6 +3,7 @@
 
 #ifdef CALSTRIP_FAULTS
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 
@@ -52,6 +53,13 @@ void StopAfterBytes(std::int64_t bytes)
 {
     StopAt = bytes;
     Written = 0;
+}
+
+std::size_t BytesBeforeStop(std::size_t size)
+{
+    if (StopAt <= 0)
+        return size;
+    return std::min(size, static_cast<std::size_t>(StopAt - Written));
 }
 
 void CountWritten(std::int64_t bytes)

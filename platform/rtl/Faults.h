@@ -5,6 +5,7 @@
 // failure where it would meet a real one (a full disk, a missing font, no memory).
 // Without CALSTRIP_FAULTS every hook is a constant false and compiles away.
 
+#include <cstddef>
 #include <cstdint>
 
 enum class TFault { Allocation, FileOpen, FileRead, FileWrite, FontLoad };
@@ -28,6 +29,8 @@ bool Fired(TFault kind);
 // The process stops itself (SIGSTOP) once this many bytes have been written through the
 // file system's write, so that a test can kill it in the middle of a store; 0 turns it off.
 void StopAfterBytes(std::int64_t bytes);
+// How much of a write of size bytes may go before the stop (all of it when none is set).
+std::size_t BytesBeforeStop(std::size_t size);
 void CountWritten(std::int64_t bytes);
 
 }  // namespace Faults

@@ -34,6 +34,9 @@ ssize_t Write(int descriptor, const void* buffer, std::size_t size)
         errno = ENOSPC;
         return -1;
     }
+#ifdef CALSTRIP_FAULTS
+    size = Faults::BytesBeforeStop(size);
+#endif
     ssize_t written = write(descriptor, buffer, size);
 #ifdef CALSTRIP_FAULTS
     if (written > 0)

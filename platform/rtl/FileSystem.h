@@ -6,8 +6,8 @@
 
 #include <cstddef>
 #include <string>
-#include <utility>
 #include <sys/types.h>
+#include <utility>
 
 #include "platform/rtl/SysUtils.h"
 

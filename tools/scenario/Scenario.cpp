@@ -375,7 +375,8 @@ void TScenario::Shot(const std::vector<TWord>& words)
     QBuffer buffer(&png);
     Expect(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"),
            "cannot write " + words[2].Text + ": the picture cannot be encoded");
-    WriteFile(FileSink.value_or(words[2].Text), std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    WriteFile(FileSink.value_or(words[2].Text),
+              std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 void TScenario::Store(const std::vector<TWord>& words)
