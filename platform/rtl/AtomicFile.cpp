@@ -91,18 +91,20 @@ TFileDescriptor CreateTemporary(const std::string& target, mode_t mode, std::str
     FailWithErrno();
 }
 
-void FlushFolder(const std::string& path)
+void FlushFolder(const std::string& folder) noexcept
 {
     // The rename is done; a folder that cannot be flushed (some file systems refuse it)
     // leaves it to the system's own writeback.
-    TFileDescriptor folder(open(Folder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.IsOpen())
-        fsync(folder.Get());
+    TFileDescriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.IsOpen())
+        fsync(handle.Get());
 }
 
 void ReplaceRegularFile(const std::string& path, const struct stat* old, std::string_view contents)
 {
     mode_t mode = old ? old->st_mode & 07777 : 0666;
+    // Taken before the rename, after which nothing may fail.
+    std::string folder = Folder(path);
     std::string temporary;
     TFileDescriptor file = CreateTemporary(path, mode, temporary);
     try {
@@ -115,11 +117,11 @@ void ReplaceRegularFile(const std::string& path, const struct stat* old, std::st
             FailWithErrno();
         if (rename(temporary.c_str(), path.c_str()) != 0)
             FailWithErrno();
-    } catch (const TWriteFailure&) {
+    } catch (...) {
         unlink(temporary.c_str());
         throw;
     }
-    FlushFolder(path);
+    FlushFolder(folder);
 }
 
 }  // namespace

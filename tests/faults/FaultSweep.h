@@ -9,9 +9,10 @@
 #include "platform/rtl/Faults.h"
 
 // Calls path(n) with the nth call of kind failing, for n = 1, 2, ... until the armed call did
-// not come; returns how many runs failed a call. path runs with the fault armed and checks
-// what the failure left.
+// not come; returns how many runs failed a call. path runs with the fault armed; check(n,
+// fired) runs after, with no fault armed, and looks at what the run left.
 inline std::int64_t SweepFaults(TFault kind, const std::function<void(std::int64_t nth)>& path,
+                                const std::function<void(std::int64_t nth, bool fired)>& check = {},
                                 std::int64_t limit = 100000)
 {
     std::int64_t failed = 0;
@@ -20,6 +21,8 @@ inline std::int64_t SweepFaults(TFault kind, const std::function<void(std::int64
         path(nth);
         bool fired = Faults::Fired(kind);
         Faults::DisarmAll();
+        if (check)
+            check(nth, fired);
         if (!fired)
             return failed;
         ++failed;

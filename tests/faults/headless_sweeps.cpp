@@ -96,27 +96,35 @@ TEST_F(HeadlessSweeps, ReadingAndStoringADescription)
     const std::string old = "the old description\n";
     std::ofstream(path) << old;
 
-    std::int64_t failed = SweepFaults(TFault::Allocation, [&](std::int64_t nth) {
-        try {
-            StandIn form;
+    std::string stored;
+    std::int64_t failed = SweepFaults(
+        TFault::Allocation,
+        [&](std::int64_t nth) {
+            stored.clear();
             try {
-                ReadComponent(Description, form.Root, {.Fields = &form.Fields});
-            } catch (...) {
-                EXPECT_TRUE(form.Root.Components().empty()) << "allocation " << nth;
-                EXPECT_EQ(form.Calstrip1, nullptr) << "allocation " << nth;
-                throw;
+                StandIn form;
+                try {
+                    ReadComponent(Description, form.Root, {.Fields = &form.Fields, .OnValueRejected = {}});
+                } catch (...) {
+                    EXPECT_TRUE(form.Root.Components().empty()) << "allocation " << nth;
+                    EXPECT_EQ(form.Calstrip1, nullptr) << "allocation " << nth;
+                    throw;
+                }
+                std::string text = WriteComponent(form.Root);
+                WriteFileAtomically(path, text);
+                stored = std::move(text);
+            } catch (const std::bad_alloc&) {
+            } catch (const EInOutError& error) {
+                EXPECT_EQ(std::string(error.what()), "cannot write " + path.string() + ": Cannot allocate memory");
             }
-            WriteFileAtomically(path, WriteComponent(form.Root));
+        },
+        [&](std::int64_t nth, bool) {
+            std::ifstream file(path);
+            std::ostringstream text;
+            text << file.rdbuf();
+            EXPECT_EQ(text.str(), stored.empty() ? old : stored) << "allocation " << nth;
             std::ofstream(path) << old;
-        } catch (const std::bad_alloc&) {
-        } catch (const EInOutError& error) {
-            EXPECT_EQ(std::string(error.what()), "cannot write " + path.string() + ": Cannot allocate memory");
-        }
-        std::ifstream file(path);
-        std::ostringstream text;
-        text << file.rdbuf();
-        EXPECT_EQ(text.str(), old) << "allocation " << nth;
-    });
+        });
     EXPECT_GT(failed, 100);
     std::filesystem::remove_all(folder);
 }

@@ -41,6 +41,7 @@ protected:
     std::size_t Entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(Folder), {})); }
 
     const std::string Old = std::string(5000, 'o') + "\nend\n";
+    const std::string New = std::string(200000, 'n');
     fs::path Folder;
     fs::path Path;
 };
@@ -50,19 +51,24 @@ TEST_F(StoreFaults, AFailedOpenOrWriteKeepsTheOldFileAndNamesTheReason)
     // A large store takes several writes only when the system cuts them short; one write
     // call fails here, whichever it is.
     for (TFault kind : {TFault::FileOpen, TFault::FileWrite}) {
-        std::int64_t failed = SweepFaults(kind, [&](std::int64_t nth) {
-            try {
-                WriteFileAtomically(Path, std::string(200000, 'n'));
-                EXPECT_FALSE(Faults::Fired(kind)) << "call " << nth << " failed, yet the store succeeded";
-            } catch (const EInOutError& error) {
-                EXPECT_EQ(std::string(error.what()), "cannot write " + Path.string() + ": No space left on device");
-            }
-            if (Faults::Fired(kind)) {
-                EXPECT_EQ(Contents(Path), Old);
-                EXPECT_EQ(Entries(), 1u) << "the temporary file is left";
-            }
-            std::ofstream(Path, std::ios::binary) << Old;
-        });
+        bool stored = false;
+        std::int64_t failed = SweepFaults(
+            kind,
+            [&](std::int64_t) {
+                stored = false;
+                try {
+                    WriteFileAtomically(Path, New);
+                    stored = true;
+                } catch (const EInOutError& error) {
+                    EXPECT_EQ(std::string(error.what()), "cannot write " + Path.string() + ": No space left on device");
+                }
+            },
+            [&](std::int64_t nth, bool fired) {
+                EXPECT_EQ(stored, !fired) << "call " << nth;
+                EXPECT_EQ(Contents(Path), stored ? New : Old) << "call " << nth;
+                EXPECT_EQ(Entries(), 1u) << "call " << nth << ": the temporary file is left";
+                std::ofstream(Path, std::ios::binary) << Old;
+            });
         EXPECT_GE(failed, 1) << "no call of the kind was made";
     }
 }

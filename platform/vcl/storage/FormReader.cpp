@@ -66,16 +66,19 @@ private:
             Fail(block.Line, "unknown class " + block.ClassName);
         if (!info->Create)
             Fail(block.Line, "class " + block.ClassName + " cannot be created from a description");
+        // Room in the lists first: a list that could not grow after the component exists (no
+        // memory) would leave it out of the clean-up.
+        FCreated.push_back(nullptr);
         TComponent* component = info->Create(&FRoot);
-        FCreated.push_back(component);
+        FCreated.back() = component;
         if (!block.Name.empty()) {
             // Names resolve references among the root and its components alike.
             if (SameIdent(block.Name, FRoot.Name()))
                 Fail(block.Line, "A component named " + block.Name + " already exists");
             Name(*component, block);
+            FBoundFields.push_back(block.Name);
             if (FFields && !FFields->Bind(block.Name, component))
                 Fail(block.Line, "the field " + block.Name + " cannot hold a " + block.ClassName);
-            FBoundFields.push_back(block.Name);
         }
         try {
             component->SetParentComponent(&holder);
