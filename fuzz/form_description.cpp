@@ -97,10 +97,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A text the strip left empty is not stored, so the first reading back may differ from
     // the root (it holds the text from construction); from then on the text is stable.
     std::string rewritten = WriteComponent(again);
-    TDescribedForm third(nullptr);
-    third.Read(rewritten);
-    std::string thirdText = WriteComponent(third);
-    Expect(thirdText == rewritten, "a description read back is stable after one round",
-           rewritten + "\n----\n" + thirdText);
+    if (rewritten != written) {
+        TDescribedForm third(nullptr);
+        third.Read(rewritten);
+        std::string thirdText = WriteComponent(third);
+        Expect(thirdText == rewritten, "a description read back is stable after one round",
+               rewritten + "\n----\n" + thirdText);
+    }
     return 0;
 }

@@ -15,6 +15,7 @@
 
 #include "calstrip/Calstrip.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/StandInForm.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/RegionalSettings.h"
 #include "platform/vcl/ExtCtrls.h"
@@ -22,29 +23,6 @@
 #include "platform/vcl/storage/FormReader.h"
 #include "platform/vcl/storage/FormWriter.h"
 #include "platform/vcl/storage/VclClasses.h"
-
-namespace {
-
-struct StandInForm {
-    TPaintBox Root{nullptr};
-    TCalstrip* Calstrip1 = nullptr;
-    THandlerTable Handlers;
-    TFieldTable Fields;
-
-    StandInForm()
-    {
-        Handlers.Add<TMouseEvent>("Calstrip1MouseUp", [](TObject*, TMouseButton, TShiftState, int, int) {});
-        Handlers.Add<TNotifyEvent>("Button1Click", [](TObject*) {});
-        Fields.Add("Calstrip1", Calstrip1);
-    }
-
-    void Read(std::string_view description)
-    {
-        ReadComponent(description, Root, {.Handlers = &Handlers, .Fields = &Fields});
-    }
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -82,10 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A text the strip left empty is not stored, so the first reading back may differ from
     // the root (it holds the text from construction); from then on the text is stable.
     std::string rewritten = WriteComponent(again.Root);
-    StandInForm third;
-    third.Read(rewritten);
-    std::string thirdText = WriteComponent(third.Root);
-    Expect(thirdText == rewritten, "a description read back is stable after one round",
-           rewritten + "\n----\n" + thirdText);
+    if (rewritten != written) {
+        StandInForm third;
+        third.Read(rewritten);
+        std::string thirdText = WriteComponent(third.Root);
+        Expect(thirdText == rewritten, "a description read back is stable after one round",
+               rewritten + "\n----\n" + thirdText);
+    }
     return 0;
 }

@@ -59,7 +59,10 @@ for target in "${targets[@]}"; do
   # The run's own corpus grows in build-fuzz/corpus/; the committed seeds stay as they are.
   # -close_fd_mask=1: the scenario's dump command prints; the targets report on stderr.
   dictionary=()
-  [[ -f "$root/fuzz/dictionaries/$target.dict" ]] && dictionary=(-dict="$root/fuzz/dictionaries/$target.dict")
+  case "$target" in
+    scenario_script) dictionary=(-dict="$root/fuzz/dictionaries/script.dict") ;;
+    form_reader | form_description | form_structure) dictionary=(-dict="$root/fuzz/dictionaries/form.dict") ;;
+  esac
   timeout -k 10 $((seconds + 300)) "$build/bin/fuzz_$target" "${dictionary[@]}" "$(leak_option "$target")" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 -print_final_stats=1 \
     -artifact_prefix="$build/artifacts/$target/" \

@@ -5,7 +5,10 @@
 // Input lines:
 //   1. CurrentDate, written through its writer
 //   2. numbers separated by blanks, each optional: DateSlots, StartDay, Width (taken modulo
-//      2048), Height (modulo 256), Font.Height, DateTextFont.Height
+//      640), Height (modulo 80), Font.Height, DateTextFont.Height (each modulo 128). Every
+//      slot rule shows within these sizes; surfaces up to the surface's limit and fonts
+//      beyond reason are the form target's (a fresh large surface or a new huge glyph size
+//      each run would spend the run on page faults and rasterising).
 //   3. the font of both fonts: its first byte picks one of a few names (the defaults when
 //      empty). Any name takes the same path through fontconfig's nearest match; a new name
 //      each run would only time fontconfig's ranking of every installed face.
@@ -47,8 +50,10 @@ Numbers ReadNumbers(std::string_view line)
             break;
         *field = static_cast<int>(value);
     }
-    numbers.width %= 2048;
-    numbers.height %= 256;
+    numbers.width %= 640;
+    numbers.height %= 80;
+    numbers.fontHeight %= 128;
+    numbers.captionHeight %= 128;
     return numbers;
 }
 
