@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The demonstration form's description, changed at will: the form storage's reader with the
 // forms' classes (form, memos, buttons, label, strip) on Qt's offscreen platform, then the form
-// shown and its pending events run.
+// read shown and its pending events run.
 //
 // Input: the description, as a whole (its root block must be "object <Name>: TForm1").
 //
@@ -82,8 +82,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         failed = false;
     } catch (const Exception&) {
     }
-    if (failed)
+    // A failed reading keeps nothing half-built that showing could use; a form read whole is
+    // shown and painted. (Showing the empty form of each failed input cost more than half of
+    // the target's time.)
+    if (failed) {
         Expect(form.Components().empty() && form.FieldsEmpty(), "a failed reading keeps no component");
+        return 0;
+    }
     form.Show();
     Application->ProcessMessages();
 

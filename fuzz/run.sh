@@ -29,7 +29,10 @@ cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 
 # The fuzzers see what the tests see: no regional profile, Qt's offscreen platform.
 export CALSTRIP_PROFILE=/nonexistent QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0
+# A smaller quarantine than the default 256 MiB lets freed memory be used again sooner: the
+# targets that make and free a surface or a window each run spend far less on page faults,
+# and a use after free still meets the freed memory of the last several runs.
+export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0:quarantine_size_mb=16
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp
 
