@@ -132,8 +132,12 @@ inline std::optional<TDateTime> ReadDate(std::string_view text, const RegionalSe
     return DateValueOf(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
 }
 
+std::uint64_t Readings = 0;
+
+}  // namespace
+
 // Out of line, so that building the message costs the reading nothing.
-[[noreturn, gnu::cold, gnu::noinline]] void ThrowNotADate(std::string_view text)
+[[gnu::cold, gnu::noinline]] void ThrowNotADate(std::string_view text)
 {
     std::string message;
     message.reserve(text.size() + 24);
@@ -141,17 +145,19 @@ inline std::optional<TDateTime> ReadDate(std::string_view text, const RegionalSe
     throw EConvertError(message);
 }
 
-}  // namespace
-
 std::optional<TDateTime> TryStrToDate(std::string_view text, const RegionalSettings& regional)
 {
+    ++Readings;
     return ReadDate(text, regional);
 }
 
 TDateTime StrToDate(std::string_view text)
 {
+    ++Readings;
     auto date = ReadDate(text, Regional());
     if (!date) [[unlikely]]
         ThrowNotADate(text);
     return *date;
 }
+
+std::uint64_t DateTextReadings() { return Readings; }

@@ -3,6 +3,8 @@
 // lines written replace the editor's text.
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include "DemoFixture.h"
 
@@ -15,7 +17,7 @@ protected:
     {
         std::vector<std::string> lines;
         for (int i = 0; i < Memo.Lines()->Count(); ++i)
-            lines.push_back(Memo.Lines()->Get(i).str());
+            lines.push_back(Memo.Lines()->Get(i));
         return lines;
     }
 
@@ -61,10 +63,40 @@ TEST_F(MemoLinesTest, WrittenLinesReplaceTheText)
     EXPECT_EQ(Lines(), (std::vector<std::string>{"typed, no line break", "added"}));
 }
 
+// The lines read after each kind of change are the editor's lines of that moment.
+TEST_F(MemoLinesTest, EveryEditReadsBack)
+{
+    Editor().setPlainText("one\ntwo\nthree");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"one", "two", "three"}));
+
+    QTextCursor cursor(Editor().document()->findBlockByNumber(1));
+    cursor.insertText("typed ");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"one", "typed two", "three"}));
+    cursor.insertText("\n");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"one", "typed ", "two", "three"}));
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QString(QChar::LineSeparator) + "soft");
+    EXPECT_EQ(Memo.Lines()->Get(3), "three?soft");
+    Editor().undo();
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"one", "typed ", "two", "three"}));
+    Editor().selectAll();
+    Editor().cut();
+    EXPECT_EQ(Memo.Lines()->Count(), 0);
+
+    QString many;
+    for (int i = 0; i < 1000; ++i)
+        many += QString::number(i) + '\n';
+    Editor().setPlainText(many);
+    ASSERT_EQ(Memo.Lines()->Count(), 1000);
+    EXPECT_EQ(Memo.Lines()->Get(0), "0");
+    EXPECT_EQ(Memo.Lines()->Get(537), "537");
+    EXPECT_EQ(Memo.Lines()->Get(999), "999");
+}
+
 TEST_F(MemoLinesTest, ReadsAndWritesWindows1252)
 {
     Editor().setPlainText(QString::fromUtf8("caf\u00e9 \u20ac5 \u4e2d"));
-    EXPECT_EQ(Memo.Lines()->Get(0).str(),
+    EXPECT_EQ(Memo.Lines()->Get(0),
               "caf\xe9 \x80"
               "5 ?");
     TStringList list;
@@ -78,7 +110,7 @@ TEST_F(MemoLinesTest, ReadingPastTheLastLineRaises)
     Editor().setPlainText("one");
     EXPECT_THROW(Memo.Lines()->Get(1), EListError);
     EXPECT_THROW(Memo.Lines()->Get(-1), EListError);
-    // A line longer than a short string is cut to 255 characters.
+    // A line longer than a short string is kept whole.
     Editor().setPlainText(QString(300, 'x'));
-    EXPECT_EQ(Memo.Lines()->Get(0).size(), 255u);
+    EXPECT_EQ(Memo.Lines()->Get(0).size(), 300u);
 }
