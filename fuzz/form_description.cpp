@@ -56,6 +56,24 @@ private:
     THandlerTable FHandlers;
 };
 
+// Whether the form and each of its controls has at most a few million pixels. A larger
+// surface (the platform takes up to 2^24 pixels) costs the run its allocation and its page
+// faults, which tell nothing new after the first: such a form is read, written and read back,
+// but not shown. The surface's limits have tests of their own.
+bool OfAPaintableSize(const TDescribedForm& form)
+{
+    constexpr std::int64_t most = std::int64_t{1} << 21;
+    auto area = [](const TControl& control) { return std::int64_t{control.Width()} * control.Height(); };
+    if (area(form) > most)
+        return false;
+    for (const TComponent* component : form.Components()) {
+        const auto* control = dynamic_cast<const TControl*>(component);
+        if (control && area(*control) > most)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
@@ -89,8 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Expect(form.Components().empty() && form.FieldsEmpty(), "a failed reading keeps no component");
         return 0;
     }
-    form.Show();
-    Application->ProcessMessages();
+    if (OfAPaintableSize(form)) {
+        form.Show();
+        Application->ProcessMessages();
+    }
 
     std::string written = WriteComponent(form);
     TDescribedForm again(nullptr);
