@@ -102,15 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string warning;
     SetRegional(ParseProfile(profile, warning));
 
-    int errors = 0;
     TCalstrip strip(nullptr);
-    THeadlessHost host(strip, [&](std::exception_ptr error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const EConvertError&) {
-            ++errors;
-        }
-    });
     strip.SetDateSlots(static_cast<std::int16_t>(numbers.dateSlots));
     strip.SetStartDay(static_cast<std::int16_t>(numbers.startDay));
     strip.SetWidth(numbers.width);
@@ -131,6 +123,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     strip.SelectedStartDate()->Assign(&starts);
     strip.SelectedEndDate()->Assign(&ends);
 
+    // Hosted once it has its size: the surface is made at that size, not made and remade.
+    int errors = 0;
+    THeadlessHost host(strip, [&](std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const EConvertError&) {
+            ++errors;
+        }
+    });
     strip.Invalidate();
     Expect(host.ProcessUntilIdle(3), "a paint and the one its width snap asks for leave the host idle");
     if (Readable(strip.CurrentDate()) || strip.CurrentDate().empty())
