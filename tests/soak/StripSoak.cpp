@@ -348,7 +348,8 @@ private:
         DecodeDate(StrToDate(end), y2, m2, d2);
         const std::string shown = MonthNames[m1].str() + " " + std::to_string(y1);
         if (FStrip.MonthCaption().str() != shown || y2 != y1 || m2 != m1 || d1 > d2)
-            Fail("the strip wrote a range that is not one stretch of the month on show: " + start + " " + end);
+            Fail("the strip wrote a range that is not one stretch of the month on show: " + start + " " + end
+                 + " while CurrentDate is '" + FStrip.CurrentDate().str() + "'");
     }
 
     void CheckUnchanged(const std::vector<std::string>& starts, const std::vector<std::string>& ends)
