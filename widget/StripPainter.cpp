@@ -126,69 +126,67 @@ bool StripPainter::textsClearOfSelection(const StripGeometry& geometry, const St
 
 // The image takes the target's pixel ratio, resolution and layout direction, so that its
 // texts come out as they would on the target itself.
-bool StripPainter::keepStaticPart(const StripGeometry& geometry, const StripPicture& picture, const QPainter& target)
+bool StripPainter::keepPicture(const StripGeometry& geometry, const StripPicture& picture, const QPainter& target)
 {
     const QPaintDevice& device = *target.device();
     const qreal ratio = device.devicePixelRatioF();
     const QSize size = QSize(geometry.width(), geometry.height()) * ratio;
-    if (FStaticValid && FStaticSize == size && FStatic.devicePixelRatio() == ratio
-        && FStatic.logicalDpiX() == device.logicalDpiX() && FStatic.logicalDpiY() == device.logicalDpiY()
-        && FStaticDirection == target.layoutDirection() && sameStaticPart(FStaticPicture, picture))
-        return FTextsClear;
-    FStaticPicture = picture;
-    FStaticPicture.selected = {};
-    FStaticPicture.pending = {};
-    FStaticDirection = target.layoutDirection();
-    FStaticSize = size;
-    FStaticValid = true;
+    if (FKeptValid && FKeptSize == size && FKept.devicePixelRatio() == ratio
+        && FKept.logicalDpiX() == device.logicalDpiX() && FKept.logicalDpiY() == device.logicalDpiY()
+        && FKeptDirection == target.layoutDirection() && sameStaticPart(FKeptPicture, picture)) {
+        if (!FTextsClear)
+            return false;
+        if (picture.selected == FKeptPicture.selected && picture.pending == FKeptPicture.pending)
+            return true;
+        // At a fractional ratio a part of the surface scales onto other pixel edges than
+        // the whole surface does.
+        if (ratio == std::floor(ratio)) {
+            showSelection(geometry, picture);
+            return true;
+        }
+    }
+    FKeptPicture = picture;
+    FKeptDirection = target.layoutDirection();
+    FKeptSize = size;
+    FKeptValid = true;
     FTextsClear = textsClearOfSelection(geometry, picture);
     if (!FTextsClear)
         return false;
-    paintShapes(geometry, FStaticPicture);
-    FSurfaceSelected = {};
-    FSurfacePending = {};
-    if (FStatic.size() != size)
-        FStatic = QImage(size, QImage::Format_RGB32);
+    paintShapes(geometry, picture);
+    if (FKept.size() != size)
+        FKept = QImage(size, QImage::Format_RGB32);
     constexpr double inchesPerMeter = 1 / 0.0254;
-    FStatic.setDotsPerMeterX(static_cast<int>(std::lround(device.logicalDpiX() * inchesPerMeter)));
-    FStatic.setDotsPerMeterY(static_cast<int>(std::lround(device.logicalDpiY() * inchesPerMeter)));
-    FStatic.setDevicePixelRatio(ratio);
-    QPainter painter(&FStatic);
-    painter.setLayoutDirection(FStaticDirection);
+    FKept.setDotsPerMeterX(static_cast<int>(std::lround(device.logicalDpiX() * inchesPerMeter)));
+    FKept.setDotsPerMeterY(static_cast<int>(std::lround(device.logicalDpiY() * inchesPerMeter)));
+    FKept.setDevicePixelRatio(ratio);
+    QPainter painter(&FKept);
+    painter.setLayoutDirection(FKeptDirection);
     painter.drawImage(0, 0, view(FSurface));
-    paintTexts(painter, geometry, FStaticPicture);
+    paintTexts(painter, geometry, picture);
     return true;
+}
+
+// No text reaches the rows a selected day fills: there the kept image is the shapes alone.
+void StripPainter::showSelection(const StripGeometry& geometry, const StripPicture& picture)
+{
+    paintShapes(geometry, picture);
+    FKeptPicture.selected = picture.selected;
+    FKeptPicture.pending = picture.pending;
+    const int top = geometry.selectionTop();
+    const QRect rows(0, top, geometry.width(), geometry.selectionBottom() - top);
+    QPainter painter(&FKept);
+    painter.drawImage(rows, view(FSurface), rows);
 }
 
 void StripPainter::paint(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture)
 {
-    if (!keepStaticPart(geometry, picture, painter)) {
-        paintShapes(geometry, picture);
-        painter.drawImage(0, 0, view(FSurface));
-        paintTexts(painter, geometry, picture);
+    if (keepPicture(geometry, picture, painter)) {
+        painter.drawImage(0, 0, FKept);
         return;
     }
-    painter.drawImage(0, 0, FStatic);
-    if (picture.selected.Empty() && picture.pending.Empty())
-        return;
-    // The shapes drawn whole with the selected days, unless the surface holds them from the
-    // paint before; only the days' boxes are shown.
-    if (picture.selected != FSurfaceSelected || picture.pending != FSurfacePending) {
-        paintShapes(geometry, picture);
-        FSurfaceSelected = picture.selected;
-        FSurfacePending = picture.pending;
-    }
-    const QImage shapes = view(FSurface);
-    const SlotLayout& layout = geometry.slotLayout();
-    const int top = geometry.selectionTop();
-    const int height = geometry.selectionBottom() - top;
-    const auto showRun = [&](unsigned first, unsigned last) {
-        const int left = layout.Left(static_cast<int>(first) - 1);
-        const QRect box(left, top, layout.Right(static_cast<int>(last) - 1) - left, height);
-        painter.drawImage(box, shapes, box);
-    };
-    picture.selected.ForEachRun(showRun);
-    picture.pending.ForEachRun(showRun);
+    paintShapes(geometry, picture);
+    painter.drawImage(0, 0, view(FSurface));
+    paintTexts(painter, geometry, picture);
 }
 
 }  // namespace calstrip

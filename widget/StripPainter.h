@@ -5,9 +5,9 @@
 // Qt, and its texts with Qt over them, so that any script shows in the widget's font. What
 // to show is one value, resolved from the widget's state, palette, font and locale.
 //
-// All but the selected days (frame, caption, labels and ticks) is kept as an image between
-// paints and made again only when what it shows changes; a paint shows that image and
-// draws the runs of selected days over it.
+// The strip is kept as an image between paints, and a paint shows that image: the image is
+// made again when the frame, caption, labels or ticks change, and only its selection band
+// is drawn again when only the selected days change.
 
 #include <QColor>
 #include <QFont>
@@ -72,24 +72,22 @@ public:
 private:
     void paintShapes(const StripGeometry& geometry, const StripPicture& picture);
     void paintTexts(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture);
-    // Makes the kept image again unless it shows picture's all but the selected days as
-    // target would show them; false when there is no image to keep, as the texts reach
-    // into the selection band.
-    bool keepStaticPart(const StripGeometry& geometry, const StripPicture& picture, const QPainter& target);
+    // Brings the kept image up to picture as target would show it: only the selection
+    // band's rows again where only the selected days changed, all of it where more did.
+    // False when there is no image to keep, as the texts reach into the selection band.
+    bool keepPicture(const StripGeometry& geometry, const StripPicture& picture, const QPainter& target);
+    void showSelection(const StripGeometry& geometry, const StripPicture& picture);
     // The rows of the selection band a selected day fills are clear of every text.
     static bool textsClearOfSelection(const StripGeometry& geometry, const StripPicture& picture);
 
     TSurface FSurface;
     TCanvas FCanvas;
-    // The days the surface shows selected, over the shapes of FStaticPicture.
-    DayMask FSurfaceSelected;
-    DayMask FSurfacePending;
-    QImage FStatic;
-    StripPicture FStaticPicture;  // what FStatic shows; its day masks stay empty
-    QSize FStaticSize;  // in device pixels
-    Qt::LayoutDirection FStaticDirection = Qt::LeftToRight;
-    bool FStaticValid = false;  // the members above hold the last picture painted
-    bool FTextsClear = false;  // and FStatic shows it
+    QImage FKept;
+    StripPicture FKeptPicture;  // what FKept shows
+    QSize FKeptSize;  // in device pixels
+    Qt::LayoutDirection FKeptDirection = Qt::LeftToRight;
+    bool FKeptValid = false;  // the members above hold the last picture painted
+    bool FTextsClear = false;  // and FKept shows it
 };
 
 }  // namespace calstrip
