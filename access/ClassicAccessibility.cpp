@@ -24,13 +24,7 @@ QAccessibleInterface* ClassicStripFactory(const QString&, QObject* object)
 
 }  // namespace
 
-void InstallClassicAccessibility()
-{
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    QAccessible::installFactory(ClassicStripFactory);
-}
+// Qt keeps a factory once however often it is given.
+void InstallClassicAccessibility() { QAccessible::installFactory(ClassicStripFactory); }
 
 }  // namespace calstrip::access
