@@ -1,6 +1,31 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/SurfaceHost.h"
 
+#include <algorithm>
+
+namespace {
+
+bool IsEmpty(const TRect& box) { return box.Right <= box.Left || box.Bottom <= box.Top; }
+
+// The smallest box that holds both; an empty one adds nothing.
+TRect Union(const TRect& a, const TRect& b)
+{
+    if (IsEmpty(a))
+        return b;
+    if (IsEmpty(b))
+        return a;
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+
+TRect Intersection(const TRect& a, const TRect& b)
+{
+    TRect box{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+              std::min(a.Bottom, b.Bottom)};
+    return IsEmpty(box) ? TRect{} : box;
+}
+
+}  // namespace
+
 TSurfaceHost::TSurfaceHost(TGraphicControl& control, ErrorHandler onError)
     : FControl(&control)
     , FOnError(std::move(onError))
@@ -32,6 +57,8 @@ void TSurfaceHost::Paint()
         return;
     ++FPaints;
     FPainting = true;
+    FChanged = {0, 0, FSurface.Width(), FSurface.Height()};
+    FDrawingReported = true;
     try {
         FControl->PerformPaint();
     } catch (...) {
@@ -59,6 +86,9 @@ template <typename Delivery> void TSurfaceHost::Deliver(Delivery delivery)
     // A handler may free what holds this host, and the host with it: the error handling
     // must not be reached through it afterwards.
     ErrorHandler onError = FOnError;
+    // Only what happens before the handler returns is noted: the host may be gone after.
+    FChanged = {};
+    FDrawingReported = false;
     try {
         delivery(*FControl);
     } catch (...) {
@@ -66,6 +96,11 @@ template <typename Delivery> void TSurfaceHost::Deliver(Delivery delivery)
             throw;
         onError(std::current_exception());
     }
+}
+
+TRect TSurfaceHost::Changed() const
+{
+    return FDrawingReported ? FChanged : TRect{0, 0, FSurface.Width(), FSurface.Height()};
 }
 
 bool TSurfaceHost::Press(TMouseButton button, TShiftState shift, std::int16_t x, std::int16_t y)
@@ -115,6 +150,12 @@ void TSurfaceHost::RepaintControl(TControl&)
 }
 
 void TSurfaceHost::ControlResized(TControl& control) { FSurface.Resize(control.Width(), control.Height()); }
+
+void TSurfaceHost::ControlDrew(TControl&, const TRect& box)
+{
+    FDrawingReported = true;
+    FChanged = Union(FChanged, Intersection(box, {0, 0, FSurface.Width(), FSurface.Height()}));
+}
 
 void TSurfaceHost::ControlDestroyed(TControl&)
 {
