@@ -13,7 +13,7 @@ year_month_day SameDayIn(year_month month, day d) { return month / std::min(d, (
 
 }  // namespace
 
-std::optional<year_month_day> MoveDay(year_month_day from, DayMove move, year_month first, year_month last)
+std::optional<year_month_day> MoveDay(year_month_day from, DayMove move, year_month_day first, year_month_day last)
 {
     const year_month month = from.year() / from.month();
     year_month_day to = from;
@@ -43,10 +43,12 @@ std::optional<year_month_day> MoveDay(year_month_day from, DayMove move, year_mo
         to = SameDayIn(month + years{1}, from.day());
         break;
     }
-    const year_month reached = to.year() / to.month();
-    if (reached < first || last < reached)
+    if (first <= to && to <= last)
+        return to;
+    const year_month_day stop = to < first ? first : last;
+    if (stop == from)
         return std::nullopt;
-    return to;
+    return stop;
 }
 
 }  // namespace calstrip

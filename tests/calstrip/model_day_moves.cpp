@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The keyboard's moves of a focus day: within a month, across a month end or a year end,
-// clipped to a shorter month, and refused at the months that bound the strip.
+// clipped to a shorter month, stopped at the bounds and refused on them.
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,9 @@ struct MoveCase {
     std::optional<year_month_day> to;
 };
 
-// The strip may show July to December 1996.
-constexpr year_month First = year(1996) / July;
-constexpr year_month Last = year(1996) / December;
+// The strip's bounds: 1 July to 20 December 1996.
+constexpr year_month_day First = year(1996) / July / 1;
+constexpr year_month_day Last = year(1996) / December / 20;
 
 class DayMoves : public ::testing::TestWithParam<MoveCase> { };
 
@@ -36,17 +36,21 @@ const MoveCase moveCases[] = {
     {"PreviousDay", year(1996) / 7 / 3, DayMove::PreviousDay, year(1996) / 7 / 2},
     {"NextDayCrossesTheMonthEnd", year(1996) / 7 / 31, DayMove::NextDay, year(1996) / 8 / 1},
     {"PreviousDayCrossesBack", year(1996) / 8 / 1, DayMove::PreviousDay, year(1996) / 7 / 31},
-    {"PreviousDayStopsAtTheFirstMonth", year(1996) / 7 / 1, DayMove::PreviousDay, std::nullopt},
-    {"NextDayStopsAtTheLastMonth", year(1996) / 12 / 31, DayMove::NextDay, std::nullopt},
+    {"PreviousDayIsRefusedOnTheFirstDay", year(1996) / 7 / 1, DayMove::PreviousDay, std::nullopt},
+    {"NextDayIsRefusedOnTheLastDay", year(1996) / 12 / 20, DayMove::NextDay, std::nullopt},
+    {"LastDayStopsAtTheBound", year(1996) / 12 / 3, DayMove::LastDay, year(1996) / 12 / 20},
+    {"LastDayOnTheBoundStaysThere", year(1996) / 12 / 20, DayMove::LastDay, std::nullopt},
     {"FirstDay", year(1996) / 9 / 17, DayMove::FirstDay, year(1996) / 9 / 1},
     {"LastDay", year(1996) / 9 / 17, DayMove::LastDay, year(1996) / 9 / 30},
     {"NextMonthKeepsTheDay", year(1996) / 7 / 3, DayMove::NextMonth, year(1996) / 8 / 3},
     {"NextMonthClipsToItsLength", year(1996) / 8 / 31, DayMove::NextMonth, year(1996) / 9 / 30},
     {"PreviousMonthClipsToItsLength", year(1996) / 10 / 31, DayMove::PreviousMonth, year(1996) / 9 / 30},
-    {"PreviousMonthStopsAtTheFirstMonth", year(1996) / 7 / 20, DayMove::PreviousMonth, std::nullopt},
-    {"NextMonthStopsAtTheLastMonth", year(1996) / 12 / 2, DayMove::NextMonth, std::nullopt},
-    {"NextYearStopsAtTheLastMonth", year(1996) / 7 / 3, DayMove::NextYear, std::nullopt},
-    {"PreviousYearStopsAtTheFirstMonth", year(1996) / 12 / 3, DayMove::PreviousYear, std::nullopt},
+    {"PreviousMonthStopsAtTheFirstDay", year(1996) / 7 / 20, DayMove::PreviousMonth, year(1996) / 7 / 1},
+    {"PreviousMonthIsRefusedOnTheFirstDay", year(1996) / 7 / 1, DayMove::PreviousMonth, std::nullopt},
+    {"NextMonthStopsAtTheLastDay", year(1996) / 11 / 25, DayMove::NextMonth, year(1996) / 12 / 20},
+    {"NextMonthIsRefusedOnTheLastDay", year(1996) / 12 / 20, DayMove::NextMonth, std::nullopt},
+    {"NextYearStopsAtTheLastDay", year(1996) / 7 / 3, DayMove::NextYear, year(1996) / 12 / 20},
+    {"PreviousYearStopsAtTheFirstDay", year(1996) / 12 / 3, DayMove::PreviousYear, year(1996) / 7 / 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(WithinBounds, DayMoves, ::testing::ValuesIn(moveCases),
@@ -64,7 +68,7 @@ class YearMoves : public ::testing::TestWithParam<YearCase> { };
 // Bounds far apart: the years 100 to 9999.
 TEST_P(YearMoves, CrossYearEnds)
 {
-    EXPECT_EQ(calstrip::MoveDay(GetParam().from, GetParam().move, year(100) / January, year(9999) / December),
+    EXPECT_EQ(calstrip::MoveDay(GetParam().from, GetParam().move, year(100) / 1 / 1, year(9999) / 12 / 31),
               GetParam().to);
 }
 
