@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "access/ClassicAccessibility.h"
+#include "access/classic/ClassicAccessibility.h"
 #include "demo/Unit1.h"
 
 int main(int argc, char* argv[])

@@ -7,7 +7,7 @@
 
 #include <QAccessible>
 
-#include "access/ClassicAccessibility.h"
+#include "access/classic/ClassicAccessibility.h"
 #include "tests/demo/DemoFixture.h"
 
 namespace {

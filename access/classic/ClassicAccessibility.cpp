@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "access/ClassicAccessibility.h"
+#include "access/classic/ClassicAccessibility.h"
 
 #include <memory>
 
