@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Draws the strip: what to show is one value, resolved from the widget's state, palette,
+// font and locale, so that drawing reads nothing else.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <array>
+
+#include "calstrip/model/DayMask.h"
+
+class QPainter;
+
+namespace calstrip {
+
+class StripGeometry;
+
+struct StripColors {
+    QColor background;
+    QColor caption;
+    QColor captionText;
+    QColor line;
+    QColor day;
+    QColor weekday;
+    QColor weekend;
+    QColor selection;
+    QColor shadow;  // the frame's dark edges
+    QColor light;  // the frame's light edges
+    QColor arrow;
+    QColor disabledArrow;
+};
+
+struct DayLabel {
+    QString weekday;  // the two-letter name
+    bool weekend = false;
+    QColor numberColor;  // invalid: the strip's day colour
+    bool bold = false;
+};
+
+struct StripPicture {
+    StripColors colors;
+    QFont font;
+    QFont captionFont;
+    QString caption;  // the month and year
+    int dayCount = 0;
+    std::array<DayLabel, 31> days;  // days[d - 1] for day d
+    DayMask selected;
+    DayMask pending;  // the range being dragged
+    bool previousEnabled = true;
+    bool nextEnabled = true;
+};
+
+void paintStrip(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture);
+
+}  // namespace calstrip
