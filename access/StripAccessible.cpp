@@ -13,7 +13,8 @@ namespace calstrip::access {
 namespace {
 
 // Looks at the strip once after any number of paints: every change a user can see
-// repaints the strip, and a screen reader hears it then.
+// repaints the strip, and a screen reader hears it then. Tells the focused day when the
+// strip takes the focus.
 class PaintWatcher : public QObject {
 public:
     explicit PaintWatcher(StripAccessible& table)
@@ -30,6 +31,9 @@ public:
                 FTable.ReportChanges();
             });
         }
+        // After Qt has told of the widget's focus, the day within it that has the focus.
+        if (event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, this, [this] { FTable.ReportFocus(); });
         return false;
     }
 
@@ -92,6 +96,12 @@ void StripAccessible::ReportChanges()
     }
     if (changes.focusMoved && HasFocus())
         Send(Cell(*changes.focusMoved), QAccessible::Focus);
+}
+
+void StripAccessible::ReportFocus()
+{
+    if (QAccessibleInterface* focused = focusChild())
+        Send(focused, QAccessible::Focus);
 }
 
 QAccessibleInterface* StripAccessible::Cell(int index) const { return child(ArrowCount + index); }

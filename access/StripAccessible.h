@@ -7,8 +7,9 @@
 //
 // Events follow the strip's paints: after a paint it looks at the strip again and reports
 // a new month as a name change and a reset of the table, each day whose selected state
-// changed as a selection add or remove on its cell, a focus day that moved as a focus
-// event, and an arrow that became usable or unusable as a state change.
+// changed as a selection add or remove on its cell, a focus day that moved (or the strip
+// taking the focus) as a focus event, and an arrow that became usable or unusable as a
+// state change.
 
 #include <QAccessibleWidget>
 #include <QHash>
@@ -33,6 +34,8 @@ public:
     QRect ScreenRect(Box box) const;
     // Looks at the strip and reports what changed since the last look.
     void ReportChanges();
+    // Reports the focused cell as the focus, while the strip has the keyboard focus.
+    void ReportFocus();
     // The child that shows cell index.
     QAccessibleInterface* Cell(int index) const;
 

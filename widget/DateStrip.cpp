@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include <calstrip/DateStrip.h>
 
+#include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "DateStripAccess.h"
 #include "DateStripPrivate.h"
 
 namespace calstrip {
@@ -15,6 +17,8 @@ DateStrip::DateStrip(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<DateStripPrivate>(this))
 {
+    // Qt keeps a factory once however often it is given.
+    QAccessible::installFactory(dateStripAccessible);
     setFocusPolicy(Qt::WheelFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -256,19 +260,8 @@ void DateStrip::wheelEvent(QWheelEvent* event)
 
 void DateStrip::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_PageUp:
-        showPreviousMonth();
-        break;
-    case Qt::Key_PageDown:
-        showNextMonth();
-        break;
-    case Qt::Key_Home:
-        showToday();
-        break;
-    default:
+    if (!d->keyPress(event->key(), event->modifiers()))
         QWidget::keyPressEvent(event);
-    }
 }
 
 }  // namespace calstrip

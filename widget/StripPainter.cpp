@@ -2,6 +2,7 @@
 #include "StripPainter.h"
 
 #include <QPainter>
+#include <QPen>
 #include <QPolygon>
 
 #include "StripGeometry.h"
@@ -91,6 +92,22 @@ void paintDays(QPainter& painter, const StripGeometry& geometry, const StripPict
     }
 }
 
+// Today framed in its colour, a shape that does not rest on colour alone, and the focus day
+// with a dotted focus frame inside that.
+void paintMarks(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture)
+{
+    if (picture.today > 0 && picture.today <= picture.dayCount) {
+        painter.setPen(QPen(picture.colors.today, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(geometry.daySlot(picture.today).adjusted(2, 1, -1, 0));
+    }
+    if (picture.focusDay > 0 && picture.focusDay <= picture.dayCount) {
+        painter.setPen(QPen(picture.colors.focus, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(geometry.daySlot(picture.focusDay).adjusted(3, 2, -3, -2));
+    }
+}
+
 // The selected and the pending days as one box per run, the slot boundaries as ticks over
 // them, and the line between the day and the selection band.
 void paintSelection(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture)
@@ -125,6 +142,7 @@ void paintStrip(QPainter& painter, const StripGeometry& geometry, const StripPic
 {
     painter.fillRect(geometry.bounds(), picture.colors.background);
     paintDays(painter, geometry, picture);
+    paintMarks(painter, geometry, picture);
     paintSelection(painter, geometry, picture);
     paintCaption(painter, geometry, picture);
     paintFrame(painter, geometry.bounds(), picture.colors);

@@ -196,6 +196,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend class DateStripPrivate;
     std::unique_ptr<DateStripPrivate> d;
 };
 

@@ -102,7 +102,7 @@ TEST_F(StripTest, TheWheelStepsOneMonthANotchEarlierUpwards)
     EXPECT_EQ(page.count(), 9);
 }
 
-TEST_F(StripTest, PageKeysStepAndHomeShowsToday)
+TEST_F(StripTest, PageKeysStepTheMonth)
 {
     Strip.clearMinimumDate();
     Strip.clearMaximumDate();
@@ -111,9 +111,6 @@ TEST_F(StripTest, PageKeysStepAndHomeShowsToday)
     QTest::keyClick(&Strip, Qt::Key_PageUp);
     QTest::keyClick(&Strip, Qt::Key_PageUp);
     EXPECT_EQ(Page(Strip), std::pair(2026, 6));
-    QTest::keyClick(&Strip, Qt::Key_Home);
-    const QDate today = QDate::currentDate();
-    EXPECT_EQ(Page(Strip), std::pair(today.year(), today.month()));
 }
 
 TEST_F(StripTest, ADisabledStripTakesNoInputAndIsDrawnGreyed)
