@@ -11,7 +11,7 @@ Exits 0 when every check passes, 1 when one fails, 77 when a tool is missing."""
 
 import sys
 
-from atspi_session import SKIP, Failure, Session, missing_tools, wait_for
+from atspi_session import Session, main, wait_for
 
 
 def run(program):
@@ -69,22 +69,5 @@ def run(program):
         log.close()
 
 
-def main():
-    if len(sys.argv) != 2:
-        print("usage: atspi_project1.py PATH_TO_PROJECT1", file=sys.stderr)
-        return 2
-    missing = missing_tools()
-    if missing:
-        print(f"access: skipped, not installed: {', '.join(missing)}")
-        return SKIP
-    try:
-        run(sys.argv[1])
-    except Failure as failure:
-        print(f"access: FAILED: {failure}")
-        return 1
-    print("access: PROJECT1 read as a screen reader reads it")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(run, "PROJECT1 read as a screen reader reads it"))

@@ -8,6 +8,7 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import time
 
 SKIP = 77
@@ -121,7 +122,11 @@ class Session:
         return result.returncode == 0
 
     def xdotool(self, *arguments):
-        subprocess.run(["xdotool", *map(str, arguments)], env=self.env, check=True)
+        subprocess.run(["xdotool", *map(str, arguments)], env=self.env, check=True, timeout=10)
+
+    def xdotool_output(self, *arguments):
+        return subprocess.run(["xdotool", *map(str, arguments)], env=self.env, check=True, timeout=10,
+                              capture_output=True, text=True).stdout
 
     def close(self):
         for child in reversed(self.children):
@@ -137,3 +142,22 @@ class Session:
                 os.killpg(child.pid, signal.SIGKILL)
                 child.wait()
         self.children = []
+
+
+def main(run, what):
+    """Runs run(program) for the program named on the command line: exits 0 when every check
+    passes, 1 when one fails, 77 with one line when a tool is missing."""
+    if len(sys.argv) != 2:
+        print(f"usage: {os.path.basename(sys.argv[0])} PROGRAM", file=sys.stderr)
+        return 2
+    missing = missing_tools()
+    if missing:
+        print(f"access: skipped, not installed: {', '.join(missing)}")
+        return SKIP
+    try:
+        run(sys.argv[1])
+    except Failure as failure:
+        print(f"access: FAILED: {failure}")
+        return 1
+    print(f"access: {what}")
+    return 0
