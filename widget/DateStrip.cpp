@@ -95,6 +95,7 @@ void DateStrip::setSelectionMode(SelectionMode mode)
         return;
     d->mode = mode;
     d->anchorDay.reset();
+    d->keyAnchor.reset();
     Q_EMIT selectionModeChanged(mode);
     d->assignRanges(d->ranges);
 }
@@ -188,6 +189,7 @@ void DateStrip::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange || event->type() == QEvent::EnabledChange) {
         d->anchorDay.reset();
+        d->keyAnchor.reset();
         update();
     }
     QWidget::changeEvent(event);

@@ -12,7 +12,7 @@ access::Box boxOf(QRect rect) { return {rect.x(), rect.y(), rect.width(), rect.h
 
 }  // namespace
 
-DateStripAccess::DateStripAccess(const DateStripPrivate& strip)
+DateStripAccess::DateStripAccess(DateStripPrivate& strip)
     : FStrip(strip)
 {
 }
@@ -38,10 +38,7 @@ access::DayCell DateStripAccess::Cell(int index) const
     return cell;
 }
 
-void DateStripAccess::ToggleCell(int index)
-{
-    const_cast<DateStripPrivate&>(FStrip).toggle(FStrip.dayShown(index + 1));
-}
+void DateStripAccess::ToggleCell(int index) { FStrip.toggle(FStrip.dayShown(index + 1)); }
 
 access::Box DateStripAccess::ArrowBox(access::Arrow arrow) const
 {

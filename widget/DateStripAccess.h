@@ -18,7 +18,7 @@ class DateStripPrivate;
 
 class DateStripAccess final : public access::StripAccess {
 public:
-    explicit DateStripAccess(const DateStripPrivate& strip);
+    explicit DateStripAccess(DateStripPrivate& strip);
 
     std::string Name() const override;
     const access::DateWords& Words() const override { return access::EnglishWords(); }
@@ -32,7 +32,7 @@ public:
     void PressArrow(access::Arrow arrow) override;
 
 private:
-    const DateStripPrivate& FStrip;
+    DateStripPrivate& FStrip;
 };
 
 // The accessible interface of a DateStrip; none for any other object.
