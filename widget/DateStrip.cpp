@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "DateStripAccess.h"
 #include "DateStripPrivate.h"
@@ -32,9 +33,20 @@ int DateStrip::monthShown() const { return d->month; }
 QDate DateStrip::minimumDate() const { return d->minimum; }
 QDate DateStrip::maximumDate() const { return d->maximum; }
 
+namespace {
+
+// The days whose months the strip can show.
+const QDate Earliest(1, 1, 1);
+const QDate Latest(9999, 12, 31);
+
+}  // namespace
+
 void DateStrip::setMinimumDate(QDate date)
 {
-    if (!date.isValid() || date == d->minimum)
+    if (!date.isValid())
+        return;
+    date = std::clamp(date, Earliest, Latest);
+    if (date == d->minimum)
         return;
     d->minimum = date;
     if (d->maximum < date) {
@@ -48,7 +60,10 @@ void DateStrip::setMinimumDate(QDate date)
 
 void DateStrip::setMaximumDate(QDate date)
 {
-    if (!date.isValid() || date == d->maximum)
+    if (!date.isValid())
+        return;
+    date = std::clamp(date, Earliest, Latest);
+    if (date == d->maximum)
         return;
     d->maximum = date;
     if (d->minimum > date) {
@@ -60,8 +75,8 @@ void DateStrip::setMaximumDate(QDate date)
     d->showPage(d->year, d->month);
 }
 
-void DateStrip::clearMinimumDate() { setMinimumDate(QDate(100, 1, 1)); }
-void DateStrip::clearMaximumDate() { setMaximumDate(QDate(9999, 12, 31)); }
+void DateStrip::clearMinimumDate() { setMinimumDate(DateStripPrivate::defaultMinimum()); }
+void DateStrip::clearMaximumDate() { setMaximumDate(DateStripPrivate::defaultMaximum()); }
 
 void DateStrip::setDateRange(QDate min, QDate max)
 {
@@ -198,7 +213,7 @@ void DateStrip::changeEvent(QEvent* event)
 void DateStrip::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintStrip(painter, d->geometry(), d->picture());
+    d->painter.paint(painter, d->geometry(), d->picture());
 }
 
 void DateStrip::mousePressEvent(QMouseEvent* event)
@@ -209,9 +224,9 @@ void DateStrip::mousePressEvent(QMouseEvent* event)
     }
     const QPoint point = event->position().toPoint();
     const StripGeometry geometry = d->geometry();
-    if (geometry.previousArrow().contains(point))
+    if (geometry.onPreviousArrow(point))
         showPreviousMonth();
-    else if (geometry.nextArrow().contains(point))
+    else if (geometry.onNextArrow(point))
         showNextMonth();
     else if (const std::optional<int> day = geometry.dayAt(point))
         d->startDrag(*day);

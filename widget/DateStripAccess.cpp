@@ -8,7 +8,7 @@ namespace calstrip {
 
 namespace {
 
-access::Box boxOf(QRect rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+access::Box boxOf(const TRect& rect) { return {rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top}; }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ access::DayCell DateStripAccess::Cell(int index) const
     access::DayCell cell;
     cell.date = std::chrono::year(date.year()) / std::chrono::month(static_cast<unsigned>(date.month()))
         / std::chrono::day(static_cast<unsigned>(day));
-    cell.box = boxOf(geometry.daySlot(day).united(geometry.runBox(day, day)));
+    cell.box = boxOf(geometry.dayColumn(day));
     cell.selected = FStrip.q->isSelected(date);
     cell.focused = FStrip.focusDate() == date;
     cell.today = date == QDate::currentDate();

@@ -12,10 +12,12 @@ namespace {
 
 int monthIndex(int year, int month) { return year * 12 + month - 1; }
 
+// QDate counts 1 BC as year -1 and has no year 0; the calendar types count it as year 0.
 std::chrono::sys_days toSysDays(QDate date)
 {
     using namespace std::chrono;
-    return sys_days(year_month_day(year(date.year()), month(static_cast<unsigned>(date.month())),
+    const int astronomicalYear = date.year() < 0 ? date.year() + 1 : date.year();
+    return sys_days(year_month_day(year(astronomicalYear), month(static_cast<unsigned>(date.month())),
                                    day(static_cast<unsigned>(date.day()))));
 }
 
@@ -118,13 +120,13 @@ QColor DateStripPrivate::color(ColorRole role) const
     const QPalette& palette = q->palette();
     switch (role) {
     case Background:
-        return palette.color(QPalette::Base);
-    case Caption:
         return palette.color(QPalette::Button);
+    case Caption:
+        return palette.color(QPalette::Highlight);
     case CaptionText:
-        return palette.color(QPalette::ButtonText);
+        return palette.color(QPalette::HighlightedText);
     case Line:
-        return palette.color(QPalette::Mid);
+        return palette.color(QPalette::ButtonText);
     case Day:
     case Weekday:
         return palette.color(QPalette::Text);
@@ -137,7 +139,7 @@ QColor DateStripPrivate::color(ColorRole role) const
     return palette.color(QPalette::Highlight);
 }
 
-StripGeometry DateStripPrivate::geometry() const { return StripGeometry(q->size(), q->fontMetrics(), daysShown()); }
+StripGeometry DateStripPrivate::geometry() const { return StripGeometry(q->size(), daysShown()); }
 
 StripPicture DateStripPrivate::picture() const
 {
@@ -154,6 +156,7 @@ StripPicture DateStripPrivate::picture() const
     c.weekday = shown(Weekday);
     c.weekend = shown(Weekend);
     c.selection = shown(Selection);
+    c.tick = enabled ? palette.color(QPalette::Mid) : greyed(palette.color(QPalette::Mid), c.background);
     c.shadow = palette.color(QPalette::Dark);
     c.light = palette.color(QPalette::Light);
     c.arrow = enabled ? palette.color(QPalette::ButtonText) : palette.color(QPalette::Disabled, QPalette::ButtonText);

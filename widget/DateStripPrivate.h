@@ -25,6 +25,10 @@ public:
 
     explicit DateStripPrivate(DateStrip* owner);
 
+    // The bounds of a new strip, as Qt's calendar widget has them.
+    static QDate defaultMinimum() { return QDate(100, 1, 1); }
+    static QDate defaultMaximum() { return QDate(9999, 12, 31); }
+
     QDate firstShown() const { return QDate(year, month, 1); }
     int daysShown() const { return firstShown().daysInMonth(); }
     QDate dayShown(int day) const { return QDate(year, month, day); }
@@ -58,8 +62,8 @@ public:
     void toggle(QDate date);
 
     DateStrip* q;
-    QDate minimum{100, 1, 1};
-    QDate maximum{9999, 12, 31};
+    QDate minimum = defaultMinimum();
+    QDate maximum = defaultMaximum();
     int year = 0;
     int month = 0;
     QList<DateRange> ranges;
@@ -72,6 +76,7 @@ public:
     int wheelAngle = 0;  // eighths of a degree not yet turned into a step
     int focusDay = 1;  // in the month on show, before clamping to it and the bounds
     std::optional<QDate> keyAnchor;  // where a Shift-extended range started
+    StripPainter painter;
 
 private:
     int clampedDay(int day) const;

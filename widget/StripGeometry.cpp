@@ -8,48 +8,34 @@ namespace calstrip {
 namespace {
 
 constexpr int MonthSlots = 31;
-
-int captionHeight(const QFontMetrics& metrics) { return std::max(metrics.height() + 8, 20); }
-int dayBandHeight(const QFontMetrics& metrics) { return 2 * metrics.height() + 8; }
-int selectionBandHeight(const QFontMetrics& metrics) { return std::max(metrics.height() / 2 + 10, 12); }
-
-// A slot wide enough for the widest two-digit day number or two-letter weekday, with
-// room on either side.
-int slotWidthHint(const QFontMetrics& metrics)
-{
-    return std::max(metrics.horizontalAdvance(QStringLiteral("30")), metrics.horizontalAdvance(QStringLiteral("We")))
-        + 6;
-}
+constexpr int ArrowSide = 16;
+constexpr int FrameWidth = 2;
+// The classic strip's height, which the widget keeps while its font fits.
+constexpr int ClassicHeight = 70;
 
 }  // namespace
 
-StripGeometry::StripGeometry(QSize size, const QFontMetrics& metrics, int dayCount)
-    : FBounds(QPoint(0, 0), size)
+StripGeometry::StripGeometry(QSize size, int dayCount)
+    : FWidth(size.width())
+    , FHeight(size.height())
+    , FBands(paint::Bands::Of(size.height()))
 {
-    const QRect inside = FBounds.adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth);
-    const int captionBottom = std::min(inside.top() + captionHeight(metrics), inside.bottom() + 1);
-    FCaption = QRect(QPoint(inside.left(), inside.top()), QPoint(inside.right(), captionBottom - 1));
-
-    const int arrowSide = std::max(FCaption.height() - 6, 0);
-    const int arrowTop = FCaption.top() + (FCaption.height() - arrowSide) / 2;
-    FPreviousArrow = QRect(FCaption.left() + 4, arrowTop, arrowSide, arrowSide);
-    FNextArrow = QRect(FCaption.right() + 1 - 4 - arrowSide, arrowTop, arrowSide, arrowSide);
-
-    // The selection band keeps its own height; the day band takes what is left above it.
-    const int selectionTop
-        = std::max(captionBottom + 1, inside.bottom() + 1 - std::max(selectionBandHeight(metrics), 0));
-    const int dayTop = captionBottom + 1;  // one line between the caption and the days
-    const int dayBottom = std::max(dayTop, selectionTop - 1);
-    FDayBand = QRect(inside.left(), dayTop, inside.width(), dayBottom - dayTop);
-    FSelectionBand = QRect(inside.left(), dayBottom + 1, inside.width(), std::max(inside.bottom() - dayBottom, 0));
-    FSlots = SlotLayout::Spread(inside.left(), inside.right() + 1, dayCount);
+    // The arrows stand 6 pixels from the left edge and 4 from the right, as on the classic
+    // strip, and in the middle of a caption band taller than the classic one.
+    const int top = std::max(4, (FBands.captionBottom - ArrowSide) / 2);
+    FPreviousArrow = {6, top, 6 + ArrowSide, top + ArrowSide};
+    FNextArrow = {FWidth - 4 - ArrowSide, top, FWidth - 4, top + ArrowSide};
+    FSlots = SlotLayout::Spread(FrameWidth, FWidth - FrameWidth, dayCount);
 }
 
+// Each band is a third of the height: the day band holds two lines of text, the caption
+// band one with room above and below.
 QSize StripGeometry::sizeHint(const QFontMetrics& metrics)
 {
-    const int height
-        = 2 * FrameWidth + captionHeight(metrics) + 1 + dayBandHeight(metrics) + 1 + selectionBandHeight(metrics);
-    return QSize(2 * FrameWidth + MonthSlots * slotWidthHint(metrics), height);
+    const int slot
+        = std::max(metrics.horizontalAdvance(QStringLiteral("30")), metrics.horizontalAdvance(QStringLiteral("We")))
+        + 6;
+    return QSize(2 * FrameWidth + MonthSlots * slot, std::max(ClassicHeight, 3 * (2 * metrics.height() + 2)));
 }
 
 QSize StripGeometry::minimumSizeHint(const QFontMetrics& metrics)
@@ -60,7 +46,7 @@ QSize StripGeometry::minimumSizeHint(const QFontMetrics& metrics)
 
 std::optional<int> StripGeometry::dayAt(QPoint point) const
 {
-    if (point.y() < FDayBand.top() || point.y() > FSelectionBand.bottom())
+    if (point.y() < FBands.captionBottom || point.y() >= FHeight - 1)
         return std::nullopt;
     const std::optional<int> slot = FSlots.SlotAt(point.x());
     if (!slot)
@@ -70,25 +56,41 @@ std::optional<int> StripGeometry::dayAt(QPoint point) const
 
 int StripGeometry::nearestDay(int x) const
 {
-    if (FSlots.Count() == 0)
-        return 1;
-    if (x < FSlots.Left(0))
+    if (FSlots.Count() == 0 || x < FSlots.Left(0))
         return 1;
     if (x >= FSlots.End())
         return FSlots.Count();
     return FSlots.SlotAt(x).value_or(0) + 1;
 }
 
-QRect StripGeometry::daySlot(int day) const
+TRect StripGeometry::dayBox(int day) const
 {
-    const int left = FSlots.Left(day - 1);
-    return QRect(left, FDayBand.top(), FSlots.Right(day - 1) - left, FDayBand.height());
+    return {FSlots.Left(day - 1), FBands.captionBottom, FSlots.Right(day - 1), FBands.dayBandBottom};
 }
 
-QRect StripGeometry::runBox(int first, int last) const
+TRect StripGeometry::dayColumn(int day) const
 {
-    const int left = FSlots.Left(first - 1);
-    return QRect(left, FSelectionBand.top(), FSlots.Right(last - 1) - left, FSelectionBand.height());
+    return {FSlots.Left(day - 1), FBands.captionBottom, FSlots.Right(day - 1), FHeight};
+}
+
+QRect StripGeometry::numberBox(int day) const
+{
+    const int left = FSlots.Left(day - 1);
+    const int top = FBands.captionBottom + 1;
+    const int middle = (top + FBands.dayBandBottom) / 2;
+    return QRect(left + 1, top, FSlots.Right(day - 1) - left - 1, middle - top);
+}
+
+QRect StripGeometry::weekdayBox(int day) const
+{
+    const QRect number = numberBox(day);
+    return QRect(number.left(), number.bottom() + 1, number.width(), FBands.dayBandBottom - number.bottom() - 1);
+}
+
+QRect StripGeometry::captionBox() const
+{
+    return QRect(FPreviousArrow.Right, 2, std::max(FNextArrow.Left - FPreviousArrow.Right, 0),
+                 std::max(FBands.captionBottom - 3, 0));
 }
 
 }  // namespace calstrip

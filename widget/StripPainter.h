@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Draws the strip: what to show is one value, resolved from the widget's state, palette,
-// font and locale, so that drawing reads nothing else.
+// Draws the strip: its frame, bands, separators, arrows, selected days and ticks with the
+// strip's own drawing steps (calstrip/paint) onto a surface the painter keeps, shown through
+// Qt, and its texts with Qt over them, so that any script shows in the widget's font. What
+// to show is one value, resolved from the widget's state, palette, font and locale.
 
 #include <QColor>
 #include <QFont>
@@ -9,6 +11,8 @@
 #include <array>
 
 #include "calstrip/model/DayMask.h"
+#include "platform/vcl/Canvas.h"
+#include "platform/vcl/Surface.h"
 
 class QPainter;
 
@@ -25,6 +29,7 @@ struct StripColors {
     QColor weekday;
     QColor weekend;
     QColor selection;
+    QColor tick;
     QColor shadow;  // the frame's dark edges
     QColor light;  // the frame's light edges
     QColor arrow;
@@ -55,6 +60,16 @@ struct StripPicture {
     bool nextEnabled = true;
 };
 
-void paintStrip(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture);
+class StripPainter {
+public:
+    void paint(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture);
+
+private:
+    void paintShapes(const StripGeometry& geometry, const StripPicture& picture);
+
+    TSurface FSurface;
+    TCanvas FCanvas;
+    TFont FNoFont;  // the caption band's font: its caption is drawn by Qt
+};
 
 }  // namespace calstrip

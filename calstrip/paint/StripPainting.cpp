@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <initializer_list>
 
 namespace calstrip::paint {
 
@@ -12,6 +13,19 @@ void Line(TCanvas& canvas, int x1, int y1, int x2, int y2)
 {
     canvas.MoveTo(x1, y1);
     canvas.LineTo(x2, y2);
+}
+
+// Rectangle outlines inset from box by each of insets, in one pen.
+void Outlines(TCanvas& canvas, const TRect& box, TColor color, TPenStyle style, std::initializer_list<int> insets)
+{
+    const TPen pen = canvas.Pen;
+    const TBrush brush = canvas.Brush;
+    canvas.Pen = TPen{color, 1, style, pmCopy};
+    canvas.Brush.Style = bsClear;
+    for (const int inset : insets)
+        canvas.Rectangle(box.Left + inset, box.Top + inset, box.Right - inset, box.Bottom - inset);
+    canvas.Pen = pen;
+    canvas.Brush = brush;
 }
 
 }  // namespace
@@ -144,19 +158,26 @@ TRect FillDays(TCanvas& canvas, DayMask days, const SlotLayout& slots, int top, 
     return last;
 }
 
-void TickMarks(TCanvas& canvas, int W, int H, int S, const Colors& colors)
+namespace {
+
+// A boundary on the selection band: cleared to the face colour 3 pixels wide, then a tick.
+void Tick(TCanvas& canvas, int x, int H, const Colors& colors)
 {
     const int bandTop = H - H / 3;
-    for (int x = 2; S > 0 && x < W - 1; x += S) {
-        canvas.Pen.Mode = pmCopy;
-        canvas.Pen.Style = psSolid;
-        canvas.Pen.Color = colors.face;
-        canvas.Pen.Width = 3;
-        Line(canvas, x, bandTop + 1, x, H - 4);
-        canvas.Pen.Width = 1;
-        canvas.Pen.Color = colors.tick;
-        Line(canvas, x, bandTop, x, H - 2);
-    }
+    canvas.Pen.Mode = pmCopy;
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Color = colors.face;
+    canvas.Pen.Width = 3;
+    Line(canvas, x, bandTop + 1, x, H - 4);
+    canvas.Pen.Width = 1;
+    canvas.Pen.Color = colors.tick;
+    Line(canvas, x, bandTop, x, H - 2);
+}
+
+// The right tick and the band's left and top edges.
+void TickEdges(TCanvas& canvas, int W, int H, const Colors& colors)
+{
+    const int bandTop = H - H / 3;
     canvas.Pen.Width = 1;
     canvas.Pen.Color = colors.tick;
     Line(canvas, W - 2, bandTop, W - 2, H - 2);
@@ -165,5 +186,25 @@ void TickMarks(TCanvas& canvas, int W, int H, int S, const Colors& colors)
     canvas.Pen.Color = colors.line;
     Line(canvas, 1, bandTop, W - 2, bandTop);
 }
+
+}  // namespace
+
+void TickMarks(TCanvas& canvas, int W, int H, int S, const Colors& colors)
+{
+    for (int x = 2; S > 0 && x < W - 1; x += S)
+        Tick(canvas, x, H, colors);
+    TickEdges(canvas, W, H, colors);
+}
+
+void TickMarks(TCanvas& canvas, int W, int H, const SlotLayout& slots, const Colors& colors)
+{
+    for (int slot = 0; slot < slots.Count() && slots.Left(slot) < W - 1; ++slot)
+        Tick(canvas, slots.Left(slot), H, colors);
+    TickEdges(canvas, W, H, colors);
+}
+
+void TodayFrame(TCanvas& canvas, const TRect& box, TColor color) { Outlines(canvas, box, color, psSolid, {1, 2}); }
+
+void FocusFrame(TCanvas& canvas, const TRect& box, TColor color) { Outlines(canvas, box, color, psDot, {4}); }
 
 }  // namespace calstrip::paint

@@ -3,7 +3,9 @@
 
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QHelpEvent>
 #include <QListWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <calstrip/DateStrip.h>
 
@@ -41,6 +43,20 @@ RangesWindow::RangesWindow(QWidget* parent)
     connect(m_strip, &calstrip::DateStrip::minimumDateChanged, m_from, &QDateEdit::setDate);
     connect(m_strip, &calstrip::DateStrip::maximumDateChanged, m_to, &QDateEdit::setDate);
     connect(m_strip, &calstrip::DateStrip::selectionChanged, this, &RangesWindow::showRanges);
+    m_strip->installEventFilter(this);
+}
+
+bool RangesWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_strip || event->type() != QEvent::ToolTip)
+        return QMainWindow::eventFilter(watched, event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QDate day = m_strip->dateAt(help->pos());
+    if (day.isValid())
+        QToolTip::showText(help->globalPos(), m_strip->locale().toString(day, QLocale::LongFormat), m_strip);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 QStringList RangesWindow::rangeLines() const

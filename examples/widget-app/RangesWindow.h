@@ -21,6 +21,10 @@ public:
     // The lines of the list of ranges, as shown.
     QStringList rangeLines() const;
 
+protected:
+    // Names the day under the pointer in a tooltip.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showRanges();
 

@@ -88,14 +88,16 @@ public:
 
     /// The earliest day whose month may be shown; 0100-01-01 unless set.
     QDate minimumDate() const;
-    /// Sets the earliest bound. An invalid date is ignored; a date after maximumDate moves
-    /// maximumDate to it. The month on show moves inside the bounds; ranges are kept.
+    /// Sets the earliest bound. An invalid date is ignored, one outside 0001-01-01 ..
+    /// 9999-12-31 is taken as the nearer end; a date after maximumDate moves maximumDate to
+    /// it. The month on show moves inside the bounds; ranges are kept.
     void setMinimumDate(QDate date);
     void clearMinimumDate();
     /// The latest day whose month may be shown; 9999-12-31 unless set.
     QDate maximumDate() const;
-    /// Sets the latest bound. An invalid date is ignored; a date before minimumDate moves
-    /// minimumDate to it. The month on show moves inside the bounds; ranges are kept.
+    /// Sets the latest bound. An invalid date is ignored, one outside 0001-01-01 ..
+    /// 9999-12-31 is taken as the nearer end; a date before minimumDate moves minimumDate to
+    /// it. The month on show moves inside the bounds; ranges are kept.
     void setMaximumDate(QDate date);
     void clearMaximumDate();
     /// Sets both bounds; when max is before min the two are swapped. Invalid dates are ignored.
@@ -125,16 +127,16 @@ public:
     void setDateTextFormat(QDate date, const QTextCharFormat& format);
 
     /// The colours, each unset by default: an unset colour follows the palette.
-    QColor backgroundColor() const;  ///< the day slots' ground (QPalette::Base)
+    QColor backgroundColor() const;  ///< the strip's ground (QPalette::Button)
     void setBackgroundColor(const QColor& color);
     void resetBackgroundColor();
-    QColor captionColor() const;  ///< the caption band (QPalette::Button)
+    QColor captionColor() const;  ///< the caption band (QPalette::Highlight)
     void setCaptionColor(const QColor& color);
     void resetCaptionColor();
-    QColor captionTextColor() const;  ///< the month caption (QPalette::ButtonText)
+    QColor captionTextColor() const;  ///< the month caption (QPalette::HighlightedText)
     void setCaptionTextColor(const QColor& color);
     void resetCaptionTextColor();
-    QColor lineColor() const;  ///< slot separators and band lines (QPalette::Mid)
+    QColor lineColor() const;  ///< slot separators and band lines (QPalette::ButtonText)
     void setLineColor(const QColor& color);
     void resetLineColor();
     QColor dayColor() const;  ///< day numbers (QPalette::Text)

@@ -15,6 +15,7 @@
 
 // Readable failures: dates, texts and ranges as text.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QColor& color, std::ostream* out) { *out << color.name().toStdString(); }
 inline void PrintTo(QDate date, std::ostream* out) { *out << date.toString(Qt::ISODate).toStdString(); }
 namespace calstrip {
 inline void PrintTo(const DateRange& range, std::ostream* out)
@@ -29,7 +30,7 @@ protected:
     {
         Strip.setDateRange(QDate(2026, 1, 1), QDate(2026, 12, 31));
         Strip.setCurrentPage(2026, 7);
-        Strip.resize(624, 70);
+        Strip.resize(624, Strip.sizeHint().height());
         Strip.show();
     }
 
@@ -80,9 +81,9 @@ protected:
     }
 
     // The colour in the middle of day's slot low in the selection band.
-    QColor SelectionPixel(const QImage& image, int day) const
+    QRgb SelectionPixel(const QImage& image, int day) const
     {
-        return image.pixelColor(DayPoint(day).x(), Strip.height() - 6);
+        return image.pixel(DayPoint(day).x(), Strip.height() - 6);
     }
 
     static QDate July(int day) { return QDate(2026, 7, day); }

@@ -243,7 +243,7 @@ TEST_F(Keyboard, TheFocusDayIsMarkedOnlyWhileTheStripHasTheKeyboardFocus)
             ASSERT_EQ(focused.pixel(x, y), unfocused.pixel(x, y)) << x << "," << y;
 }
 
-// Today's slot carries a frame in the palette's highlight colour.
+// Today's slot in the day band carries a frame in the palette's highlight colour.
 TEST_F(Keyboard, TodayIsFramedInTheHighlightColour)
 {
     Strip.clearMinimumDate();
@@ -254,10 +254,11 @@ TEST_F(Keyboard, TodayIsFramedInTheHighlightColour)
     const QColor highlight = Strip.palette().color(QPalette::Highlight);
     const auto columns = Columns(today);
     ASSERT_TRUE(columns);
+    // In the day band, the middle third of the height.
     const auto count = [&](int first, int last) {
         int pixels = 0;
         for (int x = first; x <= last; ++x)
-            for (int y = 0; y < Strip.height(); ++y)
+            for (int y = Strip.height() / 3; y < Strip.height() - Strip.height() / 3; ++y)
                 pixels += image.pixelColor(x, y) == highlight;
         return pixels;
     };

@@ -86,3 +86,41 @@ TEST_F(StripTest, InALayoutItTakesTheWidthAndItsHintedHeight)
     const QDate last = strip->dateAt(QPoint(strip->width() - 3, strip->height() / 2));
     EXPECT_EQ(last, QDate(strip->yearShown(), strip->monthShown(), 1).addMonths(1).addDays(-1));
 }
+
+TEST_F(StripTest, TicksStandAtEverySlotBoundaryOfASpreadRow)
+{
+    Strip.resize(437, Strip.height());  // 433 columns for 31 slots: 30 of them spread
+    const QImage image = Strip.grab().toImage();
+    const QRgb tick = Strip.palette().color(QPalette::Mid).rgb();
+    const QRgb ground = Strip.backgroundColor().rgb();
+    const int y = Strip.height() - 6;
+    for (int day = 2; day <= 31; ++day) {
+        const int boundary = Columns(July(day))->first;
+        EXPECT_EQ(image.pixel(boundary, y), tick) << "day " << day;
+        EXPECT_EQ(image.pixel(boundary + 1, y), ground) << "day " << day;
+        EXPECT_EQ(image.pixel(boundary + 2, y), ground) << "day " << day;
+    }
+}
+
+TEST_F(StripTest, PaintsAndHitTestsAtSizesTooSmallForItsSlots)
+{
+    Strip.setSelectedRanges({{July(1), July(31)}});
+    const QSize sizes[] = {{0, 0}, {1, 1}, {3, 70}, {20, 70}, {35, 70}, {624, 2}, {624, 9}, {40000, 20}};
+    for (const QSize size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        Strip.setMinimumSize(0, 0);
+        Strip.resize(size);
+        const QImage image = Strip.grab().toImage();
+        EXPECT_EQ(image.size(), Strip.size());
+        // Whatever is hit is a day of the month on show, in order along the row.
+        int last = 0;
+        for (int x = -2; x < std::min(Strip.width(), 1000) + 2; ++x) {
+            const QDate day = Strip.dateAt(QPoint(x, Strip.height() / 2));
+            if (!day.isValid())
+                continue;
+            EXPECT_EQ(day.month(), 7);
+            EXPECT_GE(day.day(), last);
+            last = day.day();
+        }
+    }
+}

@@ -102,7 +102,7 @@ TEST_F(StripTest, TheWheelStepsOneMonthANotchEarlierUpwards)
     EXPECT_EQ(page.count(), 9);
 }
 
-TEST_F(StripTest, PageKeysStepTheMonth)
+TEST_F(StripTest, PageKeysStepTheMonthAndShowTodayGoesBackToIt)
 {
     Strip.clearMinimumDate();
     Strip.clearMaximumDate();
@@ -111,6 +111,9 @@ TEST_F(StripTest, PageKeysStepTheMonth)
     QTest::keyClick(&Strip, Qt::Key_PageUp);
     QTest::keyClick(&Strip, Qt::Key_PageUp);
     EXPECT_EQ(Page(Strip), std::pair(2026, 6));
+    Strip.showToday();
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(Page(Strip), std::pair(today.year(), today.month()));
 }
 
 TEST_F(StripTest, ADisabledStripTakesNoInputAndIsDrawnGreyed)

@@ -22,10 +22,10 @@ QMetaProperty Property(const char* name)
 
 TEST_F(StripTest, EveryColourIsUnsetUntilSetAndResetsToThePalette)
 {
-    const std::pair<const char*, QPalette::ColorRole> colours[] = {{"backgroundColor", QPalette::Base},
-                                                                   {"captionColor", QPalette::Button},
-                                                                   {"captionTextColor", QPalette::ButtonText},
-                                                                   {"lineColor", QPalette::Mid},
+    const std::pair<const char*, QPalette::ColorRole> colours[] = {{"backgroundColor", QPalette::Button},
+                                                                   {"captionColor", QPalette::Highlight},
+                                                                   {"captionTextColor", QPalette::HighlightedText},
+                                                                   {"lineColor", QPalette::ButtonText},
                                                                    {"dayColor", QPalette::Text},
                                                                    {"weekdayColor", QPalette::Text},
                                                                    {"weekendColor", QPalette::Link},
@@ -101,7 +101,7 @@ TEST_F(StripTest, ADateTextFormatColoursThatDaysNumber)
         const auto columns = *Columns(July(day));
         for (int x = columns.first; x <= columns.second; ++x)
             for (int y = 0; y < Strip.height(); ++y)
-                if (image.pixelColor(x, y) == red)
+                if (image.pixel(x, y) == red.rgb())
                     return true;
         return false;
     };

@@ -78,6 +78,26 @@ TEST_F(StripTest, BoundsOutOfOrderMoveTheOtherBound)
     EXPECT_EQ(Strip.maximumDate(), QDate(9999, 12, 31));
 }
 
+TEST_F(StripTest, BoundsBeyondTheCalendarsEndsAreTakenAsTheEnds)
+{
+    Strip.setDateRange(QDate(-300, 5, 1), QDate(12000, 1, 1));
+    EXPECT_EQ(Strip.minimumDate(), QDate(1, 1, 1));
+    EXPECT_EQ(Strip.maximumDate(), QDate(9999, 12, 31));
+    Strip.setCurrentPage(-20, 3);
+    EXPECT_EQ(std::pair(Strip.yearShown(), Strip.monthShown()), std::pair(1, 1));
+    Strip.showPreviousMonth();
+    EXPECT_EQ(std::pair(Strip.yearShown(), Strip.monthShown()), std::pair(1, 1));
+    Strip.setCurrentPage(9999, 12);
+    Strip.showNextMonth();
+    EXPECT_EQ(std::pair(Strip.yearShown(), Strip.monthShown()), std::pair(9999, 12));
+
+    // A range before year 1 is kept, and reaches no month on show.
+    Strip.setSelectedRanges({{QDate(-1, 12, 30), QDate(1, 1, 2)}});
+    Strip.setCurrentPage(1, 1);
+    EXPECT_TRUE(Strip.isSelected(QDate(1, 1, 2)));
+    EXPECT_EQ(Strip.selectedRanges().size(), 1);
+}
+
 TEST_F(StripTest, ANonsenseMonthOrModeIsIgnored)
 {
     QSignalSpy page(&Strip, &DateStrip::currentPageChanged);

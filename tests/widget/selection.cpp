@@ -148,12 +148,12 @@ TEST_F(StripTest, TheSelectionBandShowsTheRangesOfTheMonthOnShow)
     QImage image = Strip.grab().toImage();
     for (int day = 1; day <= 31; ++day) {
         const bool selected = day == 3 || day == 4 || day >= 30;
-        EXPECT_EQ(SelectionPixel(image, day) == red, selected) << "July " << day;
+        EXPECT_EQ(SelectionPixel(image, day) == red.rgb(), selected) << "July " << day;
     }
     Strip.showNextMonth();
     image = Strip.grab().toImage();
     for (int day = 1; day <= 31; ++day)
-        EXPECT_EQ(SelectionPixel(image, day) == red, day <= 2) << "August " << day;
+        EXPECT_EQ(SelectionPixel(image, day) == red.rgb(), day <= 2) << "August " << day;
 }
 
 TEST_F(StripTest, ADragInProgressIsShownAndGoesWithTheRelease)
@@ -164,10 +164,10 @@ TEST_F(StripTest, ADragInProgressIsShownAndGoesWithTheRelease)
     Send(QEvent::MouseMove, DayPoint(7), Qt::NoButton, Qt::LeftButton);
     QImage image = Strip.grab().toImage();
     for (const int day : {5, 6, 7})
-        EXPECT_NE(SelectionPixel(image, day), Strip.backgroundColor()) << day;
-    EXPECT_EQ(SelectionPixel(image, 8), Strip.backgroundColor());
+        EXPECT_NE(SelectionPixel(image, day), Strip.backgroundColor().rgb()) << day;
+    EXPECT_EQ(SelectionPixel(image, 8), Strip.backgroundColor().rgb());
     Send(QEvent::MouseButtonRelease, DayPoint(6), Qt::LeftButton, Qt::NoButton);
     image = Strip.grab().toImage();
-    EXPECT_EQ(SelectionPixel(image, 5), red);
-    EXPECT_EQ(SelectionPixel(image, 7), Strip.backgroundColor());
+    EXPECT_EQ(SelectionPixel(image, 5), red.rgb());
+    EXPECT_EQ(SelectionPixel(image, 7), Strip.backgroundColor().rgb());
 }
