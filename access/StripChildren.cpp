@@ -5,17 +5,17 @@
 
 namespace calstrip::access {
 
+QWindow* StripChild::window() const { return FTable.window(); }
+
+QAccessibleInterface* StripChild::parent() const { return &FTable; }
+
 ArrowAccessible::ArrowAccessible(StripAccessible& table, Arrow arrow)
-    : FTable(table)
+    : StripChild(table)
     , FArrow(arrow)
 {
 }
 
 bool ArrowAccessible::isValid() const { return FTable.isValid(); }
-
-QWindow* ArrowAccessible::window() const { return FTable.window(); }
-
-QAccessibleInterface* ArrowAccessible::parent() const { return &FTable; }
 
 QString ArrowAccessible::text(QAccessible::Text t) const
 {
@@ -56,16 +56,12 @@ void ArrowAccessible::doAction(const QString& actionName)
 }
 
 DayAccessible::DayAccessible(StripAccessible& table, int column)
-    : FTable(table)
+    : StripChild(table)
     , FColumn(column)
 {
 }
 
 bool DayAccessible::isValid() const { return FTable.isValid() && FColumn < FTable.Access().CellCount(); }
-
-QWindow* DayAccessible::window() const { return FTable.window(); }
-
-QAccessibleInterface* DayAccessible::parent() const { return &FTable; }
 
 DayCell DayAccessible::Day() const { return FTable.Access().Cell(FColumn); }
 

@@ -12,11 +12,14 @@ namespace calstrip::access {
 
 class StripAccessible;
 
-class ArrowAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// What both children are: leaves of the table, with no object of their own.
+class StripChild : public QAccessibleInterface {
 public:
-    ArrowAccessible(StripAccessible& table, Arrow arrow);
+    explicit StripChild(StripAccessible& table)
+        : FTable(table)
+    {
+    }
 
-    bool isValid() const override;
     QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
@@ -24,8 +27,18 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text, const QString&) override { }
+
+protected:
+    StripAccessible& FTable;
+};
+
+class ArrowAccessible : public StripChild, public QAccessibleActionInterface {
+public:
+    ArrowAccessible(StripAccessible& table, Arrow arrow);
+
+    bool isValid() const override;
+    QString text(QAccessible::Text t) const override;
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Button; }
     QAccessible::State state() const override;
@@ -36,26 +49,15 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    StripAccessible& FTable;
     Arrow FArrow;
 };
 
-class DayAccessible : public QAccessibleInterface,
-                      public QAccessibleTableCellInterface,
-                      public QAccessibleActionInterface {
+class DayAccessible : public StripChild, public QAccessibleTableCellInterface, public QAccessibleActionInterface {
 public:
     DayAccessible(StripAccessible& table, int column);
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override { }
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
@@ -77,7 +79,6 @@ public:
 private:
     DayCell Day() const;
 
-    StripAccessible& FTable;
     int FColumn;
 };
 

@@ -56,14 +56,7 @@ const MoveCase moveCases[] = {
 INSTANTIATE_TEST_SUITE_P(WithinBounds, DayMoves, ::testing::ValuesIn(moveCases),
                          [](const auto& info) { return info.param.name; });
 
-struct YearCase {
-    const char* name;
-    year_month_day from;
-    DayMove move;
-    year_month_day to;
-};
-
-class YearMoves : public ::testing::TestWithParam<YearCase> { };
+class YearMoves : public ::testing::TestWithParam<MoveCase> { };
 
 // Bounds far apart: the years 100 to 9999.
 TEST_P(YearMoves, CrossYearEnds)
@@ -72,7 +65,7 @@ TEST_P(YearMoves, CrossYearEnds)
               GetParam().to);
 }
 
-const YearCase yearCases[] = {
+const MoveCase yearCases[] = {
     {"NextDayOnNewYearsEve", year(1996) / 12 / 31, DayMove::NextDay, year(1997) / 1 / 1},
     {"PreviousDayOnNewYearsDay", year(1997) / 1 / 1, DayMove::PreviousDay, year(1996) / 12 / 31},
     {"NextMonthInDecember", year(1996) / 12 / 15, DayMove::NextMonth, year(1997) / 1 / 15},
