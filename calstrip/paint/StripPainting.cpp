@@ -205,6 +205,6 @@ void TickMarks(TCanvas& canvas, int W, int H, const SlotLayout& slots, const Col
 
 void TodayFrame(TCanvas& canvas, const TRect& box, TColor color) { Outlines(canvas, box, color, psSolid, {1, 2}); }
 
-void FocusFrame(TCanvas& canvas, const TRect& box, TColor color) { Outlines(canvas, box, color, psDot, {4}); }
+void FocusFrame(TCanvas& canvas, const TRect& box, TColor color) { Outlines(canvas, box, color, psDot, {3}); }
 
 }  // namespace calstrip::paint

@@ -52,13 +52,13 @@ TEST_F(DayMarks, TodaysFrameIsTwoPixelsWideJustInsideTheBox)
 TEST_F(DayMarks, TheFocusFrameIsDottedInsideTodaysFrame)
 {
     calstrip::paint::FocusFrame(Canvas, Box, clBlue);
-    const TRect topRow{Box.Left + 4, Box.Top + 4, Box.Right - 4, Box.Top + 5};
+    const TRect topRow{Box.Left + 3, Box.Top + 3, Box.Right - 3, Box.Top + 4};
     const int dots = CountPixels(Surface, topRow, clBlue);
     EXPECT_GT(dots, 0);
     EXPECT_LT(dots, topRow.Right - topRow.Left);
     EXPECT_EQ(CountPixels(Surface, {0, 0, 100, 50}, clBlue),
-              CountPixels(Surface, {Box.Left + 4, Box.Top + 4, Box.Right - 4, Box.Bottom - 4}, clBlue));
-    EXPECT_TRUE(AllPixels(Surface, {Box.Left + 5, Box.Top + 5, Box.Right - 5, Box.Bottom - 5}, clWhite));
+              CountPixels(Surface, {Box.Left + 3, Box.Top + 3, Box.Right - 3, Box.Bottom - 3}, clBlue));
+    EXPECT_TRUE(AllPixels(Surface, {Box.Left + 4, Box.Top + 4, Box.Right - 4, Box.Bottom - 4}, clWhite));
     ExpectCanvasAsItWas();
 }
 
