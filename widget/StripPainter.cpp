@@ -65,7 +65,7 @@ void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture
         paint::TodayFrame(FCanvas, geometry.dayBox(picture.today), toTColor(picture.colors.today));
     if (picture.focusDay >= 1 && picture.focusDay <= layout.Count())
         paint::FocusFrame(FCanvas, geometry.dayBox(picture.focusDay), toTColor(picture.colors.focus));
-    paint::CaptionBand(FCanvas, W, bands.captionBottom, colors.captionBox, FNoFont, {});
+    paint::CaptionBox(FCanvas, W, bands.captionBottom, colors.captionBox);
     FCanvas.Brush.Color = colors.face;
     paint::PaintArrowButtons(
         FCanvas, {geometry.previousArrow(), geometry.nextArrow(), picture.previousEnabled, picture.nextEnabled},

@@ -111,7 +111,11 @@ FontFace* FindFace(const std::string& family, bool bold, bool italic)
 // The process's fontconfig configuration lives to the end of the process unless a GUI toolkit
 // frees it at its own end; in a program without one, LeakSanitizer (in a sanitized build)
 // is told not to count it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// Visible from the library even where its other symbols are hidden, so LeakSanitizer finds it.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
 
 FontFace::FontFace(FT_FaceRec_* face)
     : FFace(face)
