@@ -54,7 +54,9 @@ public:
                 leastRecent = &entry;
         }
         Entry& entry = *leastRecent;
-        entry.Used = true;
+        // Found again only once its coverage is whole: a Cover that fails (no memory) leaves
+        // a coverage that must not be drawn.
+        entry.Used = false;
         entry.Points.assign(points.begin(), points.end());
         entry.PenWidth = penWidth;
         entry.Dotted = dotted;
@@ -62,6 +64,7 @@ public:
         entry.Clip = clip;
         entry.LastUse = FClock;
         entry.Coverage.Cover(points, penWidth, dotted, filled, clip);
+        entry.Used = true;
         return entry.Coverage;
     }
 

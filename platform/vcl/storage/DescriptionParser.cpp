@@ -38,6 +38,14 @@ public:
         Advance();
     }
 
+    TStoredValue ParseOneValue()
+    {
+        TStoredValue value = ParseValue("the value");
+        if (FToken.kind != TToken::End)
+            Fail(FToken.line, "end of the value expected");
+        return value;
+    }
+
     TObjectBlock ParseRoot()
     {
         TObjectBlock root = ParseObject(1);
@@ -304,3 +312,5 @@ private:
 }  // namespace
 
 TObjectBlock ParseDescription(std::string_view text) { return TParser(text).ParseRoot(); }
+
+TStoredValue ParseStoredValue(std::string_view text) { return TParser(text).ParseOneValue(); }

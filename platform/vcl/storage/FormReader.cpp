@@ -7,24 +7,13 @@
 #include "platform/vcl/storage/ClassRegistry.h"
 #include "platform/vcl/storage/DescriptionParser.h"
 #include "platform/vcl/storage/FilerErrors.h"
+#include "platform/vcl/storage/PropertyPath.h"
 
 namespace {
 
 [[noreturn]] void Fail(int line, const std::string& message)
 {
     throw EReadError("Line " + std::to_string(line) + ": " + message);
-}
-
-std::vector<std::string_view> SplitPath(std::string_view path)
-{
-    std::vector<std::string_view> parts;
-    for (size_t start = 0;;) {
-        size_t dot = path.find('.', start);
-        parts.push_back(path.substr(start, dot - start));
-        if (dot == std::string_view::npos)
-            return parts;
-        start = dot + 1;
-    }
 }
 
 class TReader {
@@ -77,16 +66,19 @@ private:
             Fail(block.Line, "unknown class " + block.ClassName);
         if (!info->Create)
             Fail(block.Line, "class " + block.ClassName + " cannot be created from a description");
+        // Room in the lists first: a list that could not grow after the component exists (no
+        // memory) would leave it out of the clean-up.
+        FCreated.push_back(nullptr);
         TComponent* component = info->Create(&FRoot);
-        FCreated.push_back(component);
+        FCreated.back() = component;
         if (!block.Name.empty()) {
             // Names resolve references among the root and its components alike.
             if (SameIdent(block.Name, FRoot.Name()))
                 Fail(block.Line, "A component named " + block.Name + " already exists");
             Name(*component, block);
+            FBoundFields.push_back(block.Name);
             if (FFields && !FFields->Bind(block.Name, component))
                 Fail(block.Line, "the field " + block.Name + " cannot hold a " + block.ClassName);
-            FBoundFields.push_back(block.Name);
         }
         try {
             component->SetParentComponent(&holder);
@@ -115,39 +107,29 @@ private:
 
     void Apply(TPersistent& object, const TClassInfo& info, const TPropertyLine& property)
     {
-        std::vector<std::string_view> parts = SplitPath(property.Name);
-        TPersistent* target = &object;
-        const TClassInfo* targetClass = &info;
-        std::string path;
-        for (size_t i = 0; i < parts.size(); ++i) {
-            if (!path.empty())
-                path += '.';
-            path += parts[i];
-            const TPropertyInfo* found = targetClass->FindProperty(parts[i]);
-            if (!found)
-                Fail(property.Line, path + ": " + targetClass->Name + " has no property " + std::string(parts[i]));
-            bool last = i + 1 == parts.size();
-            if (found->Kind == TPropertyKind::Strings) {
-                if (i + 2 != parts.size() || !SameIdent(parts[i + 1], "Strings"))
-                    Fail(property.Line, path + ": a list, stored as " + path + ".Strings");
-                ApplyLines(*target, *found, path + ".Strings", property);
-                return;
-            }
-            if (found->Kind == TPropertyKind::Object) {
-                if (last)
-                    Fail(property.Line, path + ": an object, stored as its properties such as " + path + ".Name");
-                target = found->Object(*target);
-                if (!target)
-                    Fail(property.Line, path + ": holds no object");
-                targetClass = TClassRegistry::Instance().Find(target->ClassName());
-                if (!targetClass)
-                    Fail(property.Line, path + ": class " + target->ClassName() + " is not registered");
-                continue;
-            }
-            if (!last)
-                Fail(property.Line, path + ": has no properties of its own");
-            ApplyValue(*target, *found, path, property);
+        TPropertyPath found = FindPropertyPath(object, info, property.Name);
+        const std::string& path = found.Walked;
+        switch (found.Problem) {
+        case TPropertyPath::NoSuchProperty:
+            Fail(property.Line, path + ": " + found.Class->Name + " has no property " + std::string(found.Part));
+        case TPropertyPath::NoSubProperties:
+            Fail(property.Line, path + ": has no properties of its own");
+        case TPropertyPath::HoldsNoObject:
+            Fail(property.Line, path + ": holds no object");
+        case TPropertyPath::NotRegistered:
+            Fail(property.Line, path + ": class " + found.Target->ClassName() + " is not registered");
+        case TPropertyPath::None:
+            break;
         }
+        if (found.Property->Kind == TPropertyKind::Strings) {
+            if (!SameIdent(found.Rest, "Strings"))
+                Fail(property.Line, path + ": a list, stored as " + path + ".Strings");
+            ApplyLines(*found.Target, *found.Property, path + ".Strings", property);
+            return;
+        }
+        if (found.Property->Kind == TPropertyKind::Object)
+            Fail(property.Line, path + ": an object, stored as its properties such as " + path + ".Name");
+        ApplyValue(*found.Target, *found.Property, path, property);
     }
 
     void ApplyLines(TPersistent& object, const TPropertyInfo& info, const std::string& path,
