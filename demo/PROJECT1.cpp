@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "access/classic/ClassicAccessibility.h"
 #include "demo/Unit1.h"
 
 int main(int argc, char* argv[])
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     TApplication application(argc, argv);
+    calstrip::access::InstallClassicAccessibility();
     Application->CreateForm(Form1);
     return Application->Run();
 }

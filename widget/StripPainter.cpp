@@ -44,8 +44,9 @@ QColor pendingColor(const StripColors& c)
 
 }  // namespace
 
-// The classic strip's steps in the widget's order: ground and frame, slot separators,
-// caption band, arrows, band lines, the selected days and the ticks over them.
+// The classic strip's steps in the widget's order: ground and frame, slot separators, the
+// marks of today and of the focus day, caption band, arrows, band lines, the selected days
+// and the ticks over them.
 void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture& picture)
 {
     const int W = geometry.width();
@@ -64,6 +65,10 @@ void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture
     for (int day = 1; day <= layout.Count(); ++day)
         paint::SlotSeparator(FCanvas, layout.Left(day - 1), bands, colors.line, day != 1);
     paint::SlotSeparator(FCanvas, layout.End(), bands, colors.line, true);
+    if (picture.today >= 1 && picture.today <= layout.Count())
+        paint::TodayFrame(FCanvas, geometry.dayBox(picture.today), toTColor(picture.colors.today));
+    if (picture.focusDay >= 1 && picture.focusDay <= layout.Count())
+        paint::FocusFrame(FCanvas, geometry.dayBox(picture.focusDay), toTColor(picture.colors.focus));
     paint::CaptionBox(FCanvas, W, bands.captionBottom, colors.captionBox);
     FCanvas.Brush.Color = colors.face;
     paint::PaintArrowButtons(
@@ -98,11 +103,13 @@ void StripPainter::paintTexts(QPainter& painter, const StripGeometry& geometry, 
 
 namespace {
 
+// All but the selected days alike.
 bool sameStaticPart(const StripPicture& a, const StripPicture& b)
 {
-    return a.colors == b.colors && a.font == b.font && a.captionFont == b.captionFont && a.caption == b.caption
-        && a.dayCount == b.dayCount && a.days == b.days && a.previousEnabled == b.previousEnabled
-        && a.nextEnabled == b.nextEnabled;
+    StripPicture withSelection = b;
+    withSelection.selected = a.selected;
+    withSelection.pending = a.pending;
+    return a == withSelection;
 }
 
 QImage view(const TSurface& surface)
@@ -133,14 +140,12 @@ bool StripPainter::keepPicture(const StripGeometry& geometry, const StripPicture
     const QSize size = QSize(geometry.width(), geometry.height()) * ratio;
     if (FKeptValid && FKeptSize == size && FKept.devicePixelRatio() == ratio
         && FKept.logicalDpiX() == device.logicalDpiX() && FKept.logicalDpiY() == device.logicalDpiY()
-        && FKeptDirection == target.layoutDirection() && sameStaticPart(FKeptPicture, picture)) {
-        if (!FTextsClear)
-            return false;
-        if (picture.selected == FKeptPicture.selected && picture.pending == FKeptPicture.pending)
-            return true;
+        && FKeptDirection == target.layoutDirection()) {
+        if (picture == FKeptPicture)
+            return FTextsClear;
         // At a fractional ratio a part of the surface scales onto other pixel edges than
         // the whole surface does.
-        if (ratio == std::floor(ratio)) {
+        if (FTextsClear && ratio == std::floor(ratio) && sameStaticPart(FKeptPicture, picture)) {
             showSelection(geometry, picture);
             return true;
         }
