@@ -163,6 +163,8 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
         PaintBox(*FSurface, holeLeft, holeRight, holeTop, holeBottom, *inside);
 }
 
+bool TCanvas::RectangleCoversBox() const { return Pen.Mode == pmCopy && !IsDotted(Pen) && Brush.Style == bsSolid; }
+
 void TCanvas::Polygon(std::span<const TPoint> points)
 {
     if (!FSurface)

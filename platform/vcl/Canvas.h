@@ -64,6 +64,11 @@ public:
     // centred on that frame), the inside filled with the brush. Left and right (and top and
     // bottom) may come in either order; an empty rectangle draws nothing.
     void Rectangle(int left, int top, int right, int bottom);
+    // Whether a Rectangle drawn now paints every pixel of its box with a colour of its own,
+    // so that nothing of what lay there shows: a copying pen that is not dotted and a solid
+    // brush. An inverting pen, a dotted one or a hatched or clear brush let some pixels show
+    // through or change them by what they were.
+    bool RectangleCoversBox() const;
     // A closed polygon, each edge from one point towards the next, outlined with the pen;
     // the inside (pixel centres inside by the even-odd rule) filled with the brush. Fewer than
     // two points draw nothing; the pen position stays.

@@ -286,3 +286,37 @@ TEST(CanvasClipping, DrawingWithoutASurfaceDoesNothing)
 }
 
 }  // namespace
+
+// The canvas's answer matches what a drawing does: the box's pixels after a Rectangle are
+// the same over two different backgrounds exactly when it says the rectangle covers its box.
+TEST(CanvasCoverage, RectangleCoversBoxExactlyWhenNothingBeneathShows)
+{
+    const TPenMode modes[] = {pmCopy, pmNot};
+    const PenAndBrush tools[] = {
+        {psSolid, 1, bsSolid}, {psSolid, 1, bsClear}, {psSolid, 1, bsBDiagonal}, {psDot, 1, bsSolid},
+        {psDot, 0, bsSolid},   {psDot, 3, bsSolid},   {psSolid, 4, bsSolid},     {psSolid, 0, bsClear},
+    };
+    const TRect box{3, 2, 17, 12};
+    for (TPenMode mode : modes) {
+        for (const PenAndBrush& tool : tools) {
+            TCanvas canvas;
+            canvas.Pen.Mode = mode;
+            canvas.Pen.Style = tool.PenStyle;
+            canvas.Pen.Width = tool.PenWidth;
+            canvas.Brush.Style = tool.BrushStyle;
+            canvas.Brush.Color = clRed;
+            TSurface first = NoiseSurface(24, 16, 1);
+            TSurface second = NoiseSurface(24, 16, 2);
+            for (TSurface* surface : {&first, &second}) {
+                canvas.SetSurface(surface);
+                canvas.Rectangle(box.Left, box.Top, box.Right, box.Bottom);
+            }
+            bool same = true;
+            for (int y = box.Top; y < box.Bottom && same; ++y) {
+                for (int x = box.Left; x < box.Right && same; ++x)
+                    same = first.Pixel(x, y) == second.Pixel(x, y);
+            }
+            EXPECT_EQ(canvas.RectangleCoversBox(), same) << "pen mode " << mode << ", " << Describe(tool, box);
+        }
+    }
+}
