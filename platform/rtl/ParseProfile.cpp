@@ -6,6 +6,7 @@
 
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/InputExcerpt.h"
 
 namespace {
 
@@ -145,12 +146,13 @@ RegionalSettings ParseProfile(std::string_view text, std::string& warning)
             settings.DateSeparator = separator->front();
         } else {
             AddProblem(problems,
-                       "sDate=" + std::string(*separator) + " cannot separate the numbers of a date; using '/'");
+                       "sDate=" + InputExcerpt(*separator) + " cannot separate the numbers of a date; using '/'");
         }
     }
     if (!DatesReadBack(settings)) {
         AddProblem(problems,
-                   "dates written as sShortDate=" + settings.ShortDateFormat + " do not read back; using m/d/yy");
+                   "dates written as sShortDate=" + InputExcerpt(settings.ShortDateFormat)
+                       + " do not read back; using m/d/yy");
         settings.ShortDateFormat = RegionalSettings().ShortDateFormat;
     }
     warning = problems;

@@ -2,6 +2,7 @@
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/DayNumber.h"
+#include "platform/rtl/InputExcerpt.h"
 #include "platform/rtl/RegionalSettings.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -135,10 +136,7 @@ inline std::optional<TDateTime> ReadDate(std::string_view text, const RegionalSe
 // Out of line, so that building the message costs the reading nothing.
 [[noreturn, gnu::cold, gnu::noinline]] void ThrowNotADate(std::string_view text)
 {
-    std::string message;
-    message.reserve(text.size() + 24);
-    message.append("'").append(text).append("' is not a valid date");
-    throw EConvertError(message);
+    throw EConvertError("'" + InputExcerpt(text) + "' is not a valid date");
 }
 
 }  // namespace

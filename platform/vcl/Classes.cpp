@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/rtl/InputExcerpt.h"
 #include "platform/rtl/SysUtils.h"
 
 void TPersistent::Assign(const TPersistent* Source)
@@ -80,7 +81,7 @@ void TComponent::SetName(std::string_view name)
     if (FName == name)
         return;
     if (!name.empty() && !IsValidIdent(name))
-        throw EComponentError("'" + std::string(name) + "' is not a valid component name");
+        throw EComponentError("'" + InputExcerpt(name) + "' is not a valid component name");
     if (FOwner && !name.empty()) {
         TComponent* other = FOwner->FindComponent(name);
         if (other && other != this)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/rtl/InputExcerpt.h"
 #include "platform/vcl/Classes.h"
 #include "platform/vcl/storage/FilerErrors.h"
 
@@ -22,13 +23,7 @@ bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') 
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string Quoted(std::string_view word)
-{
-    std::string quoted;
-    quoted.reserve(word.size() + 2);
-    quoted.append(1, '\'').append(word).append(1, '\'');
-    return quoted;
-}
+std::string Quoted(std::string_view word) { return "'" + InputExcerpt(word) + "'"; }
 
 class TParser {
 public:
@@ -88,11 +83,11 @@ private:
         if (AtSymbol(':')) {
             Advance();
             block.Name = std::move(first);
-            block.ClassName = ExpectIdentifier("a class name after '" + block.Name + ":'");
+            block.ClassName = ExpectIdentifier("a class name after '" + InputExcerpt(block.Name) + ":'");
         } else {
             block.ClassName = std::move(first);
         }
-        ExpectLineEnd(FLastLine, "the class name " + block.ClassName);
+        ExpectLineEnd(FLastLine, "the class name " + InputExcerpt(block.ClassName));
 
         while (!AtKeyword("end") && !AtKeyword("object")) {
             if (FToken.kind != TToken::Identifier)
@@ -118,16 +113,16 @@ private:
         while (AtSymbol('.')) {
             Advance();
             property.Name += '.';
-            property.Name += ExpectIdentifier("a name after '" + property.Name + "'");
+            property.Name += ExpectIdentifier("a name after '" + InputExcerpt(property.Name) + "'");
         }
         if (!AtSymbol('='))
-            Fail(FToken.line, "'=' expected after " + property.Name);
+            Fail(FToken.line, "'=' expected after " + InputExcerpt(property.Name));
         int equalsLine = FToken.line;
         Advance();
         if (FToken.kind == TToken::End || FToken.line != equalsLine)
-            Fail(equalsLine, "a value expected after '" + property.Name + " ='");
+            Fail(equalsLine, "a value expected after '" + InputExcerpt(property.Name) + " ='");
         property.Value = ParseValue(property.Name);
-        ExpectLineEnd(FLastLine, "the value of " + property.Name);
+        ExpectLineEnd(FLastLine, "the value of " + InputExcerpt(property.Name));
         return property;
     }
 
@@ -151,7 +146,7 @@ private:
                 return ParseLines(property);
             [[fallthrough]];
         case TToken::End:
-            Fail(FToken.line, "a value expected after '" + property + " ='");
+            Fail(FToken.line, "a value expected after '" + InputExcerpt(property) + " ='");
         }
         Advance();
         return value;
@@ -163,11 +158,11 @@ private:
         std::vector<std::string> members;
         if (!AtSymbol(']')) {
             for (;;) {
-                members.push_back(ExpectIdentifier("a member of the set " + property));
+                members.push_back(ExpectIdentifier("a member of the set " + InputExcerpt(property)));
                 if (AtSymbol(']'))
                     break;
                 if (!AtSymbol(','))
-                    Fail(FToken.line, "',' or ']' expected in the set " + property);
+                    Fail(FToken.line, "',' or ']' expected in the set " + InputExcerpt(property));
                 Advance();
             }
         }
@@ -184,7 +179,7 @@ private:
             Advance();
         }
         if (!AtSymbol(')'))
-            Fail(FToken.line, "a quoted line or ')' expected in the lines of " + property);
+            Fail(FToken.line, "a quoted line or ')' expected in the lines of " + InputExcerpt(property));
         Advance();
         return TStoredValue::OfLines(std::move(lines));
     }
