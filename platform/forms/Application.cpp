@@ -3,8 +3,6 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <cstdlib>
-#include <string_view>
 
 #include "platform/forms/ErrorBox.h"
 #include "platform/forms/Form.h"
@@ -32,20 +30,6 @@ TApplication::~TApplication()
     SetBeepHandler(std::move(FPreviousBeep));
     Application = nullptr;
     delete FToolkit;
-}
-
-bool TApplication::DisplayAvailable()
-{
-    auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    if (set("QT_QPA_PLATFORM")) {
-        std::string_view platform = std::getenv("QT_QPA_PLATFORM");
-        if (!platform.starts_with("xcb") && !platform.starts_with("wayland"))
-            return true;
-    }
-    return set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
 void TApplication::FormCreated(TForm& form)

@@ -44,10 +44,6 @@ public:
         }
     }
 
-    // Whether the toolkit can open windows: a display (DISPLAY or WAYLAND_DISPLAY), or a
-    // platform that needs none (QT_QPA_PLATFORM=offscreen, ...).
-    static bool DisplayAvailable();
-
     TForm* MainForm() const { return FMainForm; }
     // Shows the main form and dispatches messages until it is closed. Returns the program's
     // exit code: 0, or 1 when there is no main form to run (its creation failed).
