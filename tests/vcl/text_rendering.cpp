@@ -6,7 +6,6 @@
 #include <climits>
 #include <functional>
 
-#include "platform/vcl/text/CodePage.h"
 #include "platform/vcl/text/FontFace.h"
 #include "platform/vcl/text/GlyphCache.h"
 #include "tests/vcl/canvas_support.h"
@@ -267,15 +266,6 @@ TEST_F(TextRendering, TextAnywhereIsClippedToTheSurface)
 
     Canvas.TextOut(-4, -6, "Mo 12");
     EXPECT_GT(Count({0, 0, 0, 0}, false, [](std::uint32_t p) { return p == Red; }), 0) << "the visible part is drawn";
-}
-
-TEST(TextCodePage, BytesAreWindows1252Characters)
-{
-    EXPECT_EQ(CharacterOfByte('A'), U'A');
-    EXPECT_EQ(CharacterOfByte(0x80), U'\u20AC');
-    EXPECT_EQ(CharacterOfByte(0x96), U'\u2013');
-    EXPECT_EQ(CharacterOfByte(0x81), U'\u0081');
-    EXPECT_EQ(CharacterOfByte(0xE9), U'\u00E9');
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/vcl/text/CodePage.h"
+#include "platform/rtl/CodePage.h"
 
 namespace {
 
