@@ -25,6 +25,8 @@
 #include "platform/vcl/Font.h"
 #include "platform/vcl/Surface.h"
 #include "platform/vcl/Types.h"
+#include "platform/vcl/raster/Polygon.h"
+#include "platform/vcl/text/TextCache.h"
 
 enum TPenStyle { psSolid, psDot };
 enum TPenMode { pmCopy, pmNot };
@@ -82,8 +84,15 @@ public:
     // The font's cell height (ascent + descent), the same for every text.
     int TextHeight(std::string_view text) const;
 
+    // The fonts, glyphs and text cells this canvas keeps between drawings.
+    TextCache& Texts() const { return FTexts; }
+
 private:
     TSurface* FSurface = nullptr;
     TFont FFont;
     TPoint FPenPos;
+    // Kept from one drawing to the next, so that steady drawing allocates nothing and draws
+    // the same text quickly; neither is part of what the canvas draws.
+    mutable TextCache FTexts;
+    PolygonCoverage FCoverage;
 };

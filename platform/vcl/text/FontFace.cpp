@@ -36,14 +36,6 @@ struct FaceRegistry {
         if (FT_Init_FreeType(&Library) != 0)
             Library = nullptr;
     }
-    ~FaceRegistry()
-    {
-        Faces.clear();
-        if (Library)
-            FT_Done_FreeType(Library);
-        if (Config)
-            FcConfigDestroy(Config);
-    }
 
     FontFace* Open(const std::string& file, int index)
     {
@@ -68,9 +60,11 @@ struct FaceRegistry {
     std::vector<Match> Matches;
 };
 
+// Never destroyed: the sized fonts of a canvas free their FreeType sizes through the faces,
+// and a canvas may be destroyed after the end of main, after any static registry would be.
 FaceRegistry& Registry()
 {
-    static FaceRegistry registry;
+    static FaceRegistry& registry = *new FaceRegistry;
     return registry;
 }
 

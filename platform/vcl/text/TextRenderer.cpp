@@ -97,13 +97,13 @@ void DrawText(TSurface& surface, SizedFont& font, std::int64_t x, std::int64_t y
     DrawGlyphs(surface, font, x, y, text, pixel, SurfaceBox(surface));
     if (style & (fsUnderline | fsStrikeOut)) {
         std::int64_t right = x + TextAdvance(font, text);
-        PixelPaint paint{PixelPaint::Copy, pixel, false};
+        PixelPaint paint{PixelPaint::Copy, {pixel}, false};
         std::int64_t top = y + UnderlineTop(font);
         if (style & fsUnderline)
-            PaintBox(surface, x, right - 1, top, top + font.UnderlineThickness() - 1, paint);
+            PaintBox(surface, {x, top, right, top + font.UnderlineThickness()}, paint);
         top = y + StrikeoutTop(font);
         if (style & fsStrikeOut)
-            PaintBox(surface, x, right - 1, top, top + font.StrikeoutThickness() - 1, paint);
+            PaintBox(surface, {x, top, right, top + font.StrikeoutThickness()}, paint);
     }
 }
 
@@ -121,18 +121,15 @@ void DrawTextOutsideCell(TSurface& surface, SizedFont& font, std::int64_t x, std
         {all.Left, top, std::min(cell.Left, all.Right), bottom},
         {std::max(cell.Right, all.Left), top, all.Right, bottom},
     };
-    // The bands do not overlap, so each glyph can be drawn into all four in turn; only a
-    // glyph that leaves the cell has ink in them.
+    // The bands do not overlap, so each glyph can be drawn into all four in turn.
     std::int64_t baseline = y + font.Ascent();
     std::int64_t penX = x;
     for (char c : text) {
         const Glyph& glyph = font.GlyphOf(static_cast<unsigned char>(c));
         std::int64_t left = penX + glyph.Left;
         std::int64_t glyphTop = baseline - glyph.Top;
-        if (LeavesBox(glyph, left, glyphTop, cell)) {
-            for (const ClipBox& band : bands)
-                DrawGlyph(surface, glyph, left, glyphTop, pixel, band);
-        }
+        for (const ClipBox& band : bands)
+            DrawGlyph(surface, glyph, left, glyphTop, pixel, band);
         penX += glyph.Advance;
     }
 }
