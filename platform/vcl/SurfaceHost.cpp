@@ -51,7 +51,7 @@ bool TSurfaceHost::Receives(std::int16_t x, std::int16_t y) const
         return false;
     if (FCaptured)
         return true;
-    return x >= 0 && y >= 0 && x < FControl->Width() && y < FControl->Height();
+    return FControl->ClientRect().Contains(x, y);
 }
 
 template <typename Delivery> void TSurfaceHost::Deliver(Delivery delivery)
