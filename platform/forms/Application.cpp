@@ -15,7 +15,7 @@ TApplication::TApplication(int& argc, char** argv)
 {
     if (Application)
         throw Exception("There is an application already");
-    FToolkit = new QApplication(argc, argv);
+    FToolkit = std::make_unique<QApplication>(argc, argv);
     FToolkit->setQuitOnLastWindowClosed(false);
     Application = this;
     FPreviousBeep = SetBeepHandler([this](unsigned) {
@@ -29,7 +29,6 @@ TApplication::~TApplication()
     DestroyComponents();
     SetBeepHandler(std::move(FPreviousBeep));
     Application = nullptr;
-    delete FToolkit;
 }
 
 void TApplication::FormCreated(TForm& form)
@@ -75,7 +74,13 @@ void TApplication::HandleException(std::exception_ptr exception)
 
 void TApplication::ShowException(const std::string& message) { ShowErrorBox(Title(), message); }
 
-std::string TApplication::Title() const { return FromQString(QCoreApplication::applicationName()); }
+namespace {
+
+std::string ProgramTitle() { return FromQString(QCoreApplication::applicationName()); }
+
+}  // namespace
+
+std::string TApplication::Title() const { return ProgramTitle(); }
 
 void TApplication::Notification(TComponent* component)
 {
@@ -100,7 +105,7 @@ void HandleException(std::exception_ptr exception)
         if (Application)
             Application->HandleException(exception);
         else
-            ShowErrorBox(FromQString(QCoreApplication::applicationName()), ExceptionMessage(exception));
+            ShowErrorBox(ProgramTitle(), ExceptionMessage(exception));
     } catch (...) {
         // The error handling itself failed; the error must still not reach the toolkit.
         std::fprintf(stderr, "%s\n", ExceptionMessage(exception).c_str());

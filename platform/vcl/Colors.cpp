@@ -2,10 +2,10 @@
 #include "platform/vcl/Colors.h"
 
 #include <array>
-#include <cctype>
 #include <string>
 #include <string_view>
 
+#include "platform/rtl/AsciiCase.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -82,18 +82,6 @@ constexpr NamedColor NamedColors[] = {
     {clBtnHighlight, "clBtnHighlight"},
 };
 
-// Identifiers of the form storage compare without regard to ASCII case.
-bool SameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::uint32_t ColorToPixel(TColor color)
@@ -132,7 +120,7 @@ bool ColorFromName(const char* name, TColor& color)
     if (!name)
         return false;
     for (const NamedColor& named : NamedColors) {
-        if (SameName(named.Name, name)) {
+        if (SameAsciiText(named.Name, name)) {
             color = named.Color;
             return true;
         }

@@ -112,11 +112,9 @@ const std::span<const TIdentName> FontStyleNames = FontStyleTable;
 
 void RegisterVclClasses()
 {
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    RegisterComponent();
-    RegisterFont();
-    RegisterControls();
+    RegisterOnce([] {
+        RegisterComponent();
+        RegisterFont();
+        RegisterControls();
+    });
 }

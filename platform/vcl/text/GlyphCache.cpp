@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/rtl/CodePage.h"
+#include "platform/rtl/IntegerDivision.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ constexpr int DefaultPixelSize = 11;
 // units * pixelSize / unitsPerEm, rounded up: the extent of a cell in whole pixels.
 int ScaleUp(std::int64_t units, int pixelSize, int unitsPerEm)
 {
-    std::int64_t product = units * pixelSize;
-    return static_cast<int>(product >= 0 ? (product + unitsPerEm - 1) / unitsPerEm : product / unitsPerEm);
+    return static_cast<int>(CeilDivide<std::int64_t>(units * pixelSize, unitsPerEm));
 }
 
 int CellHeightAt(const FontFace& face, int pixelSize)
@@ -53,10 +53,7 @@ SizedFont::SizedFont(FontFace& face, int pixelSize, bool syntheticBold, bool syn
 
 int SizedFont::Scale(int units) const
 {
-    std::int64_t product = static_cast<std::int64_t>(units) * FPixelSize;
-    std::int64_t unitsPerEm = FFace.UnitsPerEm();
-    return static_cast<int>(product >= 0 ? (product + unitsPerEm / 2) / unitsPerEm
-                                         : (product - unitsPerEm / 2) / unitsPerEm);
+    return static_cast<int>(RoundDivide<std::int64_t>(std::int64_t{units} * FPixelSize, FFace.UnitsPerEm()));
 }
 
 void SizedFont::Rasterise(unsigned char byte)
