@@ -154,9 +154,3 @@ int TCanvas::TextWidth(std::string_view text) const
     SizedFont* font = FTexts.FontFor(FFont);
     return font ? MeasureText(*font, text) : 0;
 }
-
-int TCanvas::TextHeight(std::string_view) const
-{
-    SizedFont* font = FTexts.FontFor(FFont);
-    return font ? font->CellHeight() : 0;
-}

@@ -81,8 +81,6 @@ public:
     void TextOut(int x, int y, std::string_view text);
     // The sum of the characters' advances in whole pixels, without kerning.
     int TextWidth(std::string_view text) const;
-    // The font's cell height (ascent + descent), the same for every text.
-    int TextHeight(std::string_view text) const;
 
     // The fonts, glyphs and text cells this canvas keeps between drawings.
     TextCache& Texts() const { return FTexts; }

@@ -2,11 +2,9 @@
 #include "platform/vcl/Colors.h"
 
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "platform/rtl/AsciiCase.h"
-#include "platform/rtl/SysUtils.h"
 
 namespace {
 
@@ -34,8 +32,6 @@ constexpr std::array<std::uint32_t, SystemColorCount> ClassicScheme = {
     0xC0C0C0,  // clInactiveCaptionText
     0xFFFFFF,  // clBtnHighlight
 };
-
-std::array<std::uint32_t, SystemColorCount> Scheme = ClassicScheme;
 
 struct NamedColor {
     TColor Color;
@@ -89,22 +85,12 @@ std::uint32_t ColorToPixel(TColor color)
     if (color < 0) {
         // -(n + 1) names system colour n; an index the scheme does not have is black.
         std::int64_t index = -static_cast<std::int64_t>(color) - 1;
-        return index < SystemColorCount ? Scheme[static_cast<std::size_t>(index)] : 0;
+        return index < SystemColorCount ? ClassicScheme[static_cast<std::size_t>(index)] : 0;
     }
     // The high byte (a palette selector on the old system) is ignored: only the RGB counts.
     auto value = static_cast<std::uint32_t>(color);
     return ((value & 0xFF) << 16) | (value & 0xFF00) | ((value >> 16) & 0xFF);
 }
-
-void SetSystemColorPixel(int index, std::uint32_t pixel)
-{
-    if (index < 0 || index >= SystemColorCount)
-        throw Exception("System colour index " + std::to_string(index) + " is out of range 0 to "
-                        + std::to_string(SystemColorCount - 1));
-    Scheme[static_cast<std::size_t>(index)] = pixel & 0xFFFFFF;
-}
-
-void ResetSystemColors() { Scheme = ClassicScheme; }
 
 const char* ColorName(TColor color)
 {

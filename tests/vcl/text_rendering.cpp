@@ -87,7 +87,7 @@ TEST(TextFaces, MissingFamiliesFallBackToFontconfigsChoice)
         TCanvas canvas;
         canvas.Font().Assign(&font);
         EXPECT_GT(canvas.TextWidth("12"), 0) << '"' << name << '"';
-        EXPECT_GT(canvas.TextHeight("12"), 0) << '"' << name << '"';
+        EXPECT_GT(canvas.Texts().FontFor(canvas.Font())->CellHeight(), 0) << '"' << name << '"';
     }
 }
 
@@ -156,7 +156,7 @@ TEST_F(TextRendering, TextOutFillsTheCellWithASolidBrushAndMovesThePen)
 {
     const std::string text = "Mo 12";
     int width = Canvas.TextWidth(text);
-    int height = Canvas.TextHeight(text);
+    int height = Canvas.Texts().FontFor(Canvas.Font())->CellHeight();
     Canvas.TextOut(10, 5, text);
     EXPECT_EQ(Canvas.PenPos(), (TPoint{10 + width, 5}));
 
@@ -185,7 +185,7 @@ TEST(TextCells, SolidTextIsItsFilledCellWithTheTextOverIt)
             canvas.Font().SetStyle(font.Style);
             canvas.Font().SetColor(clMaroon);
             canvas.Brush.Color = clRed;
-            TRect cell{5, 5, 5 + canvas.TextWidth(text), 5 + canvas.TextHeight(text)};
+            TRect cell{5, 5, 5 + canvas.TextWidth(text), 5 + canvas.Texts().FontFor(canvas.Font())->CellHeight()};
 
             TSurface expected = NoiseSurface(100, 30, 9);
             canvas.SetSurface(&expected);

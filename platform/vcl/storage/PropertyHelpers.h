@@ -4,7 +4,7 @@
 //   IntegerProperty<TControl>("Left", &TControl::Left, &TControl::SetLeft)
 //   ColorProperty<TControl>("Color", &TControl::Color, &TControl::SetColor,
 //       [](const TControl& c) { return !c.ParentColor(); })
-//   EnumProperty<TControl>("Align", &TControl::Align, &TControl::SetAlign, AlignNames, DefaultValue{alNone})
+//   EnumProperty<TControl>("Align", &TControl::Align, &TControl::SetAlign, AlignTable, DefaultValue{alNone})
 // The last argument is the stored rule: StoredAlways (the default of most), StoredNever,
 // StoredNotEmpty, DefaultValue{v} (stored when the value differs) or a predicate on the
 // object. Getters and setters are anything std::invoke can call with the object: member

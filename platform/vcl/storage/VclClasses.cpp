@@ -105,11 +105,6 @@ void RegisterControls()
 
 }  // namespace
 
-const std::span<const TIdentName> CursorNames = CursorTable;
-const std::span<const TIdentName> AlignNames = AlignTable;
-const std::span<const TIdentName> DragModeNames = DragModeTable;
-const std::span<const TIdentName> FontStyleNames = FontStyleTable;
-
 void RegisterVclClasses()
 {
     RegisterOnce([] {
