@@ -53,32 +53,28 @@ def main():
             return times[numerator] / times[denominator]
         return None
 
-    def per_range(count):
-        many, one = times.get(f"RepaintWithRanges/{count}"), times.get("RepaintWithRanges/1")
-        if many is None or one is None:
-            return None
-        return (many - one) / (count - 1)
+    def per_entry(name, entries):
+        return times[name] / entries if name in times else None
 
-    low, high = per_range(1000), per_range(100000)
-    linear = high / low if low and high is not None else None
-
-    # name, measured ratio, goal: the ratio must be at least (>=) or at most (<=) a bound
+    # name, measured value, goal: at least (>=) or at most (<=) a bound, in a unit ("x" for a
+    # ratio)
     targets = [
-        ("repaint-vs-qcalendar", ratio("QCalendarWidgetRender", "Repaint"), ">=", "50"),
-        ("repaint-vs-memset", ratio("Repaint", "MemsetSurface"), "<=", "10"),
-        ("move-vs-repaint", ratio("RubberBandMove", "Repaint"), "<=", "0.05"),
-        ("strtodate-vs-strptime", ratio("StrptimeTimegm", "StrToDateText"), ">=", "4"),
-        ("ranges-10000-vs-1", ratio("RepaintWithRanges/10000", "RepaintWithRanges/1"), "<=", "100"),
-        ("ranges-linear", linear, "<=", "2"),
-        ("start-vs-bare-qt", ratio("StartToFirstPaint", "StartBareQtWindow"), "<=", "1.3"),
+        ("repaint-vs-qcalendar", ratio("QCalendarWidgetRender", "Repaint"), ">=", "50", "x"),
+        ("repaint-vs-memset", ratio("Repaint", "MemsetSurface"), "<=", "10", "x"),
+        ("move-vs-repaint", ratio("RubberBandMove", "Repaint"), "<=", "0.05", "x"),
+        ("strtodate-vs-strptime", ratio("StrptimeTimegm", "StrToDateText"), ">=", "4", "x"),
+        ("ranges-100000-off-show-vs-1", ratio("RepaintManyRangesOffShow", "RepaintOneRange"), "<=", "1.2", "x"),
+        ("ranges-100000-on-show-vs-1", ratio("RepaintManyRangesOnShow", "RepaintOneRange"), "<=", "2", "x"),
+        ("read-list-per-entry", per_entry("ReadWholeList", 100000), "<=", "50", "ns"),
+        ("start-vs-bare-qt", ratio("StartToFirstPaint", "StartBareQtWindow"), "<=", "1.3", "x"),
     ]
-    for name, measured, sense, bound in targets:
-        goal = f"{sense}{bound}x"
+    for name, measured, sense, bound, unit in targets:
+        goal = f"{sense}{bound}{unit}"
         if measured is None:
             print(f"target {name} none {goal} missed")
             continue
         met = measured >= float(bound) if sense == ">=" else measured <= float(bound)
-        print(f"target {name} {number(measured)}x {goal} {'met' if met else 'missed'}")
+        print(f"target {name} {number(measured)}{unit} {goal} {'met' if met else 'missed'}")
 
 
 if __name__ == "__main__":

@@ -3,11 +3,15 @@
 // The date strip: one month as a row of day slots under a caption band with arrow buttons,
 // over a selection band in which the ranges held in two date lists are painted.
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "calstrip/CalendarTables.h"
 #include "calstrip/DateLists.h"
+#include "calstrip/model/StoredRanges.h"
+#include "calstrip/paint/StripPainting.h"
 #include "platform/rtl/ShortString.h"
 #include "platform/vcl/ExtCtrls.h"
 
@@ -40,12 +44,14 @@ public:
     void SetLineSelectColor(TColor value);
     TFont* DateTextFont() const { return FDateTextFont; }
     void SetDateTextFont(const TFont* value);
+    // A date text over 255 characters is refused with the conversion error, as any text
+    // that is no date is by CurrentDate's writer.
     const String& CurrentDate() const { return FCurrentDate; }
-    void SetCurrentDate(const String& value);
+    void SetCurrentDate(std::string_view value);
     const String& StartDate() const { return FStartDate; }
-    void SetStartDate(const String& value);
+    void SetStartDate(std::string_view value);
     const String& EndDate() const { return FEndDate; }
-    void SetEndDate(const String& value);
+    void SetEndDate(std::string_view value);
     std::int16_t DateSlots() const { return FDateSlots; }
     void SetDateSlots(std::int16_t value);
     std::int16_t StartDay() const { return FStartDay; }
@@ -74,7 +80,7 @@ public:
     // raises EConvertError for an empty or unreadable CurrentDate.
     String SlotDateText(std::int16_t day) const;
     // The day of a text that lies in the month on show, else -1.
-    std::int16_t DateTextToSlotDay(String text) const;
+    std::int16_t DateTextToSlotDay(std::string_view text) const;
 
     // The arrow buttons' rectangles.
     TRect PrevButtonRect() const;
@@ -87,25 +93,56 @@ protected:
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
 private:
+    // What the texts and lists say, as values: read when they are written, and all again when
+    // the regional settings they were read under are replaced.
+    struct Model {
+        std::optional<std::chrono::year_month_day> shownDate;  // none: CurrentDate empty or no date
+        std::optional<std::chrono::sys_days> startBound;
+        std::optional<std::chrono::sys_days> endBound;
+        calstrip::StoredRanges ranges;
+        unsigned regionalVersion = 0;
+    };
+
     void SetColorField(TColor& field, TColor value);
-    // "July 1996" for a date text in July 1996; raises EConvertError for an unreadable text.
-    static ShortString<20> MonthCaptionOf(const String& dateText);
-    // The day of a date text that lies in the given month, else -1 (also for a text that
-    // is no date): the rule of DateTextToSlotDay with the month on show already decoded.
-    static std::int16_t DayOfTextIn(std::string_view text, std::uint16_t year, std::uint16_t month);
+    // The day or date a text names under the regional settings in force, or nullopt for a
+    // text that is no date.
+    static std::optional<std::chrono::sys_days> ReadDay(std::string_view text);
+    static std::optional<std::chrono::year_month_day> ReadDate(std::string_view text);
+    // The model, read again first when the regional settings changed since it was read.
+    const Model& Current() const;
+    void ReadAll() const;
+    void ReadEntries(const TDateList& list, int first) const;
+    // The date CurrentDate names; raises EConvertError for an empty or unreadable text.
+    std::chrono::year_month_day ShownDate() const;
+    // Shows the month of a date the strip computed itself: CurrentDate is written from it,
+    // and nothing reads that text back.
+    void ShowDate(std::chrono::sys_days date);
+    // "July 1996" for a date in July 1996.
+    static ShortString<20> CaptionOf(std::chrono::year_month_day date);
     // About's four lines: the control, its version, copyright and licence.
     void FillAboutText();
     void FreeOwnedObjects();
 
-    void PaintArrowButtons();
+    calstrip::paint::Colors Colors() const;
     void FillSelection(TRect rect);
     void PaintTickMarks();
     void PaintStoredSelections();
 
+    struct StepDays {
+        std::chrono::sys_days current;
+        std::chrono::sys_days end;
+        std::chrono::sys_days start;
+    };
+    StepDays ReadStepDays() const;
     void StepMonthBack();
     void StepMonthForward();
     void StartDrag(int x, int y);
+    // The rubber band drawn by inversion, leaving the canvas's attributes as they were.
+    void InvertBand();
     void CommitDrag(bool ctrlHeld);
+    void EraseBand();
+    TRect SnapBandToSlots(int slotWidth);
+    void RecordRange(bool ctrlHeld, const String& startText, const String& endText);
 
     TDateList* FSelectedStartDate = nullptr;
     TDateList* FSelectedEndDate = nullptr;
@@ -132,6 +169,7 @@ private:
     TRect FDragRect;
     TRect FSelRect;
     TAbout* FAbout = nullptr;
+    mutable Model FModel;
 };
 
 // Registers TCalstrip and its published properties with the form storage.

@@ -3,6 +3,10 @@
 // The strip's list classes: string lists that differ from TStringList only in their class
 // name, which the form storage records as the type of each list property.
 
+#include <functional>
+#include <string_view>
+#include <utility>
+
 #include "platform/vcl/Classes.h"
 
 class TDates : public TStringList {
@@ -20,9 +24,51 @@ public:
     const char* ClassName() const override { return "TCopyright"; }
 };
 
+// A list of date texts that tells its strip which of its entries changed, however it is
+// edited: the handler's first means the entries from first to the end are new (there may be
+// none left).
 class TDateList : public TDates {
 public:
+    using ChangeHandler = std::function<void(int first)>;
+
     const char* ClassName() const override { return "TDateList"; }
+    void SetOnChange(ChangeHandler handler) { FOnChange = std::move(handler); }
+
+    void Clear() override
+    {
+        TDates::Clear();
+        Changed(0);
+    }
+    void Add(std::string_view line) override
+    {
+        TDates::Add(line);
+        Changed(Count() - 1);
+    }
+    // One notification for the whole list, however many lines it has; also when the copy
+    // fails half-way, since the list has changed then too.
+    void Assign(const TPersistent* Source) override
+    {
+        FAssigning = true;
+        try {
+            TDates::Assign(Source);
+        } catch (...) {
+            FAssigning = false;
+            Changed(0);
+            throw;
+        }
+        FAssigning = false;
+        Changed(0);
+    }
+
+private:
+    void Changed(int first)
+    {
+        if (!FAssigning && FOnChange)
+            FOnChange(first);
+    }
+
+    ChangeHandler FOnChange;
+    bool FAssigning = false;
 };
 
 class TDayList : public TDays {

@@ -1,22 +1,33 @@
 // SPDX-License-Identifier: MIT
-// Calendar arithmetic and the date texts of the month on show.
+// Calendar arithmetic, and the strip's texts read into its model and written from it.
 
 #include <optional>
 #include <string>
 
 #include "calstrip/Calstrip.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/DayNumber.h"
 #include "platform/rtl/RegionalSettings.h"
 #include "platform/rtl/SysUtils.h"
 
-bool TCalstrip::IsLeapYear(std::uint16_t year)
+using namespace std::chrono;
+
+// A text longer than a String holds is no date: cut, it could name another one.
+std::optional<sys_days> TCalstrip::ReadDay(std::string_view text)
 {
-    if (year % 4 != 0)
-        return false;
-    if (year % 100 != 0)
-        return true;
-    return year % 400 == 0;
+    if (text.size() > String::capacity)
+        return std::nullopt;
+    const std::optional<TDateTime> value = TryStrToDate(text, Regional());
+    return value ? DayOf(*value) : std::nullopt;
 }
+
+std::optional<year_month_day> TCalstrip::ReadDate(std::string_view text)
+{
+    const std::optional<sys_days> day = ReadDay(text);
+    return day ? std::optional<year_month_day>(*day) : std::nullopt;
+}
+
+bool TCalstrip::IsLeapYear(std::uint16_t year) { return std::chrono::year{year}.is_leap(); }
 
 std::int16_t TCalstrip::DaysInMonth(std::uint16_t month, std::uint16_t year)
 {
@@ -26,39 +37,76 @@ std::int16_t TCalstrip::DaysInMonth(std::uint16_t month, std::uint16_t year)
     return days;
 }
 
+const TCalstrip::Model& TCalstrip::Current() const
+{
+    if (FModel.regionalVersion != RegionalVersion())
+        ReadAll();
+    return FModel;
+}
+
+void TCalstrip::ReadAll() const
+{
+    FModel.regionalVersion = RegionalVersion();
+    FModel.shownDate = ReadDate(FCurrentDate);
+    FModel.startBound = ReadDay(FStartDate);
+    FModel.endBound = ReadDay(FEndDate);
+    ReadEntries(*FSelectedStartDate, 0);
+    ReadEntries(*FSelectedEndDate, 0);
+}
+
+void TCalstrip::ReadEntries(const TDateList& list, int first) const
+{
+    const bool starts = &list == FSelectedStartDate;
+    std::vector<calstrip::StoredRanges::Entry> entries = starts ? FModel.ranges.Starts() : FModel.ranges.Ends();
+    entries.resize(static_cast<std::size_t>(first));
+    entries.reserve(static_cast<std::size_t>(list.Count()));
+    for (int i = first; i < list.Count(); ++i)
+        entries.push_back(ReadDay(list.Line(i)));
+    if (starts)
+        FModel.ranges.AssignStarts(std::move(entries));
+    else
+        FModel.ranges.AssignEnds(std::move(entries));
+}
+
+year_month_day TCalstrip::ShownDate() const
+{
+    const std::optional<year_month_day>& shown = Current().shownDate;
+    if (!shown)
+        ThrowNotADate(FCurrentDate);
+    return *shown;
+}
+
+void TCalstrip::ShowDate(sys_days date)
+{
+    const year_month_day shown{date};
+    FModel.shownDate = shown;
+    FCurrentDate = DateToStr(DateValueOf(date));
+    FMonthCaption = CaptionOf(shown);
+    Invalidate();
+}
+
+ShortString<20> TCalstrip::CaptionOf(year_month_day date)
+{
+    return ShortString<20>(MonthNames[static_cast<unsigned>(date.month())].str() + " "
+                           + IntToStr(static_cast<int>(date.year())));
+}
+
 String TCalstrip::SlotDateText(std::int16_t day) const
 {
     if (day == 0)
         day = 1;
-    std::uint16_t year, month, unusedDay;
-    DecodeDate(StrToDate(FCurrentDate), year, month, unusedDay);
-    return String(IntToStr(month) + "/" + IntToStr(day) + "/" + IntToStr(year));
+    const year_month_day shown = ShownDate();
+    return String(IntToStr(static_cast<unsigned>(shown.month())) + "/" + IntToStr(day) + "/"
+                  + IntToStr(static_cast<int>(shown.year())));
 }
 
-std::int16_t TCalstrip::DateTextToSlotDay(String text) const
+std::int16_t TCalstrip::DateTextToSlotDay(std::string_view text) const
 {
     if (FCurrentDate.empty())
         return -1;
-    std::uint16_t shownYear, shownMonth, unusedDay;
-    DecodeDate(StrToDate(FCurrentDate), shownYear, shownMonth, unusedDay);
-    return DayOfTextIn(text, shownYear, shownMonth);
-}
-
-std::int16_t TCalstrip::DayOfTextIn(std::string_view text, std::uint16_t year, std::uint16_t month)
-{
-    std::optional<TDateTime> date = TryStrToDate(text, Regional());
-    if (!date)
+    const year_month_day shown = ShownDate();
+    const std::optional<year_month_day> date = ReadDate(text);
+    if (!date || date->year() != shown.year() || date->month() != shown.month())
         return -1;
-    std::uint16_t textYear, textMonth, textDay;
-    DecodeDate(*date, textYear, textMonth, textDay);
-    if (textMonth == month && textYear == year)
-        return static_cast<std::int16_t>(textDay);
-    return -1;
-}
-
-ShortString<20> TCalstrip::MonthCaptionOf(const String& dateText)
-{
-    std::uint16_t year, month, day;
-    DecodeDate(StrToDate(dateText), year, month, day);
-    return ShortString<20>(MonthNames[month].str() + " " + IntToStr(year));
+    return static_cast<std::int16_t>(static_cast<unsigned>(date->day()));
 }

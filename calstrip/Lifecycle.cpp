@@ -43,11 +43,14 @@ TCalstrip::TCalstrip(TComponent* AOwner)
     // Regional settings whose short date format cannot be read back make today's text
     // unreadable: the construction fails with the conversion error and leaks nothing.
     try {
-        FMonthCaption = MonthCaptionOf(FCurrentDate);
+        ReadAll();
+        FMonthCaption = CaptionOf(ShownDate());
     } catch (...) {
         FreeOwnedObjects();
         throw;
     }
+    FSelectedStartDate->SetOnChange([this](int first) { ReadEntries(*FSelectedStartDate, first); });
+    FSelectedEndDate->SetOnChange([this](int first) { ReadEntries(*FSelectedEndDate, first); });
 
     FAbout = new TAbout;
     FillAboutText();

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Month navigation: the arrow buttons of the caption band step CurrentDate to the first day
-// of the previous or the next month, within StartDate and EndDate.
+// Month navigation: the arrow buttons of the caption band step the month on show to the
+// first day of the previous or the next month, within StartDate and EndDate.
 
 #include "calstrip/Calstrip.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/DayNumber.h"
+#include "platform/rtl/SysUtils.h"
+
+using namespace std::chrono;
 
 namespace {
 
@@ -13,27 +17,25 @@ bool PointInBox(const TRect& box, int x, int y)
     return box.Left <= x && x <= box.Right && box.Top <= y && y <= box.Bottom;
 }
 
-// A date text, or today's date for an empty one.
-TDateTime DateOrToday(const String& text) { return text.empty() ? Date() : StrToDate(text); }
-
-struct StepDates {
-    TDateTime current = 0;
-    TDateTime end = 0;
-    TDateTime start = 0;
-    std::uint16_t year = 0;
-    std::uint16_t month = 0;
-};
-
-// Both steps read all three dates, so an unreadable bound blocks either button.
-StepDates ReadStepDates(const TCalstrip& strip)
+// The day a date property names for a step: today for an empty text; an unreadable one
+// fails the step.
+sys_days StepDay(const String& text, const std::optional<sys_days>& day)
 {
-    StepDates dates;
-    dates.current = DateOrToday(strip.CurrentDate());
-    std::uint16_t day = 0;
-    DecodeDate(dates.current, dates.year, dates.month, day);
-    dates.end = DateOrToday(strip.EndDate());
-    dates.start = DateOrToday(strip.StartDate());
-    return dates;
+    if (text.empty())
+        return *DayOf(Date());
+    if (!day)
+        ThrowNotADate(text);
+    return *day;
+}
+
+// The first day of the month `offset` months from the one that holds day.
+sys_days FirstOfMonthFrom(sys_days day, months offset)
+{
+    const year_month_day date{day};
+    const year_month target = year_month{date.year(), date.month()} + offset;
+    if (target.year() < year{1} || target.year() > year{9999})
+        throw EConvertError("Invalid argument to date encode");
+    return sys_days{target / 1};
 }
 
 }  // namespace
@@ -52,30 +54,27 @@ void TCalstrip::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
     TPaintBox::MouseDown(button, shift, x, y);
 }
 
-// The bound is compared with the current date itself, not with the target month, and a
-// refused step still writes the current date's own text.
+// Both steps need all three dates, read in this order, so an unreadable bound blocks
+// either button. The bound is compared with the current date itself, not with the target
+// month, and a refused step still writes the current date's own text.
+TCalstrip::StepDays TCalstrip::ReadStepDays() const
+{
+    const Model& model = Current();
+    StepDays days;
+    days.current = StepDay(FCurrentDate, model.shownDate ? std::optional<sys_days>(*model.shownDate) : std::nullopt);
+    days.end = StepDay(FEndDate, model.endBound);
+    days.start = StepDay(FStartDate, model.startBound);
+    return days;
+}
+
 void TCalstrip::StepMonthBack()
 {
-    StepDates dates = ReadStepDates(*this);
-    std::uint16_t year = dates.year;
-    std::uint16_t month = dates.month - 1;
-    if (month == 0) {
-        month = 12;
-        --year;
-    }
-    TDateTime target = dates.start < dates.current ? EncodeDate(year, month, 1) : dates.current;
-    SetCurrentDate(DateToStr(target));
+    const StepDays days = ReadStepDays();
+    ShowDate(days.start < days.current ? FirstOfMonthFrom(days.current, months{-1}) : days.current);
 }
 
 void TCalstrip::StepMonthForward()
 {
-    StepDates dates = ReadStepDates(*this);
-    std::uint16_t year = dates.year;
-    std::uint16_t month = dates.month + 1;
-    if (month > 12) {
-        month = 1;
-        ++year;
-    }
-    TDateTime target = dates.current < dates.end ? EncodeDate(year, month, 1) : dates.current;
-    SetCurrentDate(DateToStr(target));
+    const StepDays days = ReadStepDays();
+    ShowDate(days.current < days.end ? FirstOfMonthFrom(days.current, months{1}) : days.current);
 }

@@ -3,6 +3,8 @@
 // the strip and never paints itself.
 
 #include "calstrip/Calstrip.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/DayNumber.h"
 #include "platform/vcl/Beep.h"
 
 void TCalstrip::SetColorField(TColor& field, TColor value)
@@ -56,30 +58,54 @@ void TCalstrip::SetCenterDay(bool value)
     Invalidate();
 }
 
+namespace {
+
+// A date text longer than the String that would hold it is refused, not cut into another
+// text that might name another date.
+void RefuseOverlongDate(std::string_view value)
+{
+    if (value.size() > String::capacity)
+        ThrowNotADate(value);
+}
+
+}  // namespace
+
 // A text that cannot be read leaves the previous text and caption in place, so one bad
 // text does not keep painting, navigation and selection failing after it.
-void TCalstrip::SetCurrentDate(const String& value)
+void TCalstrip::SetCurrentDate(std::string_view value)
 {
+    RefuseOverlongDate(value);
+    Current();
     if (value.empty()) {
         FCurrentDate = String();
         FMonthCaption = "Select Date";
-    } else if (!(value == FCurrentDate)) {
-        FMonthCaption = MonthCaptionOf(value);
+        FModel.shownDate.reset();
+    } else if (!(FCurrentDate == value)) {
+        const std::chrono::year_month_day shown{*DayOf(StrToDate(value))};
+        FMonthCaption = CaptionOf(shown);
+        FModel.shownDate = shown;
         FCurrentDate = value;
     }
     Invalidate();
 }
 
-// An empty bound takes a copy of CurrentDate as it stands now.
-void TCalstrip::SetStartDate(const String& value)
+// An empty bound takes a copy of CurrentDate as it stands now. A bound is read now but
+// only a step needs it, and only a step reports one that is no date.
+void TCalstrip::SetStartDate(std::string_view value)
 {
-    FStartDate = value.empty() ? FCurrentDate : value;
+    RefuseOverlongDate(value);
+    Current();
+    FStartDate = value.empty() ? FCurrentDate : String(value);
+    FModel.startBound = ReadDay(FStartDate);
     Invalidate();
 }
 
-void TCalstrip::SetEndDate(const String& value)
+void TCalstrip::SetEndDate(std::string_view value)
 {
-    FEndDate = value.empty() ? FCurrentDate : value;
+    RefuseOverlongDate(value);
+    Current();
+    FEndDate = value.empty() ? FCurrentDate : String(value);
+    FModel.endBound = ReadDay(FEndDate);
     Invalidate();
 }
 

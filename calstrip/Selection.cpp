@@ -4,9 +4,9 @@
 // range and records it in SelectedStartDate and SelectedEndDate.
 
 #include <algorithm>
+#include <chrono>
 
 #include "calstrip/Calstrip.h"
-#include "platform/rtl/DateTime.h"
 
 void TCalstrip::StartDrag(int x, int y)
 {
@@ -16,23 +16,28 @@ void TCalstrip::StartDrag(int x, int y)
         FDragging = true;
 }
 
+void TCalstrip::InvertBand()
+{
+    TCanvas& canvas = *Canvas();
+    const TPen pen = canvas.Pen;
+    const TBrushStyle brushStyle = canvas.Brush.Style;
+    canvas.Pen.Mode = pmNot;
+    canvas.Pen.Width = 1;
+    canvas.Pen.Style = psDot;
+    canvas.Brush.Style = bsBDiagonal;
+    canvas.Rectangle(FDragRect.Left, FDragRect.Top, FDragRect.Right, FDragRect.Bottom);
+    canvas.Pen = pen;
+    canvas.Brush.Style = brushStyle;
+}
+
 // The band is drawn by inversion: drawing the previous band again removes it, so a move
 // costs two rectangles and no repaint.
 void TCalstrip::MouseMove(TShiftState shift, int x, int y)
 {
     if (FDragging) {
-        TCanvas& canvas = *Canvas();
-        canvas.Pen.Mode = pmNot;
-        canvas.Pen.Width = 1;
-        canvas.Pen.Style = psDot;
-        canvas.Brush.Style = bsBDiagonal;
-        canvas.Rectangle(FDragRect.Left, FDragRect.Top, FDragRect.Right, FDragRect.Bottom);
-        FDragRect.Right = x;
-        if (FDragRect.Right < 2)
-            FDragRect.Right = 2;
-        if (FDragRect.Right > Width() - 2)
-            FDragRect.Right = Width() - 2;
-        canvas.Rectangle(FDragRect.Left, FDragRect.Top, FDragRect.Right, FDragRect.Bottom);
+        InvertBand();
+        FDragRect.Right = std::min(std::max(x, 2), Width() - 2);
+        InvertBand();
     }
     TPaintBox::MouseMove(shift, x, y);
 }
@@ -45,9 +50,9 @@ void TCalstrip::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
     TPaintBox::MouseUp(button, shift, x, y);
 }
 
-void TCalstrip::CommitDrag(bool ctrlHeld)
+// Removes the band, leaving the pen and brush ready for the solid drawing that follows.
+void TCalstrip::EraseBand()
 {
-    FDragging = false;
     TCanvas& canvas = *Canvas();
     canvas.Pen.Style = psDot;
     canvas.Pen.Mode = pmNot;
@@ -55,20 +60,15 @@ void TCalstrip::CommitDrag(bool ctrlHeld)
     canvas.Rectangle(FDragRect.Left, FDragRect.Top, FDragRect.Right, FDragRect.Bottom);
     canvas.Pen.Mode = pmCopy;
     canvas.Brush.Style = bsSolid;
+}
 
-    // A strip narrower than DateSlots has no slot width to snap to: the band is gone and
-    // nothing else changes.
-    const int slotWidth = Width() / DateSlots();
-    if (slotWidth == 0)
-        return;
-
-    if (!ctrlHeld) {
-        canvas.Brush.Color = Color();
-        canvas.FillRect({2, FDragRect.Top, Width(), FDragRect.Bottom});
-    }
-
-    // Each edge snaps to the start of the slot that holds it; the boundaries get their tick
-    // marks on the way.
+// Each edge of the band snaps to the start of the slot that holds it, and the boundaries
+// get their tick marks on the way; then the band widens by one slot, so the range runs from
+// the smaller edge to the end of the slot of the larger one, whichever way the pointer
+// moved. The range's box on the selection band.
+TRect TCalstrip::SnapBandToSlots(int slotWidth)
+{
+    TCanvas& canvas = *Canvas();
     const int h = Height();
     const int left = FDragRect.Left;
     const int right = FDragRect.Right;
@@ -82,30 +82,56 @@ void TCalstrip::CommitDrag(bool ctrlHeld)
         if (boundary <= right && right < boundary + slotWidth)
             FDragRect.Right = boundary;
     }
-
-    // Widen by one slot, so the range runs from the smaller edge to the end of the slot of
-    // the larger one, whichever way the pointer moved.
-    TRect range;
     if (FDragRect.Right > FDragRect.Left) {
         FDragRect.Right += slotWidth;
-        range = {FDragRect.Left, FDragRect.Top + 1, FDragRect.Right, FDragRect.Bottom - 1};
-    } else {
-        FDragRect.Left += slotWidth;
-        range = {FDragRect.Right, FDragRect.Top + 1, FDragRect.Left, FDragRect.Bottom - 1};
+        return {FDragRect.Left, FDragRect.Top + 1, FDragRect.Right, FDragRect.Bottom - 1};
     }
+    FDragRect.Left += slotWidth;
+    return {FDragRect.Right, FDragRect.Top + 1, FDragRect.Left, FDragRect.Bottom - 1};
+}
+
+// Without Ctrl the new range replaces every stored one; the lists change only once both
+// texts exist, so a failure before loses no earlier range.
+void TCalstrip::RecordRange(bool ctrlHeld, const String& startText, const String& endText)
+{
+    if (!ctrlHeld) {
+        SelectedStartDate()->Clear();
+        SelectedEndDate()->Clear();
+    }
+    if (!startText.empty()) {
+        SelectedStartDate()->Add(startText);
+        SelectedEndDate()->Add(endText);
+    }
+}
+
+void TCalstrip::CommitDrag(bool ctrlHeld)
+{
+    FDragging = false;
+    EraseBand();
+
+    // A strip narrower than DateSlots has no slot width to snap to: the band is gone and
+    // nothing else changes.
+    const int slotWidth = Width() / DateSlots();
+    if (slotWidth == 0)
+        return;
+
+    if (!ctrlHeld) {
+        Canvas()->Brush.Color = Color();
+        Canvas()->FillRect({2, FDragRect.Top, Width(), FDragRect.Bottom});
+    }
+    TRect range = SnapBandToSlots(slotWidth);
     int firstDay = range.Left / slotWidth + 1;
     int lastDay = range.Right / slotWidth;
 
     // The range is clipped to the days the month on show has, on the screen as in the
-    // lists, so no impossible date is ever recorded. Both texts are built before the lists
-    // change: an unreadable CurrentDate then loses no earlier range, and the repaint shows
-    // them again.
+    // lists, so no impossible date is ever recorded. An unreadable CurrentDate fails the
+    // commit here, and the repaint shows the stored ranges again.
     String startText;
     String endText;
     try {
-        std::uint16_t year = 0, month = 0, day = 0;
-        DecodeDate(StrToDate(CurrentDate()), year, month, day);
-        const int monthDays = DaysInMonth(month, year);
+        const std::chrono::year_month_day shown = ShownDate();
+        const int monthDays
+            = static_cast<int>(static_cast<unsigned>((shown.year() / shown.month() / std::chrono::last).day()));
         firstDay = std::max(firstDay, 1);
         lastDay = std::min(lastDay, monthDays);
         range.Left = std::max(range.Left, 2);
@@ -119,16 +145,8 @@ void TCalstrip::CommitDrag(bool ctrlHeld)
         throw;
     }
 
-    const bool rangeInMonth = firstDay <= lastDay;
-    if (rangeInMonth && range.Left < range.Right)
+    if (!startText.empty() && range.Left < range.Right)
         FillSelection(range);
-    if (!ctrlHeld) {
-        SelectedStartDate()->Clear();
-        SelectedEndDate()->Clear();
-    }
-    if (rangeInMonth) {
-        SelectedStartDate()->Add(startText);
-        SelectedEndDate()->Add(endText);
-    }
+    RecordRange(ctrlHeld, startText, endText);
     PaintTickMarks();
 }

@@ -25,7 +25,7 @@ int TMemoLines::Count() const
     return document.lastBlock().text().isEmpty() ? blocks - 1 : blocks;
 }
 
-String TMemoLines::Get(int index) const
+std::string TMemoLines::Get(int index) const
 {
     if (index < 0 || index >= Count())
         throw EListError("List index out of bounds (" + std::to_string(index) + ")");

@@ -19,7 +19,7 @@ public:
     }
     const char* ClassName() const override { return "TMemoLines"; }
     int Count() const override;
-    String Get(int index) const override;
+    std::string Get(int index) const override;
     void Clear() override;
     void Add(std::string_view line) override;
     // Replaces the memo's text at once.

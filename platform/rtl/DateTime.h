@@ -38,6 +38,11 @@ TDateTime StrToDate(std::string_view text);
 // The same reading under the given settings, without an exception: nullopt for a text
 // that is no date.
 std::optional<TDateTime> TryStrToDate(std::string_view text, const RegionalSettings& settings);
+// Raises the EConvertError that StrToDate raises for a text that is no date.
+[[noreturn]] void ThrowNotADate(std::string_view text);
+// How many date texts StrToDate and TryStrToDate have read since the start, so that tests
+// can see which paths read texts.
+std::uint64_t DateTextReadings();
 
 // Writes the date part in the regional short date format: m, d (no leading zero), mm,
 // dd, yy (two digits), yyyy (four digits) in either case, '/' as the date separator;

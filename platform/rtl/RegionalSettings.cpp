@@ -17,6 +17,7 @@ namespace {
 constexpr off_t MaximumProfileSize = 1 << 20;
 
 std::optional<RegionalSettings> SettingsInForce;
+unsigned SettingsVersion = 0;
 
 std::string Environment(const char* name)
 {
@@ -141,4 +142,10 @@ const RegionalSettings& Regional()
     return *SettingsInForce;
 }
 
-void SetRegional(const RegionalSettings& settings) { SettingsInForce = settings; }
+void SetRegional(const RegionalSettings& settings)
+{
+    SettingsInForce = settings;
+    ++SettingsVersion;
+}
+
+unsigned RegionalVersion() { return SettingsVersion; }

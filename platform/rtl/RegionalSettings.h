@@ -22,6 +22,10 @@ const RegionalSettings& Regional();
 // Replaces the settings in force (tests, tools).
 void SetRegional(const RegionalSettings& settings);
 
+// Counts the replacements of the settings in force: what was read under older settings
+// must be read again when it changes.
+unsigned RegionalVersion();
+
 // The profile file the environment names; empty when it names none (no HOME).
 std::string ProfilePath();
 

@@ -123,22 +123,28 @@ inline std::optional<TDateTime> ReadDate(std::string_view text, const RegionalSe
     return DateValueOf(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
 }
 
-[[noreturn]] void ThrowNotADate(std::string_view text)
+std::uint64_t Readings = 0;
+
+}  // namespace
+
+void ThrowNotADate(std::string_view text)
 {
     throw EConvertError("'" + InputExcerpt(text) + "' is not a valid date");
 }
 
-}  // namespace
-
 std::optional<TDateTime> TryStrToDate(std::string_view text, const RegionalSettings& regional)
 {
+    ++Readings;
     return ReadDate(text, regional);
 }
 
 TDateTime StrToDate(std::string_view text)
 {
+    ++Readings;
     auto date = ReadDate(text, Regional());
     if (!date)
         ThrowNotADate(text);
     return *date;
 }
+
+std::uint64_t DateTextReadings() { return Readings; }

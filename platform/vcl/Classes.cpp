@@ -97,11 +97,11 @@ void TStrings::Assign(const TPersistent* Source)
         Add(source->Get(i));
 }
 
-const String& TStringList::Line(int index) const
+const std::string& TStringList::Line(int index) const
 {
     if (index < 0 || index >= Count())
         throw EListError("List index out of bounds (" + std::to_string(index) + ")");
     return FLines[static_cast<std::size_t>(index)];
 }
 
-String TStringList::Get(int index) const { return Line(index); }
+std::string TStringList::Get(int index) const { return Line(index); }

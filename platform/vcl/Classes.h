@@ -93,15 +93,15 @@ private:
     std::int32_t FTag = 0;
 };
 
-// An ordered list of lines, each a short string of capacity 255.
+// An ordered list of lines, each kept whole.
 class TStrings : public TPersistent {
 public:
     const char* ClassName() const override { return "TStrings"; }
     virtual int Count() const = 0;
-    virtual String Get(int index) const = 0;  // raises EListError out of range
+    virtual std::string Get(int index) const = 0;  // raises EListError out of range
     virtual void Clear() = 0;
     virtual void Add(std::string_view line) = 0;
-    String operator[](int index) const { return Get(index); }
+    std::string operator[](int index) const { return Get(index); }
     // Replaces all lines with copies of a TStrings' lines; a list assigned to itself
     // keeps its lines.
     void Assign(const TPersistent* Source) override;
@@ -112,13 +112,13 @@ class TStringList : public TStrings {
 public:
     const char* ClassName() const override { return "TStringList"; }
     int Count() const override { return static_cast<int>(FLines.size()); }
-    String Get(int index) const override;
-    const String& Line(int index) const;  // the line itself, without a copy
+    std::string Get(int index) const override;
+    const std::string& Line(int index) const;  // the line itself, without a copy
     void Clear() override { FLines.clear(); }
     void Add(std::string_view line) override { FLines.emplace_back(line); }
 
 private:
-    std::vector<String> FLines;
+    std::vector<std::string> FLines;
 };
 
 // A bindable event: a handler and the name of the method it was bound by (empty when bound

@@ -12,7 +12,7 @@ inline std::vector<std::string> Lines(const TStrings* list)
 {
     std::vector<std::string> lines;
     for (int i = 0; i < list->Count(); ++i)
-        lines.push_back(list->Get(i).str());
+        lines.push_back(list->Get(i));
     return lines;
 }
 

@@ -142,12 +142,24 @@ TEST_F(Writers, RejectedCurrentDateKeepsTextAndCaptionAndDoesNotRepaint)
     EXPECT_EQ(Strip.SlotDateText(4), "7/4/1996");
 }
 
-TEST_F(Writers, CurrentDateKeepsAtMost255Characters)
+// Cut to 255 characters, a longer text could name another date (250 blanks before
+// 7/3/1996 would read as 7/3/19, in 2019): each date property refuses it and keeps its value.
+TEST_F(Writers, DateTextsOver255CharactersAreRefused)
 {
-    std::string text = "7/3/96" + std::string(300, ' ');
-    Strip.SetCurrentDate(text);
-    EXPECT_EQ(Strip.CurrentDate().size(), 255u);
+    Strip.SetCurrentDate("7/3/96");
+    Strip.SetStartDate("7/1/96");
+    Strip.SetEndDate("12/1/96");
+    const std::string longText = std::string(250, ' ') + "7/3/1996";
+    for (auto write : {&TCalstrip::SetCurrentDate, &TCalstrip::SetStartDate, &TCalstrip::SetEndDate})
+        EXPECT_THROW((Strip.*write)(longText), EConvertError);
+    EXPECT_EQ(Strip.CurrentDate(), "7/3/96");
+    EXPECT_EQ(Strip.StartDate(), "7/1/96");
+    EXPECT_EQ(Strip.EndDate(), "12/1/96");
     EXPECT_EQ(Strip.MonthCaption(), "July 1996");
+
+    // 255 characters are still read.
+    Strip.SetCurrentDate(std::string(247, ' ') + "8/3/1996");
+    EXPECT_EQ(Strip.MonthCaption(), "August 1996");
 }
 
 TEST_F(Writers, RangeBoundsStoreTheirTextOrACopyOfCurrentDate)
@@ -155,7 +167,7 @@ TEST_F(Writers, RangeBoundsStoreTheirTextOrACopyOfCurrentDate)
     struct Bound {
         const char* name;
         const String& (TCalstrip::*read)() const;
-        void (TCalstrip::*write)(const String&);
+        void (TCalstrip::*write)(std::string_view);
     };
     for (Bound b : {Bound{"StartDate", &TCalstrip::StartDate, &TCalstrip::SetStartDate},
                     Bound{"EndDate", &TCalstrip::EndDate, &TCalstrip::SetEndDate}}) {
@@ -265,7 +277,7 @@ TEST_F(Writers, AboutBeepsAndEndsWithItsSixLinesWithoutARepaint)
         EXPECT_EQ((*Strip.About())[4], "");
         std::vector<std::string> lines;
         for (int i = 0; i < 6; ++i)
-            lines.push_back((*Strip.About())[i].str());
+            lines.push_back((*Strip.About())[i]);
         if (sixLines.empty())
             sixLines = lines;
         EXPECT_EQ(lines, sixLines);

@@ -12,9 +12,9 @@
 using namespace std::chrono;
 using StoredRanges = PaintFixture;
 
-// Pairs in the month on show are filled from the first day's slot to the end of the last
-// day's; a pair with a day outside the month or an unreadable text is skipped, and one typed
-// in reverse is filled from its earlier day to its later.
+// The part of each pair that falls in the month on show is filled, from the earlier day's
+// slot to the end of the later day's, whatever their order; a pair with an unreadable text
+// is skipped, and so is one wholly in other months.
 TEST_F(StoredRanges, FillsThePairsOfTheMonthOnShow)
 {
     const struct {
@@ -25,15 +25,24 @@ TEST_F(StoredRanges, FillsThePairsOfTheMonthOnShow)
         {"6/28/1996", "7/1/1996"},  // starts in June
         {"not a date", "7/12/1996"}, {"7/20/1996", "7/15/1996"},  // reversed
         {"7/31/96", "7/31/96"},  // a two-digit year
+        {"8/3/1996", "7/30/1996"},  // reversed, across the month end
+        {"6/1/1996", "6/30/1996"},   {"9/1/1996", "9/3/1996"},  // other months
     };
     for (const auto& p : pairs) {
         Strip.SelectedStartDate()->Add(p.start);
         Strip.SelectedEndDate()->Add(p.end);
     }
     Paint();
-    const std::set<int> filled = {2, 3, 15, 16, 17, 18, 19, 20, 31};
+    std::set<int> filled = {1, 2, 3, 15, 16, 17, 18, 19, 20, 30, 31};
     for (int day = 1; day <= 31; ++day)
         EXPECT_EQ(DayFill(day), ColorToPixel(filled.count(day) ? Selected : Background)) << day;
+
+    // The month after holds the part of the pair that ends there.
+    Strip.SetCurrentDate("8/1/96");
+    Paint();
+    filled = {1, 2, 3};
+    for (int day = 1; day <= 31; ++day)
+        EXPECT_EQ(DayFill(day), ColorToPixel(filled.count(day) ? Selected : Background)) << "August " << day;
 }
 
 // A pair of one text paints the day that DateTextToSlotDay finds in it, or nothing.

@@ -34,7 +34,7 @@ protected:
     {
         std::vector<std::string> lines;
         for (int i = 0; i < list.Count(); ++i)
-            lines.push_back(list[i].str());
+            lines.push_back(list[i]);
         return lines;
     }
 

@@ -80,7 +80,7 @@ protected:
     {
         std::vector<std::string> lines;
         for (int i = 0; i < list.Count(); ++i)
-            lines.push_back(list.Get(i).str());
+            lines.push_back(list.Get(i));
         return lines;
     }
 

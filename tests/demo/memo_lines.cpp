@@ -15,7 +15,7 @@ protected:
     {
         std::vector<std::string> lines;
         for (int i = 0; i < Memo.Lines()->Count(); ++i)
-            lines.push_back(Memo.Lines()->Get(i).str());
+            lines.push_back(Memo.Lines()->Get(i));
         return lines;
     }
 
@@ -64,7 +64,7 @@ TEST_F(MemoLinesTest, WrittenLinesReplaceTheText)
 TEST_F(MemoLinesTest, ReadsAndWritesWindows1252)
 {
     Editor().setPlainText(QString::fromUtf8("caf\u00e9 \u20ac5 \u4e2d"));
-    EXPECT_EQ(Memo.Lines()->Get(0).str(),
+    EXPECT_EQ(Memo.Lines()->Get(0),
               "caf\xe9 \x80"
               "5 ?");
     TStringList list;
@@ -78,7 +78,7 @@ TEST_F(MemoLinesTest, ReadingPastTheLastLineRaises)
     Editor().setPlainText("one");
     EXPECT_THROW(Memo.Lines()->Get(1), EListError);
     EXPECT_THROW(Memo.Lines()->Get(-1), EListError);
-    // A line longer than a short string is cut to 255 characters.
+    // A line longer than a short string is kept whole.
     Editor().setPlainText(QString(300, 'x'));
-    EXPECT_EQ(Memo.Lines()->Get(0).size(), 255u);
+    EXPECT_EQ(Memo.Lines()->Get(0).size(), 300u);
 }

@@ -57,7 +57,7 @@ std::vector<std::string> Lines(const TStrings& list)
 {
     std::vector<std::string> lines;
     for (int i = 0; i < list.Count(); ++i)
-        lines.push_back(list.Get(i).str());
+        lines.push_back(list.Get(i));
     return lines;
 }
 
@@ -311,11 +311,13 @@ private:
     {
         if (!Readable(start) || !Readable(end))
             return Fail("an entry the strip wrote does not read back: " + start + " " + end);
-        std::uint16_t y1, m1, d1, y2, m2, d2, year, month, day;
+        // The month on show is the caption's: CurrentDate's text may be written without the
+        // century or the year, which the strip keeps.
+        std::uint16_t y1, m1, d1, y2, m2, d2;
         DecodeDate(StrToDate(start), y1, m1, d1);
         DecodeDate(StrToDate(end), y2, m2, d2);
-        DecodeDate(StrToDate(FStrip.CurrentDate()), year, month, day);
-        if (y1 != year || y2 != year || m1 != month || m2 != month || d1 > d2)
+        const std::string shown = MonthNames[m1].str() + " " + std::to_string(y1);
+        if (FStrip.MonthCaption().str() != shown || y2 != y1 || m2 != m1 || d1 > d2)
             Fail("the strip wrote a range that is not one stretch of the month on show: " + start + " " + end);
     }
 
@@ -334,7 +336,7 @@ private:
             TStringList edited;
             for (int i = 0; i < memo->Count(); ++i) {
                 if (FRandom.Chance(0.8))
-                    edited.Add(FRandom.Chance(0.8) ? memo->Get(i).str() : FRandom.DateText());
+                    edited.Add(FRandom.Chance(0.8) ? memo->Get(i) : FRandom.DateText());
             }
             for (int extra = FRandom.Between(0, 3); extra > 0; --extra)
                 edited.Add(FRandom.DateText());
@@ -420,11 +422,18 @@ private:
         }
     }
 
+    // A bound takes any text but one too long to hold, which it refuses.
     template <typename Writer> void Write(const char* property, Writer writer)
     {
         std::string text = FRandom.DateText();
         Note(std::string(property) + " '" + text + "'");
-        writer(text);
+        try {
+            writer(text);
+        } catch (const EConvertError&) {
+            ++FRejectedTexts;
+            if (text.size() <= String::capacity)
+                Fail(std::string(property) + " rejected a text it can hold: " + text);
+        }
     }
 
     // A text the platform cannot read is rejected with a conversion error that leaves the
@@ -437,7 +446,7 @@ private:
             FStrip.SetCurrentDate(text);
         } catch (const EConvertError&) {
             ++FRejectedTexts;
-            if (text.empty() || Readable(String(text)))
+            if (text.empty() || (text.size() <= String::capacity && Readable(String(text))))
                 Fail("CurrentDate rejected a readable text: " + text);
             if (FStrip.MonthCaption().str() != caption)
                 Fail("a rejected CurrentDate changed the caption");

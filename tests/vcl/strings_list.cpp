@@ -27,13 +27,14 @@ TEST(StringList, KeepsLinesInOrderWithDuplicates)
     EXPECT_EQ(list.Count(), 0);
 }
 
-TEST(StringList, TruncatesALongLineTo255Characters)
+// Cut, a line could become another text (a date list's entry another date).
+TEST(StringList, KeepsALongLineWhole)
 {
     TStringList list;
     list.Add(std::string(300, 'x'));
-    list.Add(std::string(255, 'y'));
-    EXPECT_EQ(list.Get(0).str(), std::string(255, 'x'));
-    EXPECT_EQ(list.Get(1).str(), std::string(255, 'y'));
+    list.Add(std::string(70000, 'y'));
+    EXPECT_EQ(list.Get(0), std::string(300, 'x'));
+    EXPECT_EQ(list.Line(1), std::string(70000, 'y'));
 }
 
 TEST(StringList, AnIndexOutOfRangeRaises)

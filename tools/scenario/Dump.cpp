@@ -10,7 +10,7 @@ std::vector<std::string> LinesOf(const TStrings& list)
 {
     std::vector<std::string> lines;
     for (int i = 0; i < list.Count(); ++i)
-        lines.push_back(list.Get(i).str());
+        lines.push_back(list.Get(i));
     return lines;
 }
 

@@ -300,7 +300,7 @@ TPropertyInfo Owned(std::string name, TPropertyKind kind, std::function<O*(const
             std::vector<std::string> lines;
             if (const O* list = get(As<C>(object))) {
                 for (int i = 0; i < list->Count(); ++i)
-                    lines.push_back(list->Get(i).str());
+                    lines.push_back(list->Get(i));
             }
             return TStoredValue::OfLines(std::move(lines));
         };
