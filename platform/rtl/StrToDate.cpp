@@ -127,10 +127,7 @@ std::uint64_t Readings = 0;
 
 }  // namespace
 
-void ThrowNotADate(std::string_view text)
-{
-    throw EConvertError("'" + InputExcerpt(text) + "' is not a valid date");
-}
+void ThrowNotADate(std::string_view text) { throw EConvertError("'" + InputExcerpt(text) + "' is not a valid date"); }
 
 std::optional<TDateTime> TryStrToDate(std::string_view text, const RegionalSettings& regional)
 {
