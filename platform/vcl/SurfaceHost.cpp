@@ -1,6 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/SurfaceHost.h"
 
+namespace {
+
+// Hands the exception being handled to the error handling, or rethrows it when there is none.
+void Report(const TSurfaceHost::ErrorHandler& onError)
+{
+    if (!onError)
+        throw;
+    onError(std::current_exception());
+}
+
+}  // namespace
+
 TSurfaceHost::TSurfaceHost(TGraphicControl& control, ErrorHandler onError)
     : FControl(&control)
     , FOnError(std::move(onError))
@@ -37,9 +49,7 @@ void TSurfaceHost::Paint()
     } catch (...) {
         FPainting = false;
         FPaintPending = false;
-        if (!FOnError)
-            throw;
-        FOnError(std::current_exception());
+        Report(FOnError);
         return;
     }
     FPainting = false;
@@ -62,9 +72,7 @@ template <typename Delivery> void TSurfaceHost::Deliver(Delivery delivery)
     try {
         delivery(*FControl);
     } catch (...) {
-        if (!onError)
-            throw;
-        onError(std::current_exception());
+        Report(onError);
     }
 }
 
