@@ -17,7 +17,6 @@
 //   once, by the pen or by the brush, so drawing the same figure twice leaves every pixel as
 //   it was. FillRect and TextOut ignore the pen mode.
 
-#include <cstdint>
 #include <span>
 #include <string_view>
 

@@ -2,7 +2,6 @@
 #include "platform/vcl/Colors.h"
 
 #include <array>
-#include <string_view>
 
 #include "platform/rtl/AsciiCase.h"
 

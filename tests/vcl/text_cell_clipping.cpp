@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "tests/vcl/canvas_support.h"
 
 namespace {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/storage/FormReader.h"
 
-#include <memory>
 #include <vector>
 
 #include "platform/rtl/InputExcerpt.h"

@@ -29,13 +29,15 @@ int CellHeightAt(const FontFace& face, int pixelSize)
 
 }  // namespace
 
-SizedFont::SizedFont(FontFace& face, int pixelSize, bool syntheticBold, bool syntheticItalic, std::uint64_t id)
+SizedFont::SizedFont(std::shared_ptr<FontFace> openFace, int pixelSize, bool syntheticBold, bool syntheticItalic,
+                     std::uint64_t id)
     : FId(id)
-    , FFace(face)
+    , FFace(std::move(openFace))
     , FPixelSize(std::clamp(pixelSize, 1, MaxPixelSize))
     , FSyntheticBold(syntheticBold)
     , FSyntheticItalic(syntheticItalic)
 {
+    const FontFace& face = *FFace;
     int unitsPerEm = face.UnitsPerEm();
     FAscent = ScaleUp(face.CellAscent(), FPixelSize, unitsPerEm);
     FDescent = ScaleUp(face.CellDescent(), FPixelSize, unitsPerEm);
@@ -53,7 +55,7 @@ SizedFont::SizedFont(FontFace& face, int pixelSize, bool syntheticBold, bool syn
 
 int SizedFont::Scale(int units) const
 {
-    return static_cast<int>(RoundDivide<std::int64_t>(std::int64_t{units} * FPixelSize, FFace.UnitsPerEm()));
+    return static_cast<int>(RoundDivide<std::int64_t>(std::int64_t{units} * FPixelSize, FFace->UnitsPerEm()));
 }
 
 void SizedFont::Rasterise(unsigned char byte)
@@ -62,7 +64,7 @@ void SizedFont::Rasterise(unsigned char byte)
     ++FRasterisations;
     if (!FSize)
         return;
-    FT_Face face = FFace.Handle();
+    FT_Face face = FFace->Handle();
     FT_Activate_Size(FSize);
     FT_UInt index = FT_Get_Char_Index(face, CharacterOfByte(byte));
     if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP) != 0)

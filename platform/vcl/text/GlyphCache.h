@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/vcl/Font.h"
@@ -30,13 +31,14 @@ public:
 
     // id: unique among the fonts of the cache that makes it, unlike the address of one it
     // has dropped.
-    SizedFont(FontFace& face, int pixelSize, bool syntheticBold, bool syntheticItalic, std::uint64_t id);
+    SizedFont(std::shared_ptr<FontFace> face, int pixelSize, bool syntheticBold, bool syntheticItalic,
+              std::uint64_t id);
     ~SizedFont();
     SizedFont(const SizedFont&) = delete;
     SizedFont& operator=(const SizedFont&) = delete;
 
     std::uint64_t Id() const { return FId; }
-    const FontFace& Face() const { return FFace; }
+    const FontFace& Face() const { return *FFace; }
     int PixelSize() const { return FPixelSize; }
     bool SyntheticBold() const { return FSyntheticBold; }
     bool SyntheticItalic() const { return FSyntheticItalic; }
@@ -72,7 +74,8 @@ private:
     std::uint64_t FLastUse = 0;
     std::int64_t FRasterisations = 0;
     std::size_t FCoverageBytes = 0;
-    FontFace& FFace;
+    // Kept open while this font has a FreeType size on it.
+    std::shared_ptr<FontFace> FFace;
     FT_SizeRec_* FSize = nullptr;
     int FPixelSize;
     bool FSyntheticBold;

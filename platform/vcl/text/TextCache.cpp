@@ -15,14 +15,14 @@ constexpr std::size_t CoverageBudget = std::size_t{16} << 20;
 SizedFont* TextCache::SizedFontOf(const FaceMatch& match, int pixelSize)
 {
     for (const auto& font : FFonts) {
-        if (&font->Face() == match.Face && font->PixelSize() == pixelSize
+        if (&font->Face() == match.Face.get() && font->PixelSize() == pixelSize
             && font->SyntheticBold() == match.SyntheticBold && font->SyntheticItalic() == match.SyntheticItalic)
             return font.get();
     }
     if (FFonts.size() == MaxFonts)
         DropLeastRecent();
     FFonts.push_back(
-        std::make_unique<SizedFont>(*match.Face, pixelSize, match.SyntheticBold, match.SyntheticItalic, ++FFontsMade));
+        std::make_unique<SizedFont>(match.Face, pixelSize, match.SyntheticBold, match.SyntheticItalic, ++FFontsMade));
     return FFonts.back().get();
 }
 
