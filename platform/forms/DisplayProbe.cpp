@@ -33,8 +33,9 @@ int EndedStatus(pid_t child)
     return ended == child && WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
-}  // namespace
-
+// Whether the X display of that name accepts a connection within `patience`. The
+// connection is made in a child process, so that a server that never answers cannot hold
+// the caller past the time given.
 bool XDisplayOpens(const std::string& name, std::chrono::milliseconds patience)
 {
     pid_t child = fork();
@@ -57,6 +58,8 @@ bool XDisplayOpens(const std::string& name, std::chrono::milliseconds patience)
     while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) { }
     return false;
 }
+
+}  // namespace
 
 std::optional<std::string> DisplayProblem(std::chrono::milliseconds patience)
 {

@@ -12,8 +12,3 @@
 // QT_QPA_PLATFORM=offscreen), or the X display DISPLAY names does not accept a connection
 // within `patience` (it does not exist, refuses the connection or does not answer).
 std::optional<std::string> DisplayProblem(std::chrono::milliseconds patience = std::chrono::seconds{3});
-
-// Whether the X display of that name accepts a connection within `patience`. The
-// connection is made in a child process, so that a server that never answers cannot hold
-// the caller past the time given.
-bool XDisplayOpens(const std::string& name, std::chrono::milliseconds patience);

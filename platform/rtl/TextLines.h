@@ -13,8 +13,6 @@ public:
     }
 
     bool AtEnd() const { return FRest.empty(); }
-    // Everything not taken yet, newlines included.
-    std::string_view Rest() const { return FRest; }
 
     // The next line without its '\n'; empty once the text is used up.
     std::string_view Next()

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/vcl/Types.h"
-
 // The colour of a surface pixel, 0x00RRGGBB.
 struct TPixelColor {
     std::uint32_t RGB = 0;
@@ -32,9 +30,8 @@ public:
     // Changes the size, keeping the pixels of the part both sizes share; new pixels are 0.
     void Resize(int width, int height);
 
-    // The pixels the surface holds: {0, 0, Width, Height}.
-    TRect Bounds() const { return {0, 0, FWidth, FHeight}; }
-    // Pixel access without a range check: the caller keeps to Bounds.
+    // Pixel access without a range check: the caller keeps to 0 <= x < Width and
+    // 0 <= y < Height.
     std::uint32_t Pixel(int x, int y) const { return FPixels[Index(x, y)]; }
     void SetPixel(int x, int y, std::uint32_t pixel) { FPixels[Index(x, y)] = pixel; }
 
