@@ -20,8 +20,10 @@ const char* Variable(const char* name)
     return value && *value ? value : nullptr;
 }
 
-// The child's status, or -1 when it has not ended yet.
-int EndedStatus(pid_t child)
+enum class Ended { Not, Opened, Failed, Unknown };
+
+// Whether the child has ended, and how; Unknown when its status cannot be had.
+Ended ChildEnded(pid_t child)
 {
     int status = 0;
     pid_t ended;
@@ -29,15 +31,37 @@ int EndedStatus(pid_t child)
         ended = waitpid(child, &status, WNOHANG);
     while (ended < 0 && errno == EINTR);
     if (ended == 0)
-        return -1;
-    return ended == child && WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+        return Ended::Not;
+    if (ended != child)
+        return Ended::Unknown;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Ended::Opened : Ended::Failed;
 }
+
+// Keeps SIGCHLD at its default while it lives, so that the child's status can be waited
+// for even when the program was started with SIGCHLD ignored.
+class DefaultChildSignal {
+public:
+    DefaultChildSignal()
+    {
+        struct sigaction standard { };
+        standard.sa_handler = SIG_DFL;
+        sigemptyset(&standard.sa_mask);
+        sigaction(SIGCHLD, &standard, &FPrevious);
+    }
+    ~DefaultChildSignal() { sigaction(SIGCHLD, &FPrevious, nullptr); }
+    DefaultChildSignal(const DefaultChildSignal&) = delete;
+    DefaultChildSignal& operator=(const DefaultChildSignal&) = delete;
+
+private:
+    struct sigaction FPrevious { };
+};
 
 // Whether the X display of that name accepts a connection within `patience`. The
 // connection is made in a child process, so that a server that never answers cannot hold
 // the caller past the time given.
 bool XDisplayOpens(const std::string& name, std::chrono::milliseconds patience)
 {
+    DefaultChildSignal waitable;
     pid_t child = fork();
     if (child < 0)
         return true;  // no way to try it here: leave it to the toolkit, as before
@@ -47,9 +71,9 @@ bool XDisplayOpens(const std::string& name, std::chrono::milliseconds patience)
     }
     auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
-        int status = EndedStatus(child);
-        if (status >= 0)
-            return status == 0;
+        Ended ended = ChildEnded(child);
+        if (ended != Ended::Not)
+            return ended != Ended::Failed;
         if (std::chrono::steady_clock::now() >= deadline)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds{5});
