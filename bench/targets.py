@@ -2,17 +2,26 @@
 # SPDX-License-Identifier: MIT
 """Prints one line per target from the JSON output of the benchmark programs:
     target NAME MEASURED GOAL met|missed
+then one line per figure that is reported without a goal:
+    figure NAME MEASURED
 A measure whose benchmark did not run counts as missed."""
 
 import json
 import sys
 
 UNIT_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+# What a run reports besides its times, in Google Benchmark's JSON.
+NOT_COUNTERS = {
+    "name", "family_index", "per_family_instance_index", "run_name", "run_type", "repetitions",
+    "repetition_index", "threads", "iterations", "real_time", "cpu_time", "time_unit",
+    "aggregate_name", "aggregate_unit", "label", "error_occurred", "error_message",
+}
 
 
-def read_times(paths):
-    """Benchmark name -> real time in nanoseconds; the median where a run was repeated."""
-    times, repeated = {}, set()
+def read_runs(paths):
+    """Benchmark name -> (real time in nanoseconds, counters); the median where a run was
+    repeated."""
+    results, repeated = {}, set()
     for path in paths:
         try:
             with open(path) as file:
@@ -24,34 +33,53 @@ def read_times(paths):
             if run.get("error_occurred"):
                 continue
             name = run["run_name"].split("/iterations:")[0].split("/repeats:")[0]
-            name = name.removesuffix("/real_time")
+            name = name.removesuffix("/real_time").removesuffix("/manual_time")
             time = run["real_time"] * UNIT_NS[run.get("time_unit", "ns")]
+            counters = {key: value for key, value in run.items()
+                        if key not in NOT_COUNTERS and isinstance(value, (int, float))}
             if run.get("run_type") == "aggregate":
                 if run.get("aggregate_name") == "median":
-                    times[name] = time
+                    results[name] = (time, counters)
                     repeated.add(name)
             elif name not in repeated:
-                times[name] = time
-    return times
+                results[name] = (time, counters)
+    return results
 
 
 def number(value):
-    if value >= 100:
+    if value == 0:
+        return "0"
+    if abs(value) >= 100:
         return f"{value:.0f}"
-    if value >= 10:
+    if abs(value) >= 10:
         return f"{value:.1f}"
-    if value >= 1:
+    if abs(value) >= 1:
         return f"{value:.2f}"
     return f"{value:.3g}"
 
 
 def main():
-    times = read_times(sys.argv[1:])
+    runs = read_runs(sys.argv[1:])
+    times = {name: time for name, (time, _) in runs.items()}
+
+    def counter(name, key):
+        return runs[name][1].get(key) if name in runs else None
 
     def ratio(numerator, denominator):
         if numerator in times and denominator in times and times[denominator] > 0:
             return times[numerator] / times[denominator]
         return None
+
+    def counter_ratio(numerator, denominator, key):
+        a, b = counter(numerator, key), counter(denominator, key)
+        return a / b if a is not None and b else None
+
+    def counter_difference(minuend, subtrahend, key):
+        a, b = counter(minuend, key), counter(subtrahend, key)
+        return a - b if a is not None and b is not None else None
+
+    def milliseconds(name):
+        return times[name] / 1e6 if name in times else None
 
     def per_entry(name, entries):
         return times[name] / entries if name in times else None
@@ -59,22 +87,39 @@ def main():
     # name, measured value, goal: at least (>=) or at most (<=) a bound, in a unit ("x" for a
     # ratio)
     targets = [
-        ("repaint-vs-qcalendar", ratio("QCalendarWidgetRender", "Repaint"), ">=", "50", "x"),
-        ("repaint-vs-memset", ratio("Repaint", "MemsetSurface"), "<=", "10", "x"),
-        ("move-vs-repaint", ratio("RubberBandMove", "Repaint"), "<=", "0.05", "x"),
-        ("strtodate-vs-strptime", ratio("StrptimeTimegm", "StrToDateText"), ">=", "4", "x"),
-        ("ranges-100000-off-show-vs-1", ratio("RepaintManyRangesOffShow", "RepaintOneRange"), "<=", "1.2", "x"),
-        ("ranges-100000-on-show-vs-1", ratio("RepaintManyRangesOnShow", "RepaintOneRange"), "<=", "2", "x"),
-        ("read-list-per-entry", per_entry("ReadWholeList", 100000), "<=", "50", "ns"),
-        ("start-vs-bare-qt", ratio("StartToFirstPaint", "StartBareQtWindow"), "<=", "1.3", "x"),
+        ("repaint-vs-qcalendar", ratio("QCalendarWidgetRender", "Repaint"), ">=", 50, "x"),
+        ("repaint-vs-memset", ratio("Repaint", "MemsetSurface"), "<=", 10, "x"),
+        ("move-vs-repaint", ratio("RubberBandMove", "Repaint"), "<=", 0.05, "x"),
+        ("strtodate-vs-strptime", ratio("StrptimeTimegm", "StrToDateText"), ">=", 4, "x"),
+        ("ranges-100000-off-show-vs-1", ratio("RepaintManyRangesOffShow", "RepaintOneRange"), "<=", 1.2, "x"),
+        ("ranges-100000-on-show-vs-1", ratio("RepaintManyRangesOnShow", "RepaintOneRange"), "<=", 2, "x"),
+        ("read-list-per-entry", per_entry("ReadWholeList", 100000), "<=", 50, "ns"),
+        ("set-dates-100000", milliseconds("SetDates/100000"), "<=", 20, "ms"),
+        ("allocations-per-paint", counter("HeadlessRepaint", "allocations"), "<=", 0, ""),
+        ("allocations-per-move", counter("HeadlessBandMove", "allocations"), "<=", 0, ""),
+        ("qt-move-vs-canvas-move", ratio("QtBandMove", "HeadlessBandMove"), "<=", 10, "x"),
+        ("start-vs-stock-form", ratio("StartProject1", "StartStockForm"), "<=", 1.05, "x"),
+        ("start-rss-above-stock-form", counter_difference("StartProject1", "StartStockForm", "peak_rss_mb"),
+         "<=", 1, "MB"),
     ]
     for name, measured, sense, bound, unit in targets:
-        goal = f"{sense}{bound}{unit}"
+        goal = f"{sense}{bound:g}{unit}"
         if measured is None:
             print(f"target {name} none {goal} missed")
             continue
-        met = measured >= float(bound) if sense == ">=" else measured <= float(bound)
+        met = measured >= bound if sense == ">=" else measured <= bound
         print(f"target {name} {number(measured)}{unit} {goal} {'met' if met else 'missed'}")
+
+    figures = [
+        ("qt-paint-vs-canvas-paint", ratio("QtPaint", "HeadlessRepaint"), "x"),
+        ("qt-allocations-per-paint", counter("QtPaint", "allocations"), ""),
+        ("qt-allocations-per-move", counter("QtBandMove", "allocations"), ""),
+        ("start-cpu-vs-stock-form", counter_ratio("StartProject1", "StartStockForm", "cpu_ms"), "x"),
+        ("start-vs-qcalendar-form", ratio("StartProject1", "StartStockFormWithCalendar"), "x"),
+        ("rss-vs-qcalendar-form", counter_ratio("StartProject1", "StartStockFormWithCalendar", "peak_rss_mb"), "x"),
+    ]
+    for name, measured, unit in figures:
+        print(f"figure {name} {'none' if measured is None else number(measured) + unit}")
 
 
 if __name__ == "__main__":

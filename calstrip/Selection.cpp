@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "calstrip/Calstrip.h"
+#include "platform/vcl/Host.h"
 
 void TCalstrip::StartDrag(int x, int y)
 {
@@ -31,13 +32,19 @@ void TCalstrip::InvertBand()
 }
 
 // The band is drawn by inversion: drawing the previous band again removes it, so a move
-// costs two rectangles and no repaint.
+// costs two rectangles and no repaint, and the host shows again only the two bands' box.
 void TCalstrip::MouseMove(TShiftState shift, int x, int y)
 {
     if (FDragging) {
+        const int previousRight = FDragRect.Right;
         InvertBand();
         FDragRect.Right = std::min(std::max(x, 2), Width() - 2);
         InvertBand();
+        if (Host()) {
+            const auto [left, right] = std::minmax({FDragRect.Left, previousRight, FDragRect.Right});
+            const auto [top, bottom] = std::minmax(FDragRect.Top, FDragRect.Bottom);
+            Host()->ControlDrew(*this, {left, top, right, bottom});
+        }
     }
     TPaintBox::MouseMove(shift, x, y);
 }

@@ -18,18 +18,58 @@ TMemo::TMemo(TComponent* AOwner)
     SetBounds(0, 0, 185, 89);
 }
 
+TMemoLines::TMemoLines(TMemo& memo)
+    : FMemo(memo)
+    , FWatcher(std::make_unique<QObject>())
+{
+    QObject::connect(Editor(FMemo).document(), &QTextDocument::contentsChange, FWatcher.get(),
+                     [this](int, int, int) { FCurrent = false; });
+}
+
+TMemoLines::~TMemoLines() = default;
+
+void TMemoLines::Read() const
+{
+    if (FCurrent)
+        return;
+    // The raw text is every line's characters with a paragraph separator between lines.
+    // Each character becomes one byte: ASCII as it is, any other as FromQString maps it.
+    QString text = Editor(FMemo).document()->toRawText();
+    FText.clear();
+    FText.reserve(static_cast<std::size_t>(text.size()));
+    FStarts.clear();
+    FStarts.push_back(0);
+    for (QChar character : text) {
+        if (character == QChar::ParagraphSeparator) {
+            FText.push_back('\n');
+            FStarts.push_back(FText.size());
+        } else if (character.unicode() < 0x80) {
+            FText.push_back(static_cast<char>(character.unicode()));
+        } else {
+            FText += FromQString(QString(character));
+        }
+    }
+    // The end of the last line, as if a line break followed it; an empty last line is
+    // only the end of the line before it.
+    FStarts.push_back(FText.size() + 1);
+    if (FStarts[FStarts.size() - 2] == FText.size())
+        FStarts.pop_back();
+    FCurrent = true;
+}
+
 int TMemoLines::Count() const
 {
-    const QTextDocument& document = *Editor(FMemo).document();
-    int blocks = document.blockCount();
-    return document.lastBlock().text().isEmpty() ? blocks - 1 : blocks;
+    Read();
+    return static_cast<int>(FStarts.size()) - 1;
 }
 
 std::string TMemoLines::Get(int index) const
 {
     if (index < 0 || index >= Count())
         throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-    return FromQString(Editor(FMemo).document()->findBlockByNumber(index).text());
+    std::size_t start = FStarts[static_cast<std::size_t>(index)];
+    std::size_t end = FStarts[static_cast<std::size_t>(index) + 1] - 1;
+    return FText.substr(start, end - start);
 }
 
 void TMemoLines::Clear() { Editor(FMemo).clear(); }

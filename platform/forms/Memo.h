@@ -3,20 +3,27 @@
 // A memo: a box of editable lines, in which Tab moves the focus on. Its lines live in the
 // editor: Lines reads them from there and writes them there.
 
+#include <cstddef>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/forms/WinControl.h"
 
+class QObject;
 class TMemo;
 
 // The lines of a memo. Each line written ends with a line break, and a last line break
 // starts no line of its own.
+//
+// The first read after the text changed takes the editor's whole text in one pass and
+// notes where each line starts, so that reading every line of a long memo costs one pass
+// over its text, not a search for each line.
 class TMemoLines : public TStrings {
 public:
-    explicit TMemoLines(TMemo& memo)
-        : FMemo(memo)
-    {
-    }
+    explicit TMemoLines(TMemo& memo);
+    ~TMemoLines() override;
     const char* ClassName() const override { return "TMemoLines"; }
     int Count() const override;
     std::string Get(int index) const override;
@@ -26,7 +33,17 @@ public:
     void Assign(const TPersistent* Source) override;
 
 private:
+    // The editor's text as read last, brought up to date when it changed since.
+    void Read() const;
+
     TMemo& FMemo;
+    // Receives the editor's change notice while these lines exist.
+    std::unique_ptr<QObject> FWatcher;
+    mutable bool FCurrent = false;
+    // The lines' bytes one after another; line i is FText[FStarts[i], FStarts[i + 1] - 1),
+    // the byte before each start being the line break.
+    mutable std::string FText;
+    mutable std::vector<std::size_t> FStarts;
 };
 
 class TMemo : public TWinControl {

@@ -3,6 +3,7 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QToolTip>
@@ -14,6 +15,13 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/QtText.h"
 
+// The surface's pixels seen as an image, without a copy.
+static QImage View(const TSurface& surface)
+{
+    return QImage(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(), surface.Height(),
+                  surface.Width() * 4, QImage::Format_RGB32);
+}
+
 TQtControlHost::TQtControlHost(TGraphicControl& control, QWidget* parent, ErrorHandler onError)
     : QWidget(parent)
     , TSurfaceHost(control, onError ? std::move(onError) : ErrorHandler(::HandleException))
@@ -22,25 +30,28 @@ TQtControlHost::TQtControlHost(TGraphicControl& control, QWidget* parent, ErrorH
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
     setVisible(control.Visible());
+    FView = View(Surface());
     AskForPaint();
 }
 
 TQtControlHost* TQtControlHost::Of(const TControl& control) { return dynamic_cast<TQtControlHost*>(control.Host()); }
 
-// The surface's pixels seen as an image, without a copy.
-static QImage View(const TSurface& surface)
-{
-    return QImage(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(), surface.Height(),
-                  surface.Width() * 4, QImage::Format_RGB32);
-}
+QImage TQtControlHost::Image() const { return FView.copy(); }
 
-QImage TQtControlHost::Image() const { return View(Surface()).copy(); }
-
-void TQtControlHost::paintEvent(QPaintEvent*)
+// Only the part asked for is copied: after a mouse event, the boxes its handler drew.
+void TQtControlHost::paintEvent(QPaintEvent* event)
 {
     ProcessPending();
     QPainter painter(this);
-    painter.drawImage(0, 0, View(Surface()));
+    QRect part = event->rect();
+    painter.drawImage(part.topLeft(), FView, part);
+}
+
+void TQtControlHost::ShowChanged()
+{
+    TRect box = Changed();
+    if (box.Right > box.Left && box.Bottom > box.Top)
+        repaint(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
 }
 
 void TQtControlHost::InvalidateControl(TControl& control)
@@ -59,6 +70,7 @@ void TQtControlHost::RepaintControl(TControl& control)
 void TQtControlHost::ControlResized(TControl& control)
 {
     TSurfaceHost::ControlResized(control);
+    FView = View(Surface());
     resize(control.Width(), control.Height());
 }
 
@@ -123,8 +135,8 @@ static std::optional<TMouseButton> Button(const QMouseEvent* event)
     }
 }
 
-// Each mouse event shows what its handler drew, unless the handler freed the form that
-// holds this host.
+// Each mouse event shows what its handler drew at once, unless the handler freed the form
+// that holds this host.
 void TQtControlHost::PressEvent(QMouseEvent* event, TShiftState extra)
 {
     event->accept();
@@ -135,7 +147,7 @@ void TQtControlHost::PressEvent(QMouseEvent* event, TShiftState extra)
     std::int16_t x = Coordinate(event->position().x());
     std::int16_t y = Coordinate(event->position().y());
     if (Press(*button, ShiftState(event) | extra, x, y) && self)
-        update();
+        ShowChanged();
 }
 
 void TQtControlHost::mousePressEvent(QMouseEvent* event) { PressEvent(event, 0); }
@@ -149,7 +161,7 @@ void TQtControlHost::mouseMoveEvent(QMouseEvent* event)
     std::int16_t x = Coordinate(event->position().x());
     std::int16_t y = Coordinate(event->position().y());
     if (Move(ShiftState(event), x, y) && self)
-        update();
+        ShowChanged();
 }
 
 void TQtControlHost::mouseReleaseEvent(QMouseEvent* event)
@@ -162,5 +174,5 @@ void TQtControlHost::mouseReleaseEvent(QMouseEvent* event)
     std::int16_t x = Coordinate(event->position().x());
     std::int16_t y = Coordinate(event->position().y());
     if (Release(*button, ShiftState(event), x, y) && self)
-        update();
+        ShowChanged();
 }

@@ -10,7 +10,8 @@
 // paint handler once for any number of invalidates before it shows the surface; a repaint
 // runs the handler at once. An uncovered widget only shows the surface again, so a paint
 // that raised is reported once and never repeats by itself. Drawing done outside a paint
-// (in a mouse handler) is shown after each mouse event.
+// (in a mouse handler) is shown right after each mouse event: only the boxes the handler
+// reported drawing (TControlHost::ControlDrew), or the whole surface when it reported none.
 //
 // Mouse delivery: Qt grabs the mouse from any press to the release of all buttons; the
 // host narrows that to the platform's rule: from a left-button press to the left-button
@@ -55,4 +56,10 @@ protected:
 
 private:
     void PressEvent(QMouseEvent* event, TShiftState extra);
+    // Shows at once what the last delivered mouse event changed on the surface.
+    void ShowChanged();
+
+    // The surface's pixels as an image, without a copy; made again when the surface's
+    // size changes, and with it where its pixels are.
+    QImage FView;
 };

@@ -6,8 +6,13 @@
 // left-button press to its release every move and the release reach the control, also
 // outside it; otherwise only while the pointer is over it. An exception that leaves a
 // handler goes to the error handling once.
+//
+// What a host shows again after an event: the whole surface, unless the event's handlers
+// reported where they drew (ControlDrew); then only the boxes reported.
 
 #include <exception>
+
+#include "platform/vcl/Types.h"
 
 class TControl;
 
@@ -24,4 +29,8 @@ public:
     virtual void ControlMoved(TControl&) { }
     // The control is going away.
     virtual void ControlDestroyed(TControl& control) = 0;
+    // The control drew into box (client coordinates, Right and Bottom outside) while
+    // handling an event, outside a paint. A control that reports any drawing of an event
+    // reports all of it: the host shows only the boxes reported.
+    virtual void ControlDrew(TControl&, const TRect&) { }
 };

@@ -44,6 +44,8 @@ void TSurfaceHost::Paint()
         return;
     ++FPaints;
     FPainting = true;
+    FChanged = {0, 0, FSurface.Width(), FSurface.Height()};
+    FDrawingReported = true;
     try {
         FControl->PerformPaint();
     } catch (...) {
@@ -69,11 +71,19 @@ template <typename Delivery> void TSurfaceHost::Deliver(Delivery delivery)
     // A handler may free what holds this host, and the host with it: the error handling
     // must not be reached through it afterwards.
     ErrorHandler onError = FOnError;
+    // Only what happens before the handler returns is noted: the host may be gone after.
+    FChanged = {};
+    FDrawingReported = false;
     try {
         delivery(*FControl);
     } catch (...) {
         Report(onError);
     }
+}
+
+TRect TSurfaceHost::Changed() const
+{
+    return FDrawingReported ? FChanged : TRect{0, 0, FSurface.Width(), FSurface.Height()};
 }
 
 bool TSurfaceHost::Press(TMouseButton button, TShiftState shift, std::int16_t x, std::int16_t y)
@@ -123,6 +133,12 @@ void TSurfaceHost::RepaintControl(TControl&)
 }
 
 void TSurfaceHost::ControlResized(TControl& control) { FSurface.Resize(control.Width(), control.Height()); }
+
+void TSurfaceHost::ControlDrew(TControl&, const TRect& box)
+{
+    FDrawingReported = true;
+    FChanged = FChanged.United(box.Intersected({0, 0, FSurface.Width(), FSurface.Height()}));
+}
 
 void TSurfaceHost::ControlDestroyed(TControl&)
 {

@@ -41,6 +41,7 @@ public:
     void RepaintControl(TControl& control) override;
     void ControlResized(TControl& control) override;
     void ControlDestroyed(TControl& control) override;
+    void ControlDrew(TControl& control, const TRect& box) override;
 
 protected:
     // Asks for the first paint before any invalidate, for a host that shows the control
@@ -59,6 +60,10 @@ protected:
     bool Press(TMouseButton button, TShiftState shift, std::int16_t x, std::int16_t y);
     bool Move(TShiftState shift, std::int16_t x, std::int16_t y);
     bool Release(TMouseButton button, TShiftState shift, std::int16_t x, std::int16_t y);
+    // The part of the surface that the last delivered event changed, within the surface:
+    // the boxes its handlers reported drawing, or the whole surface when they reported none
+    // or when a paint ran. Empty when nothing changed that the host must show.
+    TRect Changed() const;
 
 private:
     void Paint();
@@ -71,6 +76,10 @@ private:
     bool FPaintPending = false;
     bool FPainting = false;
     bool FCaptured = false;
+    // The boxes that the handlers of the event delivered last reported drawing into, and
+    // whether they reported any (a paint reports the whole surface).
+    TRect FChanged;
+    bool FDrawingReported = false;
     int FPaints = 0;
     int FInvalidates = 0;
     int FRepaints = 0;

@@ -3,6 +3,8 @@
 // lines written replace the editor's text.
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include "DemoFixture.h"
 
@@ -59,6 +61,36 @@ TEST_F(MemoLinesTest, WrittenLinesReplaceTheText)
     Editor().setPlainText("typed, no line break");
     Memo.Lines()->Add("added");
     EXPECT_EQ(Lines(), (std::vector<std::string>{"typed, no line break", "added"}));
+}
+
+// The lines read after each kind of change are the editor's lines of that moment.
+TEST_F(MemoLinesTest, EveryEditReadsBack)
+{
+    Editor().setPlainText("one\ntwo\nthree");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"one", "two", "three"}));
+
+    QTextCursor cursor(Editor().document()->findBlockByNumber(1));
+    cursor.insertText("typed ");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"one", "typed two", "three"}));
+    cursor.insertText("\n");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"one", "typed ", "two", "three"}));
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QString(QChar::LineSeparator) + "soft");
+    EXPECT_EQ(Memo.Lines()->Get(3), "three?soft");
+    Editor().undo();
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"one", "typed ", "two", "three"}));
+    Editor().selectAll();
+    Editor().cut();
+    EXPECT_EQ(Memo.Lines()->Count(), 0);
+
+    QString many;
+    for (int i = 0; i < 1000; ++i)
+        many += QString::number(i) + '\n';
+    Editor().setPlainText(many);
+    ASSERT_EQ(Memo.Lines()->Count(), 1000);
+    EXPECT_EQ(Memo.Lines()->Get(0), "0");
+    EXPECT_EQ(Memo.Lines()->Get(537), "537");
+    EXPECT_EQ(Memo.Lines()->Get(999), "999");
 }
 
 TEST_F(MemoLinesTest, ReadsAndWritesWindows1252)

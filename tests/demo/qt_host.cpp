@@ -5,7 +5,9 @@
 
 #include <QDeadlineTimer>
 #include <QHelpEvent>
+#include <QPaintEvent>
 #include <QToolTip>
+#include <optional>
 #include <stdexcept>
 
 #include "DemoFixture.h"
@@ -37,6 +39,10 @@ public:
     std::vector<Delivered> Events;
     bool FailPaint = false;
     int Painted = 0;
+    // What a move draws, and what it reports having drawn to the host.
+    std::optional<TRect> MoveDraws;
+    std::optional<TRect> MoveReports;
+    bool MoveRepaints = false;
 
 protected:
     void Paint() override
@@ -51,7 +57,18 @@ protected:
     {
         Events.push_back({'d', button, shift, x, y});
     }
-    void MouseMove(TShiftState shift, int x, int y) override { Events.push_back({'m', mbLeft, shift, x, y}); }
+    void MouseMove(TShiftState shift, int x, int y) override
+    {
+        Events.push_back({'m', mbLeft, shift, x, y});
+        if (MoveDraws) {
+            Canvas()->Brush.Color = clBlue;
+            Canvas()->FillRect(*MoveDraws);
+        }
+        if (MoveReports)
+            Host()->ControlDrew(*this, *MoveReports);
+        if (MoveRepaints)
+            Repaint();
+    }
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override
     {
         Events.push_back({'u', button, shift, x, y});
@@ -79,6 +96,21 @@ protected:
     QWidget Window;
     Probe Control{nullptr};
     TQtControlHost* Host = nullptr;
+};
+
+// The parts of a widget that its paint events asked for.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget& widget) { widget.installEventFilter(this); }
+    std::vector<QRect> Parts;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            Parts.push_back(static_cast<QPaintEvent*>(event)->rect());
+        return false;
+    }
 };
 
 }  // namespace
@@ -154,6 +186,39 @@ TEST_F(QtHostTest, InvalidatesBecomeOnePaintAndRepaintPaintsAtOnce)
     Control.Repaint();
     EXPECT_EQ(Control.Painted, 3);
     EXPECT_EQ(Host->Paints(), 3);
+}
+
+// A mouse event shows at once what its handler drew: the boxes it reported, clipped to the
+// surface, or all of the surface when it reported none or painted.
+TEST_F(QtHostTest, AMouseEventShowsWhatItsHandlerDrew)
+{
+    struct Case {
+        std::optional<TRect> Reports;
+        bool Repaints;
+        QRect Shown;
+    };
+    const Case cases[] = {
+        {TRect{10, 5, 30, 15}, false, QRect(10, 5, 20, 10)},
+        {TRect{-5, 40, 30, 90}, false, QRect(0, 40, 30, 10)},
+        {std::nullopt, false, QRect(0, 0, 100, 50)},
+        {TRect{10, 5, 30, 15}, true, QRect(0, 0, 100, 50)},
+    };
+    for (const Case& row : cases) {
+        Application->ProcessMessages();
+        PaintRecorder recorder(*Host);
+        Control.MoveDraws = TRect{10, 5, 30, 15};
+        Control.MoveReports = row.Reports;
+        Control.MoveRepaints = row.Repaints;
+        Send(QEvent::MouseMove, 20, 10, Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(recorder.Parts, std::vector<QRect>{row.Shown});
+        EXPECT_EQ(Host->Surface().Pixel(15, 10), ColorToPixel(row.Repaints ? clRed : clBlue));
+    }
+
+    // A move that does not reach the control shows nothing again.
+    Application->ProcessMessages();
+    PaintRecorder recorder(*Host);
+    Send(QEvent::MouseMove, 150, 10, Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(recorder.Parts.empty());
 }
 
 TEST_F(QtHostTest, AnExceptionStopsAtTheBoundaryOnce)
