@@ -4,9 +4,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
 #include <string_view>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -20,67 +21,40 @@ const char* Variable(const char* name)
     return value && *value ? value : nullptr;
 }
 
-enum class Ended { Not, Opened, Failed, Unknown };
-
-// Whether the child has ended, and how; Unknown when its status cannot be had.
-Ended ChildEnded(pid_t child)
-{
-    int status = 0;
-    pid_t ended;
-    do
-        ended = waitpid(child, &status, WNOHANG);
-    while (ended < 0 && errno == EINTR);
-    if (ended == 0)
-        return Ended::Not;
-    if (ended != child)
-        return Ended::Unknown;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Ended::Opened : Ended::Failed;
-}
-
-// Keeps SIGCHLD at its default while it lives, so that the child's status can be waited
-// for even when the program was started with SIGCHLD ignored.
-class DefaultChildSignal {
-public:
-    DefaultChildSignal()
-    {
-        struct sigaction standard { };
-        standard.sa_handler = SIG_DFL;
-        sigemptyset(&standard.sa_mask);
-        sigaction(SIGCHLD, &standard, &FPrevious);
-    }
-    ~DefaultChildSignal() { sigaction(SIGCHLD, &FPrevious, nullptr); }
-    DefaultChildSignal(const DefaultChildSignal&) = delete;
-    DefaultChildSignal& operator=(const DefaultChildSignal&) = delete;
-
-private:
-    struct sigaction FPrevious { };
-};
-
 // Whether the X display of that name accepts a connection within `patience`. The
 // connection is made in a child process, so that a server that never answers cannot hold
-// the caller past the time given.
+// the caller past the time given; the child reports through a pipe, so that the answer
+// is taken the moment it comes.
 bool XDisplayOpens(const std::string& name, std::chrono::milliseconds patience)
 {
-    DefaultChildSignal waitable;
-    pid_t child = fork();
-    if (child < 0)
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
         return true;  // no way to try it here: leave it to the toolkit, as before
+    pid_t child = fork();
+    if (child < 0) {
+        close(ends[0]);
+        close(ends[1]);
+        return true;
+    }
     if (child == 0) {
         xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
-        _exit(xcb_connection_has_error(connection) ? 1 : 0);
+        char opened = xcb_connection_has_error(connection) ? 0 : 1;
+        _exit(write(ends[1], &opened, 1) == 1 ? 0 : 1);
     }
-    auto deadline = std::chrono::steady_clock::now() + patience;
-    for (;;) {
-        Ended ended = ChildEnded(child);
-        if (ended != Ended::Not)
-            return ended != Ended::Failed;
-        if (std::chrono::steady_clock::now() >= deadline)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds{5});
-    }
-    kill(child, SIGKILL);
+    close(ends[1]);
+    pollfd answer{ends[0], POLLIN, 0};
+    int ready;
+    do
+        ready = poll(&answer, 1, static_cast<int>(patience.count()));
+    while (ready < 0 && errno == EINTR);
+    char opened = 0;
+    bool answered = ready > 0 && read(ends[0], &opened, 1) == 1;
+    close(ends[0]);
+    if (!answered)
+        kill(child, SIGKILL);
+    // Reaps the child; with SIGCHLD ignored it is reaped already and this returns at once.
     while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) { }
-    return false;
+    return answered && opened == 1;
 }
 
 }  // namespace
