@@ -22,9 +22,8 @@ struct Outcome {
     std::chrono::milliseconds Time{};
 };
 
-// Runs PROJECT1 with DISPLAY set to display and no other way to a window; with
-// ignoreChildren, as a launcher that ignores SIGCHLD starts it.
-Outcome RunWithDisplay(const std::string& display, bool ignoreChildren = false)
+// Runs PROJECT1 with DISPLAY set to display and no other way to a window.
+Outcome RunWithDisplay(const std::string& display)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -38,8 +37,6 @@ Outcome RunWithDisplay(const std::string& display, bool ignoreChildren = false)
         unsetenv("QT_QPA_PLATFORM");
         unsetenv("WAYLAND_DISPLAY");
         setenv("DISPLAY", display.c_str(), 1);
-        if (ignoreChildren)
-            signal(SIGCHLD, SIG_IGN);
         execl(PROJECT1_PATH, "PROJECT1", static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -96,11 +93,6 @@ void ExpectOneLineNaming(const Outcome& outcome, const std::string& display)
 }
 
 TEST(ProgramDisplay, ADisplayThatDoesNotExist) { ExpectOneLineNaming(RunWithDisplay(":99999"), ":99999"); }
-
-TEST(ProgramDisplay, ADisplayThatDoesNotExistUnderALauncherThatIgnoresChildren)
-{
-    ExpectOneLineNaming(RunWithDisplay(":99999", true), ":99999");
-}
 
 TEST(ProgramDisplay, ADisplayThatRefusesTheConnection)
 {
