@@ -24,12 +24,14 @@ for program in "${programs[@]}" PROJECT1 stock_form libfirst_frame_exit.so; do
 done
 command -v Xvfb >/dev/null || { echo "bench: Xvfb is not installed" >&2; exit 1; }
 
-# A virtual X server on the first free display from :90, ended with this script.
+# A virtual X server on the first free display from :90, ended with this script. It stays
+# up between programs as a desktop's does (-noreset): otherwise each program's end, as the
+# server's last client, starts the server over, and the next program waits for that.
 display=90
 while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do
   display=$((display + 1))
 done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
