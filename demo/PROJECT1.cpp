@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "demo/Unit1.h"
+#include "platform/forms/DisplayProbe.h"
 
 int main(int argc, char* argv[])
 {
@@ -11,10 +12,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "PROJECT1 takes no command line\n");
         return 2;
     }
-    if (!TApplication::DisplayAvailable()) {
+    if (auto problem = DisplayProblem()) {
         std::fprintf(stderr,
-                     "PROJECT1: no display to open a window on; run it under xvfb-run, "
-                     "or drive the form headless with build/bin/scenario\n");
+                     "PROJECT1: %s; run it under xvfb-run, or drive the form headless with build/bin/scenario\n",
+                     problem->c_str());
         return 1;
     }
     TApplication application(argc, argv);

@@ -4,8 +4,11 @@
 #include <optional>
 #include <utility>
 
+#include "platform/rtl/AsciiCase.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/InputExcerpt.h"
+#include "platform/rtl/TextLines.h"
 
 namespace {
 
@@ -16,18 +19,6 @@ std::string_view Trim(std::string_view text)
         return {};
     auto last = text.find_last_not_of(" \t");
     return text.substr(first, last - first + 1);
-}
-
-bool SameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
 }
 
 bool HasControlCharacter(std::string_view line)
@@ -58,8 +49,7 @@ struct ProfileLine {
 
 ProfileLine ParseLine(std::string_view line)
 {
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
+    line = WithoutCarriageReturn(line);
     if (HasControlCharacter(line))
         return {ProfileLine::Malformed};
     line = Trim(line);
@@ -115,21 +105,19 @@ RegionalSettings ParseProfile(std::string_view text, std::string& warning)
     std::optional<std::string_view> shortDate, separator;
     bool inIntl = false;
     int lineNumber = 0, malformedCount = 0, firstMalformed = 0;
-    while (!text.empty()) {
-        auto end = text.find('\n');
-        auto line = ParseLine(text.substr(0, end));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    for (TextLines lines(text); !lines.AtEnd();) {
+        auto line = ParseLine(lines.Next());
         ++lineNumber;
 
         if (line.kind == ProfileLine::Malformed) {
             if (malformedCount++ == 0)
                 firstMalformed = lineNumber;
         } else if (line.kind == ProfileLine::Section) {
-            inIntl = SameName(line.name, "intl");
+            inIntl = SameAsciiText(line.name, "intl");
         } else if (line.kind == ProfileLine::Key && inIntl) {
-            if (SameName(line.name, "sShortDate") && !shortDate)
+            if (SameAsciiText(line.name, "sShortDate") && !shortDate)
                 shortDate = line.value;
-            else if (SameName(line.name, "sDate") && !separator)
+            else if (SameAsciiText(line.name, "sDate") && !separator)
                 separator = line.value;
         }
     }
@@ -145,12 +133,13 @@ RegionalSettings ParseProfile(std::string_view text, std::string& warning)
             settings.DateSeparator = separator->front();
         } else {
             AddProblem(problems,
-                       "sDate=" + std::string(*separator) + " cannot separate the numbers of a date; using '/'");
+                       "sDate=" + InputExcerpt(*separator) + " cannot separate the numbers of a date; using '/'");
         }
     }
     if (!DatesReadBack(settings)) {
         AddProblem(problems,
-                   "dates written as sShortDate=" + settings.ShortDateFormat + " do not read back; using m/d/yy");
+                   "dates written as sShortDate=" + InputExcerpt(settings.ShortDateFormat)
+                       + " do not read back; using m/d/yy");
         settings.ShortDateFormat = RegionalSettings().ShortDateFormat;
     }
     warning = problems;

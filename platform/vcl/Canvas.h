@@ -17,7 +17,6 @@
 //   once, by the pen or by the brush, so drawing the same figure twice leaves every pixel as
 //   it was. FillRect and TextOut ignore the pen mode.
 
-#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -25,6 +24,8 @@
 #include "platform/vcl/Font.h"
 #include "platform/vcl/Surface.h"
 #include "platform/vcl/Types.h"
+#include "platform/vcl/raster/Polygon.h"
+#include "platform/vcl/text/TextCache.h"
 
 enum TPenStyle { psSolid, psDot };
 enum TPenMode { pmCopy, pmNot };
@@ -79,11 +80,16 @@ public:
     void TextOut(int x, int y, std::string_view text);
     // The sum of the characters' advances in whole pixels, without kerning.
     int TextWidth(std::string_view text) const;
-    // The font's cell height (ascent + descent), the same for every text.
-    int TextHeight(std::string_view text) const;
+
+    // The fonts, glyphs and text cells this canvas keeps between drawings.
+    TextCache& Texts() const { return FTexts; }
 
 private:
     TSurface* FSurface = nullptr;
     TFont FFont;
     TPoint FPenPos;
+    // Kept from one drawing to the next, so that steady drawing allocates nothing and draws
+    // the same text quickly; neither is part of what the canvas draws.
+    mutable TextCache FTexts;
+    PolygonCoverage FCoverage;
 };

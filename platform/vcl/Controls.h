@@ -5,8 +5,6 @@
 // its canvas draws on and delivers its events.
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/vcl/Canvas.h"

@@ -5,23 +5,22 @@
 
 namespace {
 
-bool IsEmpty(const TRect& box) { return box.Right <= box.Left || box.Bottom <= box.Top; }
+// Hands the exception being handled to the error handling, or rethrows it when there is none.
+void Report(const TSurfaceHost::ErrorHandler& onError)
+{
+    if (!onError)
+        throw;
+    onError(std::current_exception());
+}
 
 // The smallest box that holds both; an empty one adds nothing.
 TRect Union(const TRect& a, const TRect& b)
 {
-    if (IsEmpty(a))
+    if (a.IsEmpty())
         return b;
-    if (IsEmpty(b))
+    if (b.IsEmpty())
         return a;
     return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
-}
-
-TRect Intersection(const TRect& a, const TRect& b)
-{
-    TRect box{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
-              std::min(a.Bottom, b.Bottom)};
-    return IsEmpty(box) ? TRect{} : box;
 }
 
 }  // namespace
@@ -64,9 +63,7 @@ void TSurfaceHost::Paint()
     } catch (...) {
         FPainting = false;
         FPaintPending = false;
-        if (!FOnError)
-            throw;
-        FOnError(std::current_exception());
+        Report(FOnError);
         return;
     }
     FPainting = false;
@@ -78,7 +75,7 @@ bool TSurfaceHost::Receives(std::int16_t x, std::int16_t y) const
         return false;
     if (FCaptured)
         return true;
-    return x >= 0 && y >= 0 && x < FControl->Width() && y < FControl->Height();
+    return FControl->ClientRect().Contains(x, y);
 }
 
 template <typename Delivery> void TSurfaceHost::Deliver(Delivery delivery)
@@ -92,9 +89,7 @@ template <typename Delivery> void TSurfaceHost::Deliver(Delivery delivery)
     try {
         delivery(*FControl);
     } catch (...) {
-        if (!onError)
-            throw;
-        onError(std::current_exception());
+        Report(onError);
     }
 }
 
@@ -154,7 +149,7 @@ void TSurfaceHost::ControlResized(TControl& control) { FSurface.Resize(control.W
 void TSurfaceHost::ControlDrew(TControl&, const TRect& box)
 {
     FDrawingReported = true;
-    FChanged = Union(FChanged, Intersection(box, {0, 0, FSurface.Width(), FSurface.Height()}));
+    FChanged = Union(FChanged, box.Intersected({0, 0, FSurface.Width(), FSurface.Height()}));
 }
 
 void TSurfaceHost::ControlDestroyed(TControl&)

@@ -10,15 +10,12 @@
 
 inline ClipBox SurfaceBox(const TSurface& surface) { return {0, 0, surface.Width(), surface.Height()}; }
 
-// Paints x from left to right and y from top to bottom, all inclusive.
-void PaintBox(TSurface& surface, std::int64_t left, std::int64_t right, std::int64_t top, std::int64_t bottom,
-              const PixelPaint& paint);
+// Paints the pixels of the box that lie on the surface.
+void PaintBox(TSurface& surface, const ClipBox& box, const PixelPaint& paint);
 
-// The 1-pixel frame of x from left to right - 1 and y from top to bottom - 1 (a non-empty
-// box), walked clockwise from the top left corner: the pixels at even positions of the walk
-// are painted.
-void PaintDottedFrame(TSurface& surface, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
-                      const PixelPaint& paint);
+// The 1-pixel frame just inside a non-empty box, walked clockwise from the top left corner:
+// the pixels at even positions of the walk are painted.
+void PaintDottedFrame(TSurface& surface, const ClipBox& frame, const PixelPaint& paint);
 
 // Copies all of source onto the surface with source's top left corner at (x, y).
 void CopyPixels(TSurface& surface, const TSurface& source, std::int64_t x, std::int64_t y);

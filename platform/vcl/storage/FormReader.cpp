@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/storage/FormReader.h"
 
-#include <memory>
 #include <vector>
 
+#include "platform/rtl/InputExcerpt.h"
 #include "platform/vcl/storage/ClassRegistry.h"
 #include "platform/vcl/storage/DescriptionParser.h"
 #include "platform/vcl/storage/FilerErrors.h"
 
 namespace {
-
-[[noreturn]] void Fail(int line, const std::string& message)
-{
-    throw EReadError("Line " + std::to_string(line) + ": " + message);
-}
 
 std::vector<std::string_view> SplitPath(std::string_view path)
 {
@@ -60,11 +55,12 @@ private:
     void ReadRoot(const TObjectBlock& block)
     {
         if (!SameIdent(block.ClassName, FRoot.ClassName()))
-            Fail(block.Line,
-                 "an object of class " + std::string(FRoot.ClassName()) + " expected, found " + block.ClassName);
+            FailAtLine(block.Line,
+                       "an object of class " + std::string(FRoot.ClassName()) + " expected, found "
+                           + InputExcerpt(block.ClassName));
         const TClassInfo* info = TClassRegistry::Instance().Find(FRoot.ClassName());
         if (!info)
-            Fail(block.Line, "class " + block.ClassName + " is not registered");
+            FailAtLine(block.Line, "class " + InputExcerpt(block.ClassName) + " is not registered");
         if (!block.Name.empty())
             Name(FRoot, block);
         ReadContents(FRoot, *info, block);
@@ -74,24 +70,25 @@ private:
     {
         const TClassInfo* info = TClassRegistry::Instance().Find(block.ClassName);
         if (!info)
-            Fail(block.Line, "unknown class " + block.ClassName);
+            FailAtLine(block.Line, "unknown class " + InputExcerpt(block.ClassName));
         if (!info->Create)
-            Fail(block.Line, "class " + block.ClassName + " cannot be created from a description");
+            FailAtLine(block.Line, "class " + InputExcerpt(block.ClassName) + " cannot be created from a description");
         TComponent* component = info->Create(&FRoot);
         FCreated.push_back(component);
         if (!block.Name.empty()) {
             // Names resolve references among the root and its components alike.
             if (SameIdent(block.Name, FRoot.Name()))
-                Fail(block.Line, "A component named " + block.Name + " already exists");
+                FailAtLine(block.Line, "A component named " + InputExcerpt(block.Name) + " already exists");
             Name(*component, block);
             if (FFields && !FFields->Bind(block.Name, component))
-                Fail(block.Line, "the field " + block.Name + " cannot hold a " + block.ClassName);
+                FailAtLine(block.Line,
+                           "the field " + InputExcerpt(block.Name) + " cannot hold a " + InputExcerpt(block.ClassName));
             FBoundFields.push_back(block.Name);
         }
         try {
             component->SetParentComponent(&holder);
         } catch (const EComponentError& error) {
-            Fail(block.Line, error.what());
+            FailAtLine(block.Line, error.what());
         }
         ReadContents(*component, *info, block);
     }
@@ -101,7 +98,7 @@ private:
         try {
             component.SetName(block.Name);
         } catch (const EComponentError& error) {
-            Fail(block.Line, error.what());
+            FailAtLine(block.Line, error.what());
         }
     }
 
@@ -125,27 +122,33 @@ private:
             path += parts[i];
             const TPropertyInfo* found = targetClass->FindProperty(parts[i]);
             if (!found)
-                Fail(property.Line, path + ": " + targetClass->Name + " has no property " + std::string(parts[i]));
+                FailAtLine(property.Line,
+                           InputExcerpt(path) + ": " + targetClass->Name + " has no property "
+                               + InputExcerpt(parts[i]));
             bool last = i + 1 == parts.size();
             if (found->Kind == TPropertyKind::Strings) {
                 if (i + 2 != parts.size() || !SameIdent(parts[i + 1], "Strings"))
-                    Fail(property.Line, path + ": a list, stored as " + path + ".Strings");
+                    FailAtLine(property.Line,
+                               InputExcerpt(path) + ": a list, stored as " + InputExcerpt(path) + ".Strings");
                 ApplyLines(*target, *found, path + ".Strings", property);
                 return;
             }
             if (found->Kind == TPropertyKind::Object) {
                 if (last)
-                    Fail(property.Line, path + ": an object, stored as its properties such as " + path + ".Name");
+                    FailAtLine(property.Line,
+                               InputExcerpt(path) + ": an object, stored as its properties such as "
+                                   + InputExcerpt(path) + ".Name");
                 target = found->Object(*target);
                 if (!target)
-                    Fail(property.Line, path + ": holds no object");
+                    FailAtLine(property.Line, InputExcerpt(path) + ": holds no object");
                 targetClass = TClassRegistry::Instance().Find(target->ClassName());
                 if (!targetClass)
-                    Fail(property.Line, path + ": class " + target->ClassName() + " is not registered");
+                    FailAtLine(property.Line,
+                               InputExcerpt(path) + ": class " + target->ClassName() + " is not registered");
                 continue;
             }
             if (!last)
-                Fail(property.Line, path + ": has no properties of its own");
+                FailAtLine(property.Line, InputExcerpt(path) + ": has no properties of its own");
             ApplyValue(*target, *found, path, property);
         }
     }
@@ -154,10 +157,11 @@ private:
                     const TPropertyLine& property)
     {
         if (property.Value.kind != TStoredValue::Lines)
-            Fail(property.Line, path + ": a list of lines expected, found " + DescribeKind(property.Value.kind));
+            FailAtLine(property.Line,
+                       InputExcerpt(path) + ": a list of lines expected, found " + DescribeKind(property.Value.kind));
         auto* list = dynamic_cast<TStrings*>(info.Object(object));
         if (!list)
-            Fail(property.Line, path + ": holds no list");
+            FailAtLine(property.Line, InputExcerpt(path) + ": holds no list");
         list->Clear();
         for (const std::string& line : property.Value.items)
             list->Add(line);
@@ -169,7 +173,7 @@ private:
         const TStoredValue& value = property.Value;
         bool byName = info.Kind == TPropertyKind::Event || info.Kind == TPropertyKind::Reference;
         if (byName && value.kind != TStoredValue::Identifier)
-            Fail(property.Line, path + ": a name expected, found " + DescribeKind(value.kind));
+            FailAtLine(property.Line, InputExcerpt(path) + ": a name expected, found " + DescribeKind(value.kind));
         try {
             if (info.Kind == TPropertyKind::Event)
                 info.Bind(object, value.text, FHandlers);
@@ -178,9 +182,9 @@ private:
             else
                 info.Write(object, value);
         } catch (const EReadError& error) {
-            Fail(property.Line, path + ": " + error.what());
+            FailAtLine(property.Line, InputExcerpt(path) + ": " + error.what());
         } catch (const EComponentError& error) {
-            Fail(property.Line, path + ": " + error.what());
+            FailAtLine(property.Line, InputExcerpt(path) + ": " + error.what());
         } catch (const EConvertError& error) {
             if (!FOnValueRejected)
                 throw;
@@ -194,11 +198,12 @@ private:
             TComponent* target
                 = SameIdent(FRoot.Name(), reference.Target) ? &FRoot : FRoot.FindComponent(reference.Target);
             if (!target)
-                Fail(reference.Line, reference.Path + ": no component named " + reference.Target);
+                FailAtLine(reference.Line,
+                           InputExcerpt(reference.Path) + ": no component named " + InputExcerpt(reference.Target));
             try {
                 reference.Property->Assign(*reference.Object, target);
             } catch (const EReadError& error) {
-                Fail(reference.Line, reference.Path + ": " + error.what());
+                FailAtLine(reference.Line, InputExcerpt(reference.Path) + ": " + error.what());
             }
         }
     }

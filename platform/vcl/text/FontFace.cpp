@@ -19,7 +19,7 @@ struct FaceRegistry {
     struct OpenedFace {
         std::string File;
         int Index;
-        std::unique_ptr<FontFace> Face;
+        std::shared_ptr<FontFace> Face;
     };
     struct Match {
         std::string Family;
@@ -33,37 +33,38 @@ struct FaceRegistry {
     FaceRegistry()
         : Config(FcConfigReference(nullptr))
     {
-        if (FT_Init_FreeType(&Library) != 0)
-            Library = nullptr;
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) == 0)
+            Library.reset(library, FT_Done_FreeType);
     }
     ~FaceRegistry()
     {
-        Faces.clear();
-        if (Library)
-            FT_Done_FreeType(Library);
         if (Config)
             FcConfigDestroy(Config);
     }
+    FaceRegistry(const FaceRegistry&) = delete;
+    FaceRegistry& operator=(const FaceRegistry&) = delete;
 
-    FontFace* Open(const std::string& file, int index)
+    std::shared_ptr<FontFace> Open(const std::string& file, int index)
     {
         for (const OpenedFace& opened : Faces) {
             if (opened.File == file && opened.Index == index)
-                return opened.Face.get();
+                return opened.Face;
         }
         FT_Face face = nullptr;
-        if (!Library || FT_New_Face(Library, file.c_str(), index, &face) != 0)
+        if (!Library || FT_New_Face(Library.get(), file.c_str(), index, &face) != 0)
             return nullptr;
         if (!FT_IS_SCALABLE(face)) {
             FT_Done_Face(face);
             return nullptr;
         }
-        Faces.push_back({file, index, std::make_unique<FontFace>(face)});
-        return Faces.back().Face.get();
+        Faces.push_back({file, index, std::make_shared<FontFace>(face, Library)});
+        return Faces.back().Face;
     }
 
     FcConfig* Config = nullptr;
-    FT_Library Library = nullptr;
+    // Held by every face too, so that a face still in use at the registry's end keeps it.
+    std::shared_ptr<FT_LibraryRec_> Library;
     std::vector<OpenedFace> Faces;
     std::vector<Match> Matches;
 };
@@ -75,7 +76,7 @@ FaceRegistry& Registry()
 }
 
 // Walks fontconfig's ranking for the family and style and opens the first scalable face.
-FontFace* FindFace(const std::string& family, bool bold, bool italic)
+std::shared_ptr<FontFace> FindFace(const std::string& family, bool bold, bool italic)
 {
     FcConfig* config = Registry().Config;
     if (!config)
@@ -93,7 +94,7 @@ FontFace* FindFace(const std::string& family, bool bold, bool italic)
     if (!fonts)
         return nullptr;
 
-    FontFace* found = nullptr;
+    std::shared_ptr<FontFace> found;
     for (int i = 0; i < fonts->nfont && !found; ++i) {
         FcChar8* file = nullptr;
         if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch)
@@ -113,8 +114,9 @@ FontFace* FindFace(const std::string& family, bool bold, bool italic)
 // is told not to count it.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
-FontFace::FontFace(FT_FaceRec_* face)
-    : FFace(face)
+FontFace::FontFace(FT_FaceRec_* face, std::shared_ptr<FT_LibraryRec_> library)
+    : FLibrary(std::move(library))
+    , FFace(face)
     , FFamilyName(face->family_name ? face->family_name : "")
 {
     FUnitsPerEm = face->units_per_EM > 0 ? face->units_per_EM : 1000;

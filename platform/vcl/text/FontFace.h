@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Font faces: fontconfig finds the file for a family name and style, FreeType opens it. A face
-// is opened once and shared by every size and style drawn from it.
+// is opened once and shared by every size and style drawn from it; it lives as long as the
+// registry of faces or a sized font drawn from it holds it, whichever is the longer.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 struct FT_FaceRec_;
+struct FT_LibraryRec_;
 
 class FontFace {
 public:
-    explicit FontFace(FT_FaceRec_* face);
+    // Takes the face, opened by the library, which it keeps until the face is closed.
+    FontFace(FT_FaceRec_* face, std::shared_ptr<FT_LibraryRec_> library);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -33,6 +37,7 @@ public:
     int StrikeoutThickness() const { return FStrikeoutThickness; }
 
 private:
+    std::shared_ptr<FT_LibraryRec_> FLibrary;
     FT_FaceRec_* FFace;
     std::string FFamilyName;
     int FUnitsPerEm = 1;
@@ -47,7 +52,7 @@ private:
 // The face for a family and style, and what the face lacks of the style and has to be
 // synthesised (a family without a bold face is drawn emboldened).
 struct FaceMatch {
-    FontFace* Face = nullptr;
+    std::shared_ptr<FontFace> Face;
     bool SyntheticBold = false;
     bool SyntheticItalic = false;
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/vcl/text/CodePage.h"
+#include "platform/rtl/CodePage.h"
 
 namespace {
 
@@ -17,4 +17,15 @@ char32_t CharacterOfByte(unsigned char byte)
     if (byte >= 0x80 && byte <= 0x9F)
         return HighControls[byte - 0x80];
     return byte;
+}
+
+char ByteOfCharacter(char32_t character)
+{
+    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
+        return static_cast<char>(character);
+    for (int byte = 0x80; byte < 0xA0; ++byte) {
+        if (HighControls[byte - 0x80] == character)
+            return static_cast<char>(byte);
+    }
+    return '?';
 }
