@@ -15,11 +15,13 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/QtText.h"
 
-// The surface's pixels seen as an image, without a copy.
-static QImage View(const TSurface& surface)
+// The surface's pixels seen as an image of the given device pixel ratio, without a copy.
+static QImage View(const TSurface& surface, double ratio)
 {
-    return QImage(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(), surface.Height(),
-                  surface.Width() * 4, QImage::Format_RGB32);
+    QImage view(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(), surface.Height(), surface.Width() * 4,
+                QImage::Format_RGB32);
+    view.setDevicePixelRatio(ratio);
+    return view;
 }
 
 TQtControlHost::TQtControlHost(TGraphicControl& control, QWidget* parent, ErrorHandler onError)
@@ -30,7 +32,8 @@ TQtControlHost::TQtControlHost(TGraphicControl& control, QWidget* parent, ErrorH
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
     setVisible(control.Visible());
-    FView = View(Surface());
+    FollowScreen();
+    FView = View(Surface(), Scale());
     AskForPaint();
 }
 
@@ -41,10 +44,23 @@ QImage TQtControlHost::Image() const { return FView.copy(); }
 // Only the part asked for is copied: after a mouse event, the boxes its handler drew.
 void TQtControlHost::paintEvent(QPaintEvent* event)
 {
+    FollowScreen();
     ProcessPending();
     QPainter painter(this);
     QRect part = event->rect();
-    painter.drawImage(part.topLeft(), FView, part);
+    const ClipBox device = DevicePixels().Box({part.left(), part.top(), part.right() + 1, part.bottom() + 1});
+    painter.drawImage(QPointF(part.topLeft()), FView,
+                      QRectF(device.Left, device.Top, device.Right - device.Left, device.Bottom - device.Top));
+}
+
+bool TQtControlHost::FollowScreen()
+{
+    const double ratio = devicePixelRatioF();
+    if (DeviceScale(ratio) == DevicePixels())
+        return false;
+    SetScale(ratio);
+    FView = View(Surface(), Scale());
+    return true;
 }
 
 void TQtControlHost::ShowChanged()
@@ -70,7 +86,7 @@ void TQtControlHost::RepaintControl(TControl& control)
 void TQtControlHost::ControlResized(TControl& control)
 {
     TSurfaceHost::ControlResized(control);
-    FView = View(Surface());
+    FView = View(Surface(), Scale());
     resize(control.Width(), control.Height());
 }
 
@@ -84,6 +100,17 @@ void TQtControlHost::ControlDestroyed(TControl& control)
 
 bool TQtControlHost::event(QEvent* event)
 {
+    // A move to another screen, or a new ratio of the screen: the surface follows at the
+    // next paint, which is asked for here.
+    if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        || event->type() == QEvent::DevicePixelRatioChange
+#endif
+    ) {
+        if (FollowScreen())
+            update();
+        return QWidget::event(event);
+    }
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     TGraphicControl* control = Control();

@@ -60,6 +60,17 @@ inline bool SamePixels(const TSurface& a, const TSurface& b)
     return true;
 }
 
+// The pixels of the surface that hold the value.
+inline std::int64_t CountOf(const TSurface& surface, std::uint32_t pixel)
+{
+    std::int64_t count = 0;
+    for (int y = 0; y < surface.Height(); ++y) {
+        for (int x = 0; x < surface.Width(); ++x)
+            count += surface.Pixel(x, y) == pixel;
+    }
+    return count;
+}
+
 using PixelSet = std::set<std::pair<int, int>>;
 
 // The pixels where two surfaces of one size differ.
