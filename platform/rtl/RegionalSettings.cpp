@@ -149,3 +149,13 @@ void SetRegional(const RegionalSettings& settings)
 }
 
 unsigned RegionalVersion() { return SettingsVersion; }
+
+std::optional<std::string> ReadProfileFile(const std::string& path, std::string& problem)
+{
+    return ReadProfileText(path, problem);
+}
+
+std::string ProfileWarning(const std::string& path, const std::string& problem)
+{
+    return Printable(path) + ": " + problem;
+}

@@ -149,8 +149,9 @@ TEST_F(StripAtScale, AtRatioOneAndAHalfTicksKeepOneWidthAndFillsMeetAsAtRatioOne
             nearTick[static_cast<std::size_t>(device)] = true;
     }
     for (auto x = static_cast<int>(scale.Edge(2)); x < scale.Edge(Strip.Width() - 2); ++x) {
-        if (!nearTick[static_cast<std::size_t>(x)])
+        if (!nearTick[static_cast<std::size_t>(x)]) {
             EXPECT_EQ(picture.Pixel(x, row), one.Pixel(static_cast<int>(scale.PixelOf(x)), 57)) << "x " << x;
+        }
     }
 }
 
