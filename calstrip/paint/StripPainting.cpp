@@ -144,19 +144,26 @@ TRect FillDays(TCanvas& canvas, DayMask days, const SlotLayout& slots, int top, 
     return last;
 }
 
-void TickMarks(TCanvas& canvas, int W, int H, int S, const Colors& colors)
+namespace {
+
+// A boundary on the selection band: cleared to the face colour 3 pixels wide, then a tick.
+void Tick(TCanvas& canvas, int x, int H, const Colors& colors)
 {
     const int bandTop = H - H / 3;
-    for (int x = 2; S > 0 && x < W - 1; x += S) {
-        canvas.Pen.Mode = pmCopy;
-        canvas.Pen.Style = psSolid;
-        canvas.Pen.Color = colors.face;
-        canvas.Pen.Width = 3;
-        Line(canvas, x, bandTop + 1, x, H - 4);
-        canvas.Pen.Width = 1;
-        canvas.Pen.Color = colors.tick;
-        Line(canvas, x, bandTop, x, H - 2);
-    }
+    canvas.Pen.Mode = pmCopy;
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Color = colors.face;
+    canvas.Pen.Width = 3;
+    Line(canvas, x, bandTop + 1, x, H - 4);
+    canvas.Pen.Width = 1;
+    canvas.Pen.Color = colors.tick;
+    Line(canvas, x, bandTop, x, H - 2);
+}
+
+// The right tick and the band's left and top edges.
+void TickEdges(TCanvas& canvas, int W, int H, const Colors& colors)
+{
+    const int bandTop = H - H / 3;
     canvas.Pen.Width = 1;
     canvas.Pen.Color = colors.tick;
     Line(canvas, W - 2, bandTop, W - 2, H - 2);
@@ -164,6 +171,22 @@ void TickMarks(TCanvas& canvas, int W, int H, int S, const Colors& colors)
     Line(canvas, 1, bandTop, 1, H);
     canvas.Pen.Color = colors.line;
     Line(canvas, 1, bandTop, W - 2, bandTop);
+}
+
+}  // namespace
+
+void TickMarks(TCanvas& canvas, int W, int H, int S, const Colors& colors)
+{
+    for (int x = 2; S > 0 && x < W - 1; x += S)
+        Tick(canvas, x, H, colors);
+    TickEdges(canvas, W, H, colors);
+}
+
+void TickMarks(TCanvas& canvas, int W, int H, const SlotLayout& slots, const Colors& colors)
+{
+    for (int slot = 0; slot < slots.Count() && slots.Left(slot) < W - 1; ++slot)
+        Tick(canvas, slots.Left(slot), H, colors);
+    TickEdges(canvas, W, H, colors);
 }
 
 }  // namespace calstrip::paint

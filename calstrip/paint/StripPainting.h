@@ -76,5 +76,7 @@ TRect FillDays(TCanvas& canvas, DayMask days, const SlotLayout& slots, int top, 
 // The slot boundaries on the selection band, every slotWidth pixels from x 2, each cleared
 // to the face colour 3 pixels wide and redrawn as a 1-pixel tick, then the band's edges.
 void TickMarks(TCanvas& canvas, int width, int height, int slotWidth, const Colors& colors);
+// The same at the left edge of each slot of a layout (slots of any widths).
+void TickMarks(TCanvas& canvas, int width, int height, const SlotLayout& slots, const Colors& colors);
 
 }  // namespace calstrip::paint

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QTextCharFormat>
+#include <QWidget>
+#include <memory>
+
+#include <calstrip/DateRange.h>
+#include <calstrip/Export.h>
+
+namespace calstrip {
+
+class DateStripPrivate;
+
+/// A date strip: one month as a row of day slots (the day number over a two-letter
+/// weekday) under a caption with the month and two arrows, and a band below that shows the
+/// selected ranges.
+///
+/// Dragging with the left button selects whole days; with Ctrl held at the release the
+/// range is added to the earlier ones (in MultipleRanges mode). The arrows and the wheel
+/// step the month within [minimumDate, maximumDate]; an arrow at a bound is drawn disabled.
+/// The slots always show the whole month and fill the width the widget is given.
+///
+/// The widget parses no text and reads no regional setting: dates are QDate values, and
+/// the month and weekday names come from the widget's locale(). It throws no exception and
+/// opens no dialog; input it cannot take is normalised or ignored as each setter says, and
+/// the getter shows the result.
+///
+/// A tooltip per day, through dateAt():
+/// \code
+/// class HolidayStrip : public calstrip::DateStrip {
+///     bool event(QEvent* event) override
+///     {
+///         if (event->type() == QEvent::ToolTip) {
+///             const auto* help = static_cast<QHelpEvent*>(event);
+///             const QDate day = dateAt(help->pos());
+///             if (day.isValid())
+///                 QToolTip::showText(help->globalPos(), QLocale().toString(day), this);
+///             else
+///                 QToolTip::hideText();
+///             return true;
+///         }
+///         return DateStrip::event(event);
+///     }
+/// };
+/// \endcode
+class CALSTRIP_EXPORT DateStrip : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int yearShown READ yearShown NOTIFY currentPageChanged STORED false)
+    Q_PROPERTY(int monthShown READ monthShown NOTIFY currentPageChanged STORED false)
+    Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate RESET clearMinimumDate NOTIFY minimumDateChanged)
+    Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate RESET clearMaximumDate NOTIFY maximumDateChanged)
+    Q_PROPERTY(QList<calstrip::DateRange> selectedRanges READ selectedRanges WRITE setSelectedRanges NOTIFY
+                   selectionChanged DESIGNABLE false)
+    Q_PROPERTY(SelectionMode selectionMode READ selectionMode WRITE setSelectionMode NOTIFY selectionModeChanged)
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor RESET resetBackgroundColor NOTIFY
+                   colorsChanged)
+    Q_PROPERTY(QColor captionColor READ captionColor WRITE setCaptionColor RESET resetCaptionColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor captionTextColor READ captionTextColor WRITE setCaptionTextColor RESET resetCaptionTextColor
+                   NOTIFY colorsChanged)
+    Q_PROPERTY(QColor lineColor READ lineColor WRITE setLineColor RESET resetLineColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor dayColor READ dayColor WRITE setDayColor RESET resetDayColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor weekdayColor READ weekdayColor WRITE setWeekdayColor RESET resetWeekdayColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor weekendColor READ weekendColor WRITE setWeekendColor RESET resetWeekendColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor selectionColor READ selectionColor WRITE setSelectionColor RESET resetSelectionColor NOTIFY
+                   colorsChanged)
+
+public:
+    /// What the user can select with the mouse; ranges set from code follow the same rule.
+    enum SelectionMode {
+        NoSelection,  ///< no ranges: the selection stays empty
+        SingleRange,  ///< at most one range: a new one replaces it
+        MultipleRanges  ///< any number of ranges: Ctrl at the release adds one (the default)
+    };
+    Q_ENUM(SelectionMode)
+
+    explicit DateStrip(QWidget* parent = nullptr);
+    ~DateStrip() override;
+
+    /// The year of the month on show.
+    int yearShown() const;
+    /// The month on show, 1 to 12.
+    int monthShown() const;
+
+    /// The earliest day whose month may be shown; 0100-01-01 unless set.
+    QDate minimumDate() const;
+    /// Sets the earliest bound. An invalid date is ignored, one outside 0001-01-01 ..
+    /// 9999-12-31 is taken as the nearer end; a date after maximumDate moves maximumDate to
+    /// it. The month on show moves inside the bounds; ranges are kept.
+    void setMinimumDate(QDate date);
+    void clearMinimumDate();
+    /// The latest day whose month may be shown; 9999-12-31 unless set.
+    QDate maximumDate() const;
+    /// Sets the latest bound. An invalid date is ignored, one outside 0001-01-01 ..
+    /// 9999-12-31 is taken as the nearer end; a date before minimumDate moves minimumDate to
+    /// it. The month on show moves inside the bounds; ranges are kept.
+    void setMaximumDate(QDate date);
+    void clearMaximumDate();
+    /// Sets both bounds; when max is before min the two are swapped. Invalid dates are ignored.
+    void setDateRange(QDate min, QDate max);
+
+    /// The selected ranges, in the order they were made, each with first <= last.
+    QList<DateRange> selectedRanges() const;
+    /// Replaces the ranges. A range with an invalid date is dropped, one whose last day is
+    /// before its first is turned round; SingleRange keeps the last one, NoSelection none.
+    void setSelectedRanges(const QList<DateRange>& ranges);
+    /// True when date lies in a selected range.
+    bool isSelected(QDate date) const;
+
+    SelectionMode selectionMode() const;
+    /// Sets the mode; the ranges are cut to what the mode allows (SingleRange keeps the last).
+    void setSelectionMode(SelectionMode mode);
+
+    /// The day under point (widget coordinates), or an invalid QDate where there is none.
+    QDate dateAt(QPoint point) const;
+
+    /// The format of the day numbers of each date that has one.
+    QMap<QDate, QTextCharFormat> dateTextFormat() const;
+    /// The format of date's number; an empty format when it has none.
+    QTextCharFormat dateTextFormat(QDate date) const;
+    /// Marks date's number with format: its foreground colour and its weight (bold) are
+    /// used. An empty format removes the mark; an invalid date removes every mark.
+    void setDateTextFormat(QDate date, const QTextCharFormat& format);
+
+    /// The colours, each unset by default: an unset colour follows the palette.
+    QColor backgroundColor() const;  ///< the strip's ground (QPalette::Button)
+    void setBackgroundColor(const QColor& color);
+    void resetBackgroundColor();
+    QColor captionColor() const;  ///< the caption band (QPalette::Highlight)
+    void setCaptionColor(const QColor& color);
+    void resetCaptionColor();
+    QColor captionTextColor() const;  ///< the month caption (QPalette::HighlightedText)
+    void setCaptionTextColor(const QColor& color);
+    void resetCaptionTextColor();
+    QColor lineColor() const;  ///< slot separators and band lines (QPalette::ButtonText)
+    void setLineColor(const QColor& color);
+    void resetLineColor();
+    QColor dayColor() const;  ///< day numbers (QPalette::Text)
+    void setDayColor(const QColor& color);
+    void resetDayColor();
+    QColor weekdayColor() const;  ///< weekday names Monday to Friday (QPalette::Text)
+    void setWeekdayColor(const QColor& color);
+    void resetWeekdayColor();
+    QColor weekendColor() const;  ///< weekday names of Saturday and Sunday (QPalette::Link)
+    void setWeekendColor(const QColor& color);
+    void resetWeekendColor();
+    QColor selectionColor() const;  ///< the selected ranges (QPalette::Highlight)
+    void setSelectionColor(const QColor& color);
+    void resetSelectionColor();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+public Q_SLOTS:
+    /// Shows the month after the one on show, unless that lies after maximumDate.
+    void showNextMonth();
+    /// Shows the month before the one on show, unless that lies before minimumDate.
+    void showPreviousMonth();
+    /// Shows today's month, kept inside the bounds.
+    void showToday();
+    /// Shows month (1 to 12) of year, kept inside the bounds; an invalid month is ignored.
+    void setCurrentPage(int year, int month);
+    /// Removes every range.
+    void clearSelection();
+    /// Adds a range (normalised as in setSelectedRanges); in SingleRange mode it replaces the
+    /// range there is, in NoSelection mode it is ignored.
+    void addRange(const calstrip::DateRange& range);
+    /// Removes every range equal to range (after normalisation).
+    void removeRange(const calstrip::DateRange& range);
+
+Q_SIGNALS:
+    /// The ranges changed, by the user or by code; once per change.
+    void selectionChanged();
+    /// Another month is on show.
+    void currentPageChanged(int year, int month);
+    /// The left button was pressed and released on date.
+    void clicked(QDate date);
+    /// date was double-clicked.
+    void activated(QDate date);
+    void minimumDateChanged(QDate date);
+    void maximumDateChanged(QDate date);
+    void selectionModeChanged(calstrip::DateStrip::SelectionMode mode);
+    /// A colour was set or reset.
+    void colorsChanged();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::unique_ptr<DateStripPrivate> d;
+};
+
+}  // namespace calstrip

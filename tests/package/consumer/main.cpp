@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// A user's smallest program: a strip, two ranges through the API, the list printed through
+// the library's QDebug operator, and the property system reading them back.
+#include <QApplication>
+#include <QDebug>
+#include <QTextStream>
+#include <calstrip/DateStrip.h>
+#include <calstrip/Version.h>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    calstrip::DateStrip strip;
+    int changes = 0;
+    QObject::connect(&strip, &calstrip::DateStrip::selectionChanged, [&] { ++changes; });
+    strip.addRange({QDate(2026, 3, 2), QDate(2026, 3, 6)});
+    strip.addRange({QDate(2026, 3, 20), QDate(2026, 3, 16)});
+
+    QString text;
+    QDebug(&text).noquote() << strip.property("selectedRanges").value<QList<calstrip::DateRange>>();
+    QTextStream out(stdout);
+    out << "calstrip " << CALSTRIP_VERSION_STRING << '\n' << text.trimmed() << '\n' << changes << " changes\n";
+    return 0;
+}

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: MIT
+// Selecting days with the mouse and from code: the ranges made, and selectionChanged,
+// clicked and activated each emitted once per change with their arguments.
+#include <QSignalSpy>
+
+#include "StripFixture.h"
+
+using calstrip::DateRange;
+using calstrip::DateStrip;
+
+TEST_F(StripTest, ADragSelectsTheWholeDaysItCrossesInEitherDirection)
+{
+    QSignalSpy changed(&Strip, &DateStrip::selectionChanged);
+    QSignalSpy clicked(&Strip, &DateStrip::clicked);
+    DragDays(10, 12);
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(10), July(12)}}));
+    DragDays(20, 17);
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(17), July(20)}}));
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(clicked.count(), 0);
+    EXPECT_TRUE(Strip.isSelected(July(18)));
+    EXPECT_FALSE(Strip.isSelected(July(12)));
+}
+
+TEST_F(StripTest, CtrlAtTheReleaseAddsTheRangeAndOnlyThere)
+{
+    DragDays(1, 3);
+    DragDays(10, 12, Qt::ControlModifier);
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(1), July(3)}, {July(10), July(12)}}));
+
+    // Ctrl held at the press but let go before the release replaces.
+    const QPoint from = DayPoint(20);
+    Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
+    Send(QEvent::MouseButtonRelease, DayPoint(21), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(20), July(21)}}));
+}
+
+TEST_F(StripTest, APressAndReleaseOnOneDayClicksItAndSelectsIt)
+{
+    QSignalSpy clicked(&Strip, &DateStrip::clicked);
+    QSignalSpy changed(&Strip, &DateStrip::selectionChanged);
+    Click(DayPoint(15));
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.at(0).at(0).toDate(), July(15));
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(15), July(15)}}));
+    // The same click again changes nothing.
+    Click(DayPoint(15));
+    EXPECT_EQ(clicked.count(), 2);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(StripTest, ADoubleClickActivatesItsDayOnce)
+{
+    QSignalSpy activated(&Strip, &DateStrip::activated);
+    QSignalSpy changed(&Strip, &DateStrip::selectionChanged);
+    const QPoint point = DayPoint(9);
+    Click(point);
+    Send(QEvent::MouseButtonDblClick, point, Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
+    Send(QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton, Qt::ControlModifier);
+    ASSERT_EQ(activated.count(), 1);
+    EXPECT_EQ(activated.at(0).at(0).toDate(), July(9));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(9), July(9)}}));
+}
+
+TEST_F(StripTest, OnlyTheLeftButtonSelects)
+{
+    QSignalSpy changed(&Strip, &DateStrip::selectionChanged);
+    QSignalSpy clicked(&Strip, &DateStrip::clicked);
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        Send(QEvent::MouseButtonPress, DayPoint(3), button, button);
+        Send(QEvent::MouseMove, DayPoint(6), Qt::NoButton, button);
+        Send(QEvent::MouseButtonRelease, DayPoint(6), button, Qt::NoButton);
+    }
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(clicked.count(), 0);
+}
+
+TEST_F(StripTest, ADragPastEitherEndStopsAtTheMonthsAndTheBoundsLastDays)
+{
+    DragDays(28, 31);
+    Drag(DayPoint(28), QPoint(Strip.width() + 50, Strip.height() / 2));
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(28), July(31)}}));
+
+    Strip.setMinimumDate(July(5));
+    Drag(DayPoint(8), QPoint(-40, Strip.height() / 2));
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(5), July(8)}}));
+    // A press on a day before the minimum starts nothing.
+    QSignalSpy changed(&Strip, &DateStrip::selectionChanged);
+    DragDays(2, 9);
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(StripTest, TheModeGovernsDragsAndCodeAlike)
+{
+    QSignalSpy changed(&Strip, &DateStrip::selectionChanged);
+    QSignalSpy mode(&Strip, &DateStrip::selectionModeChanged);
+    Strip.setSelectedRanges({{July(1), July(2)}, {July(5), July(6)}, {July(9), July(9)}});
+
+    Strip.setSelectionMode(DateStrip::SingleRange);
+    ASSERT_EQ(mode.count(), 1);
+    EXPECT_EQ(mode.at(0).at(0).value<DateStrip::SelectionMode>(), DateStrip::SingleRange);
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(9), July(9)}}));
+    DragDays(12, 14, Qt::ControlModifier);
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(12), July(14)}}));
+    Strip.addRange({July(20), July(21)});
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(20), July(21)}}));
+
+    Strip.setSelectionMode(DateStrip::NoSelection);
+    EXPECT_TRUE(Strip.selectedRanges().isEmpty());
+    QSignalSpy clicked(&Strip, &DateStrip::clicked);
+    const int changes = changed.count();
+    Click(DayPoint(4));
+    Strip.addRange({July(1), July(1)});
+    EXPECT_TRUE(Strip.selectedRanges().isEmpty());
+    EXPECT_EQ(changed.count(), changes);
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(changes, 5);  // set, cut to one, drag, add, cleared by the mode
+
+    Strip.setSelectionMode(DateStrip::NoSelection);
+    EXPECT_EQ(mode.count(), 2);
+}
+
+TEST_F(StripTest, CodeChangesSignalOnceAndRepeatsSignalNothing)
+{
+    QSignalSpy changed(&Strip, &DateStrip::selectionChanged);
+    const QList<DateRange> ranges{{July(1), July(3)}, {July(7), July(8)}};
+    Strip.setSelectedRanges(ranges);
+    Strip.setSelectedRanges(ranges);
+    EXPECT_EQ(changed.count(), 1);
+    Strip.addRange({July(20), July(22)});
+    EXPECT_EQ(changed.count(), 2);
+    Strip.removeRange({July(22), July(20)});  // turned round like a stored range
+    EXPECT_EQ(Strip.selectedRanges(), ranges);
+    Strip.removeRange({July(25), July(26)});
+    EXPECT_EQ(changed.count(), 3);
+    Strip.clearSelection();
+    Strip.clearSelection();
+    EXPECT_EQ(changed.count(), 4);
+    EXPECT_TRUE(Strip.selectedRanges().isEmpty());
+}
+
+TEST_F(StripTest, TheSelectionBandShowsTheRangesOfTheMonthOnShow)
+{
+    const QColor red(255, 0, 0);
+    Strip.setSelectionColor(red);
+    Strip.setSelectedRanges({{July(3), July(4)}, {QDate(2026, 7, 30), QDate(2026, 8, 2)}});
+    QImage image = Strip.grab().toImage();
+    for (int day = 1; day <= 31; ++day) {
+        const bool selected = day == 3 || day == 4 || day >= 30;
+        EXPECT_EQ(SelectionPixel(image, day) == red.rgb(), selected) << "July " << day;
+    }
+    Strip.showNextMonth();
+    image = Strip.grab().toImage();
+    for (int day = 1; day <= 31; ++day)
+        EXPECT_EQ(SelectionPixel(image, day) == red.rgb(), day <= 2) << "August " << day;
+}
+
+TEST_F(StripTest, ADragInProgressIsShownAndGoesWithTheRelease)
+{
+    const QColor red(255, 0, 0);
+    Strip.setSelectionColor(red);
+    Send(QEvent::MouseButtonPress, DayPoint(5), Qt::LeftButton, Qt::LeftButton);
+    Send(QEvent::MouseMove, DayPoint(7), Qt::NoButton, Qt::LeftButton);
+    QImage image = Strip.grab().toImage();
+    for (const int day : {5, 6, 7})
+        EXPECT_NE(SelectionPixel(image, day), Strip.backgroundColor().rgb()) << day;
+    EXPECT_EQ(SelectionPixel(image, 8), Strip.backgroundColor().rgb());
+    Send(QEvent::MouseButtonRelease, DayPoint(6), Qt::LeftButton, Qt::NoButton);
+    image = Strip.grab().toImage();
+    EXPECT_EQ(SelectionPixel(image, 5), red.rgb());
+    EXPECT_EQ(SelectionPixel(image, 7), Strip.backgroundColor().rgb());
+}

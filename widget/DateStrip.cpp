@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: MIT
+#include <calstrip/DateStrip.h>
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "DateStripPrivate.h"
+
+namespace calstrip {
+
+DateStrip::DateStrip(QWidget* parent)
+    : QWidget(parent)
+    , d(std::make_unique<DateStripPrivate>(this))
+{
+    setFocusPolicy(Qt::WheelFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+DateStrip::~DateStrip() = default;
+
+int DateStrip::yearShown() const { return d->year; }
+int DateStrip::monthShown() const { return d->month; }
+
+QDate DateStrip::minimumDate() const { return d->minimum; }
+QDate DateStrip::maximumDate() const { return d->maximum; }
+
+namespace {
+
+// The days whose months the strip can show.
+const QDate Earliest(1, 1, 1);
+const QDate Latest(9999, 12, 31);
+
+}  // namespace
+
+void DateStrip::setMinimumDate(QDate date)
+{
+    if (!date.isValid())
+        return;
+    date = std::clamp(date, Earliest, Latest);
+    if (date == d->minimum)
+        return;
+    d->minimum = date;
+    if (d->maximum < date) {
+        d->maximum = date;
+        Q_EMIT maximumDateChanged(date);
+    }
+    Q_EMIT minimumDateChanged(date);
+    update();
+    d->showPage(d->year, d->month);
+}
+
+void DateStrip::setMaximumDate(QDate date)
+{
+    if (!date.isValid())
+        return;
+    date = std::clamp(date, Earliest, Latest);
+    if (date == d->maximum)
+        return;
+    d->maximum = date;
+    if (d->minimum > date) {
+        d->minimum = date;
+        Q_EMIT minimumDateChanged(date);
+    }
+    Q_EMIT maximumDateChanged(date);
+    update();
+    d->showPage(d->year, d->month);
+}
+
+void DateStrip::clearMinimumDate() { setMinimumDate(DateStripPrivate::defaultMinimum()); }
+void DateStrip::clearMaximumDate() { setMaximumDate(DateStripPrivate::defaultMaximum()); }
+
+void DateStrip::setDateRange(QDate min, QDate max)
+{
+    if (!min.isValid() || !max.isValid())
+        return;
+    if (max < min)
+        std::swap(min, max);
+    // Widening first keeps the two bounds in order at every step.
+    if (min < d->minimum) {
+        setMinimumDate(min);
+        setMaximumDate(max);
+    } else {
+        setMaximumDate(max);
+        setMinimumDate(min);
+    }
+}
+
+QList<DateRange> DateStrip::selectedRanges() const { return d->ranges; }
+void DateStrip::setSelectedRanges(const QList<DateRange>& ranges) { d->assignRanges(ranges); }
+
+bool DateStrip::isSelected(QDate date) const
+{
+    return std::any_of(d->ranges.cbegin(), d->ranges.cend(), [&](const DateRange& r) { return r.contains(date); });
+}
+
+DateStrip::SelectionMode DateStrip::selectionMode() const { return d->mode; }
+
+void DateStrip::setSelectionMode(SelectionMode mode)
+{
+    if (mode == d->mode || mode < NoSelection || mode > MultipleRanges)
+        return;
+    d->mode = mode;
+    d->anchorDay.reset();
+    Q_EMIT selectionModeChanged(mode);
+    d->assignRanges(d->ranges);
+}
+
+QDate DateStrip::dateAt(QPoint point) const
+{
+    const std::optional<int> day = d->geometry().dayAt(point);
+    return day ? d->dayShown(*day) : QDate();
+}
+
+QMap<QDate, QTextCharFormat> DateStrip::dateTextFormat() const { return d->formats; }
+QTextCharFormat DateStrip::dateTextFormat(QDate date) const { return d->formats.value(date); }
+
+void DateStrip::setDateTextFormat(QDate date, const QTextCharFormat& format)
+{
+    if (!date.isValid())
+        d->formats.clear();
+    else if (format.isEmpty())
+        d->formats.remove(date);
+    else
+        d->formats.insert(date, format);
+    update();
+}
+
+QColor DateStrip::backgroundColor() const { return d->color(DateStripPrivate::Background); }
+void DateStrip::setBackgroundColor(const QColor& color) { d->setColor(DateStripPrivate::Background, color); }
+void DateStrip::resetBackgroundColor() { d->setColor(DateStripPrivate::Background, QColor()); }
+QColor DateStrip::captionColor() const { return d->color(DateStripPrivate::Caption); }
+void DateStrip::setCaptionColor(const QColor& color) { d->setColor(DateStripPrivate::Caption, color); }
+void DateStrip::resetCaptionColor() { d->setColor(DateStripPrivate::Caption, QColor()); }
+QColor DateStrip::captionTextColor() const { return d->color(DateStripPrivate::CaptionText); }
+void DateStrip::setCaptionTextColor(const QColor& color) { d->setColor(DateStripPrivate::CaptionText, color); }
+void DateStrip::resetCaptionTextColor() { d->setColor(DateStripPrivate::CaptionText, QColor()); }
+QColor DateStrip::lineColor() const { return d->color(DateStripPrivate::Line); }
+void DateStrip::setLineColor(const QColor& color) { d->setColor(DateStripPrivate::Line, color); }
+void DateStrip::resetLineColor() { d->setColor(DateStripPrivate::Line, QColor()); }
+QColor DateStrip::dayColor() const { return d->color(DateStripPrivate::Day); }
+void DateStrip::setDayColor(const QColor& color) { d->setColor(DateStripPrivate::Day, color); }
+void DateStrip::resetDayColor() { d->setColor(DateStripPrivate::Day, QColor()); }
+QColor DateStrip::weekdayColor() const { return d->color(DateStripPrivate::Weekday); }
+void DateStrip::setWeekdayColor(const QColor& color) { d->setColor(DateStripPrivate::Weekday, color); }
+void DateStrip::resetWeekdayColor() { d->setColor(DateStripPrivate::Weekday, QColor()); }
+QColor DateStrip::weekendColor() const { return d->color(DateStripPrivate::Weekend); }
+void DateStrip::setWeekendColor(const QColor& color) { d->setColor(DateStripPrivate::Weekend, color); }
+void DateStrip::resetWeekendColor() { d->setColor(DateStripPrivate::Weekend, QColor()); }
+QColor DateStrip::selectionColor() const { return d->color(DateStripPrivate::Selection); }
+void DateStrip::setSelectionColor(const QColor& color) { d->setColor(DateStripPrivate::Selection, color); }
+void DateStrip::resetSelectionColor() { d->setColor(DateStripPrivate::Selection, QColor()); }
+
+QSize DateStrip::sizeHint() const { return StripGeometry::sizeHint(fontMetrics()); }
+QSize DateStrip::minimumSizeHint() const { return StripGeometry::minimumSizeHint(fontMetrics()); }
+
+void DateStrip::showNextMonth()
+{
+    if (d->canShowNext())
+        setCurrentPage(d->month == 12 ? d->year + 1 : d->year, d->month % 12 + 1);
+}
+
+void DateStrip::showPreviousMonth()
+{
+    if (d->canShowPrevious())
+        setCurrentPage(d->month == 1 ? d->year - 1 : d->year, d->month == 1 ? 12 : d->month - 1);
+}
+
+void DateStrip::showToday()
+{
+    const QDate today = QDate::currentDate();
+    setCurrentPage(today.year(), today.month());
+}
+
+void DateStrip::setCurrentPage(int year, int month)
+{
+    if (month < 1 || month > 12)
+        return;
+    d->showPage(year, month);
+}
+
+void DateStrip::clearSelection() { d->assignRanges({}); }
+
+void DateStrip::addRange(const DateRange& range) { d->assignRanges(d->ranges + QList<DateRange>{range}); }
+
+void DateStrip::removeRange(const DateRange& range)
+{
+    const DateRange turned = range.last < range.first ? DateRange{range.last, range.first} : range;
+    QList<DateRange> kept = d->ranges;
+    kept.removeAll(turned);
+    d->assignRanges(kept);
+}
+
+void DateStrip::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::EnabledChange) {
+        d->anchorDay.reset();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+void DateStrip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    d->painter.paint(painter, d->geometry(), d->picture());
+}
+
+void DateStrip::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    const StripGeometry geometry = d->geometry();
+    if (geometry.onPreviousArrow(point))
+        showPreviousMonth();
+    else if (geometry.onNextArrow(point))
+        showNextMonth();
+    else if (const std::optional<int> day = geometry.dayAt(point))
+        d->startDrag(*day);
+}
+
+void DateStrip::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        d->followDrag(event->position().toPoint());
+}
+
+void DateStrip::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    d->finishDrag(event->position().toPoint(), event->modifiers() & Qt::ControlModifier);
+}
+
+// A double click names its day; it starts no drag, so the release that follows selects
+// nothing more than the first click did.
+void DateStrip::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    const QDate date = dateAt(event->position().toPoint());
+    if (date.isValid())
+        Q_EMIT activated(date);
+}
+
+// One month a wheel notch (120 eighths of a degree), turning up to earlier months.
+void DateStrip::wheelEvent(QWheelEvent* event)
+{
+    d->wheelAngle += event->angleDelta().y();
+    const int steps = d->wheelAngle / 120;
+    d->wheelAngle %= 120;
+    for (int step = 0; step < std::abs(steps); ++step) {
+        if (steps > 0)
+            showPreviousMonth();
+        else
+            showNextMonth();
+    }
+    event->accept();
+}
+
+void DateStrip::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+        showPreviousMonth();
+        break;
+    case Qt::Key_PageDown:
+        showNextMonth();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+}  // namespace calstrip

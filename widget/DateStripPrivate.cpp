@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: MIT
+#include "DateStripPrivate.h"
+
+#include <QLocale>
+#include <QPalette>
+#include <algorithm>
+#include <chrono>
+
+namespace calstrip {
+
+namespace {
+
+int monthIndex(int year, int month) { return year * 12 + month - 1; }
+
+// QDate counts 1 BC as year -1 and has no year 0; the calendar types count it as year 0.
+std::chrono::sys_days toSysDays(QDate date)
+{
+    using namespace std::chrono;
+    const int astronomicalYear = date.year() < 0 ? date.year() + 1 : date.year();
+    return sys_days(year_month_day(year(astronomicalYear), month(static_cast<unsigned>(date.month())),
+                                   day(static_cast<unsigned>(date.day()))));
+}
+
+// A range both of whose dates are valid, turned round when its last day is before its first.
+std::optional<DateRange> normalised(const DateRange& range)
+{
+    if (!range.first.isValid() || !range.last.isValid())
+        return std::nullopt;
+    if (range.last < range.first)
+        return DateRange{range.last, range.first};
+    return range;
+}
+
+// The colour greyed for a disabled widget: its lightness, halfway to the ground.
+QColor greyed(const QColor& color, const QColor& ground)
+{
+    const int grey = (qGray(color.rgb()) + qGray(ground.rgb())) / 2;
+    return QColor(grey, grey, grey);
+}
+
+}  // namespace
+
+DateStripPrivate::DateStripPrivate(DateStrip* owner)
+    : q(owner)
+{
+    const QDate today = QDate::currentDate();
+    year = today.year();
+    month = today.month();
+}
+
+bool DateStripPrivate::canShowPrevious() const
+{
+    return monthIndex(year, month) > monthIndex(minimum.year(), minimum.month());
+}
+
+bool DateStripPrivate::canShowNext() const
+{
+    return monthIndex(year, month) < monthIndex(maximum.year(), maximum.month());
+}
+
+void DateStripPrivate::showPage(int newYear, int newMonth)
+{
+    // The year first, so that no year however large overflows the month count.
+    newYear = std::clamp(newYear, minimum.year() - 1, maximum.year() + 1);
+    const int index = std::clamp(monthIndex(newYear, newMonth), monthIndex(minimum.year(), minimum.month()),
+                                 monthIndex(maximum.year(), maximum.month()));
+    const int shownYear = index / 12;
+    const int shownMonth = index % 12 + 1;
+    if (shownYear == year && shownMonth == month)
+        return;
+    year = shownYear;
+    month = shownMonth;
+    anchorDay.reset();
+    q->update();
+    Q_EMIT q->currentPageChanged(year, month);
+}
+
+void DateStripPrivate::assignRanges(const QList<DateRange>& newRanges)
+{
+    QList<DateRange> kept;
+    if (mode != DateStrip::NoSelection) {
+        for (const DateRange& range : newRanges) {
+            if (const std::optional<DateRange> sound = normalised(range))
+                kept.append(*sound);
+        }
+    }
+    if (mode == DateStrip::SingleRange && kept.size() > 1)
+        kept = {kept.last()};
+    if (kept == ranges)
+        return;
+    ranges = kept;
+    std::vector<StoredRanges::Entry> starts;
+    std::vector<StoredRanges::Entry> ends;
+    for (const DateRange& range : ranges) {
+        starts.push_back(toSysDays(range.first));
+        ends.push_back(toSysDays(range.last));
+    }
+    painted.AssignStarts(std::move(starts));
+    painted.AssignEnds(std::move(ends));
+    q->update();
+    Q_EMIT q->selectionChanged();
+}
+
+void DateStripPrivate::setColor(ColorRole role, const QColor& color)
+{
+    QColor& slot = colors[static_cast<std::size_t>(role)];
+    if (slot == color || (!slot.isValid() && !color.isValid()))
+        return;
+    slot = color;
+    q->update();
+    Q_EMIT q->colorsChanged();
+}
+
+QColor DateStripPrivate::color(ColorRole role) const
+{
+    const QColor& set = colors[static_cast<std::size_t>(role)];
+    if (set.isValid())
+        return set;
+    const QPalette& palette = q->palette();
+    switch (role) {
+    case Background:
+        return palette.color(QPalette::Button);
+    case Caption:
+        return palette.color(QPalette::Highlight);
+    case CaptionText:
+        return palette.color(QPalette::HighlightedText);
+    case Line:
+        return palette.color(QPalette::ButtonText);
+    case Day:
+    case Weekday:
+        return palette.color(QPalette::Text);
+    case Weekend:
+        return palette.color(QPalette::Link);
+    case Selection:
+    case ColorRoleCount:
+        break;
+    }
+    return palette.color(QPalette::Highlight);
+}
+
+StripGeometry DateStripPrivate::geometry() const { return StripGeometry(q->size(), daysShown()); }
+
+StripPicture DateStripPrivate::picture() const
+{
+    const bool enabled = q->isEnabled();
+    const QPalette& palette = q->palette();
+    StripPicture picture;
+    StripColors& c = picture.colors;
+    c.background = color(Background);
+    const auto shown = [&](ColorRole role) { return enabled ? color(role) : greyed(color(role), c.background); };
+    c.caption = shown(Caption);
+    c.captionText = shown(CaptionText);
+    c.line = shown(Line);
+    c.day = shown(Day);
+    c.weekday = shown(Weekday);
+    c.weekend = shown(Weekend);
+    c.selection = shown(Selection);
+    c.tick = enabled ? palette.color(QPalette::Mid) : greyed(palette.color(QPalette::Mid), c.background);
+    c.shadow = palette.color(QPalette::Dark);
+    c.light = palette.color(QPalette::Light);
+    c.arrow = enabled ? palette.color(QPalette::ButtonText) : palette.color(QPalette::Disabled, QPalette::ButtonText);
+    c.disabledArrow = palette.color(QPalette::Disabled, QPalette::ButtonText);
+
+    picture.font = q->font();
+    picture.captionFont = q->font();
+    picture.captionFont.setBold(true);
+    const QLocale locale = q->locale();
+    picture.caption = QStringLiteral("%1 %2").arg(locale.standaloneMonthName(month), QString::number(year));
+    picture.dayCount = daysShown();
+    const QList<Qt::DayOfWeek> workdays = locale.weekdays();
+    const QColor outside = palette.color(QPalette::Disabled, QPalette::Text);
+    for (int day = 1; day <= picture.dayCount; ++day) {
+        const QDate date = dayShown(day);
+        DayLabel& label = picture.days[static_cast<std::size_t>(day - 1)];
+        const auto weekday = static_cast<Qt::DayOfWeek>(date.dayOfWeek());
+        label.weekday = locale.dayName(weekday, QLocale::ShortFormat).left(2);
+        label.weekend = !workdays.contains(weekday);
+        if (const auto format = formats.constFind(date); format != formats.constEnd()) {
+            if (format->hasProperty(QTextFormat::ForegroundBrush))
+                label.numberColor = format->foreground().color();
+            label.bold = format->fontWeight() >= QFont::Bold;
+        }
+        if (date < minimum || date > maximum)
+            label.numberColor = outside;
+        else if (!enabled && label.numberColor.isValid())
+            label.numberColor = greyed(label.numberColor, c.background);
+    }
+    picture.selected = painted.DaysIn(
+        std::chrono::year_month(std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month))));
+    if (anchorDay)
+        picture.pending.Add(static_cast<unsigned>(std::min(*anchorDay, dragDay)),
+                            static_cast<unsigned>(std::max(*anchorDay, dragDay)));
+    picture.previousEnabled = enabled && canShowPrevious();
+    picture.nextEnabled = enabled && canShowNext();
+    return picture;
+}
+
+// The day kept inside the month and the bounds.
+int DateStripPrivate::clampedDay(int day) const
+{
+    int low = 1;
+    int high = daysShown();
+    if (minimum > firstShown())
+        low = std::max(low, minimum.day());
+    if (maximum < dayShown(high))
+        high = std::min(high, maximum.day());
+    return std::clamp(day, low, std::max(low, high));
+}
+
+void DateStripPrivate::startDrag(int day)
+{
+    const QDate date = dayShown(day);
+    if (date < minimum || date > maximum)
+        return;
+    anchorDay = day;
+    dragDay = day;
+    q->update();
+}
+
+void DateStripPrivate::followDrag(QPoint point)
+{
+    if (!anchorDay)
+        return;
+    const int day = clampedDay(geometry().nearestDay(point.x()));
+    if (day == dragDay)
+        return;
+    dragDay = day;
+    q->update();
+}
+
+void DateStripPrivate::finishDrag(QPoint point, bool adds)
+{
+    if (!anchorDay)
+        return;
+    followDrag(point);
+    const DateRange range{dayShown(std::min(*anchorDay, dragDay)), dayShown(std::max(*anchorDay, dragDay))};
+    const std::optional<int> released = geometry().dayAt(point);
+    const bool click = released && *released == *anchorDay;
+    anchorDay.reset();
+    q->update();
+    if (mode == DateStrip::MultipleRanges && adds)
+        assignRanges(ranges + QList<DateRange>{range});
+    else
+        assignRanges({range});
+    if (click)
+        Q_EMIT q->clicked(range.first);
+}
+
+}  // namespace calstrip

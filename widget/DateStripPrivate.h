@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The state behind DateStrip: the month on show and its bounds, the ranges, the marks and
+// colours, and the drag under way. The public class forwards to it and emits the signals.
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QTextCharFormat>
+#include <array>
+#include <optional>
+
+#include "StripGeometry.h"
+#include "StripPainter.h"
+#include "calstrip/model/StoredRanges.h"
+#include <calstrip/DateStrip.h>
+
+namespace calstrip {
+
+class DateStripPrivate {
+public:
+    enum ColorRole { Background, Caption, CaptionText, Line, Day, Weekday, Weekend, Selection, ColorRoleCount };
+
+    explicit DateStripPrivate(DateStrip* owner);
+
+    // The bounds of a new strip, as Qt's calendar widget has them.
+    static QDate defaultMinimum() { return QDate(100, 1, 1); }
+    static QDate defaultMaximum() { return QDate(9999, 12, 31); }
+
+    QDate firstShown() const { return QDate(year, month, 1); }
+    int daysShown() const { return firstShown().daysInMonth(); }
+    QDate dayShown(int day) const { return QDate(year, month, day); }
+    bool canShowPrevious() const;
+    bool canShowNext() const;
+
+    // Shows year/month, moved inside the bounds; emits currentPageChanged when it changes.
+    void showPage(int newYear, int newMonth);
+    // Takes ranges normalised and cut to the mode; emits selectionChanged when they change.
+    void assignRanges(const QList<DateRange>& newRanges);
+    void setColor(ColorRole role, const QColor& color);
+    QColor color(ColorRole role) const;
+
+    StripGeometry geometry() const;
+    StripPicture picture() const;
+
+    // The drag: started on a day, followed to the day under the pointer, ended by the release.
+    void startDrag(int day);
+    void followDrag(QPoint point);
+    void finishDrag(QPoint point, bool adds);
+
+    DateStrip* q;
+    QDate minimum = defaultMinimum();
+    QDate maximum = defaultMaximum();
+    int year = 0;
+    int month = 0;
+    QList<DateRange> ranges;
+    StoredRanges painted;  // the ranges as the model's pairs, for their days in a month
+    DateStrip::SelectionMode mode = DateStrip::MultipleRanges;
+    QMap<QDate, QTextCharFormat> formats;
+    std::array<QColor, ColorRoleCount> colors;  // an invalid colour is unset
+    std::optional<int> anchorDay;
+    int dragDay = 0;
+    int wheelAngle = 0;  // eighths of a degree not yet turned into a step
+    StripPainter painter;
+
+private:
+    int clampedDay(int day) const;
+};
+
+}  // namespace calstrip

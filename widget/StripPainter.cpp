@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+#include "StripPainter.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include "StripGeometry.h"
+#include "calstrip/paint/StripPainting.h"
+
+namespace calstrip {
+
+namespace {
+
+TColor toTColor(const QColor& color) { return color.red() | color.green() << 8 | color.blue() << 16; }
+
+paint::Colors paintColors(const StripColors& c)
+{
+    paint::Colors colors;
+    colors.face = toTColor(c.background);
+    colors.line = toTColor(c.line);
+    colors.shadow = toTColor(c.shadow);
+    colors.highlight = toTColor(c.light);
+    colors.captionBox = toTColor(c.caption);
+    colors.dayNumber = toTColor(c.day);
+    colors.weekday = toTColor(c.weekday);
+    colors.weekend = toTColor(c.weekend);
+    colors.tick = toTColor(c.tick);
+    colors.selected = toTColor(c.selection);
+    colors.arrow = toTColor(c.arrow);
+    colors.disabledArrow = toTColor(c.disabledArrow);
+    return colors;
+}
+
+// The range being dragged: halfway between the selection colour and the ground.
+QColor pendingColor(const StripColors& c)
+{
+    return QColor((c.selection.red() + c.background.red()) / 2, (c.selection.green() + c.background.green()) / 2,
+                  (c.selection.blue() + c.background.blue()) / 2);
+}
+
+}  // namespace
+
+// The classic strip's steps in the widget's order: ground and frame, slot separators,
+// caption band, arrows, band lines, the selected days and the ticks over them.
+void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture& picture)
+{
+    const int W = geometry.width();
+    const int H = geometry.height();
+    if (FSurface.Width() != W || FSurface.Height() != H)
+        FSurface.Resize(W, H);
+    FCanvas.SetSurface(&FSurface);
+    FCanvas.Pen = TPen{};
+    FCanvas.Brush = TBrush{};
+
+    const paint::Colors colors = paintColors(picture.colors);
+    const paint::Bands bands = geometry.bands();
+    const SlotLayout& layout = geometry.slotLayout();
+    FCanvas.Brush.Color = colors.face;
+    paint::BackgroundAndFrame(FCanvas, W, H, bands.captionBottom);
+    for (int day = 1; day <= layout.Count(); ++day)
+        paint::SlotSeparator(FCanvas, layout.Left(day - 1), bands, colors.line, day != 1);
+    paint::SlotSeparator(FCanvas, layout.End(), bands, colors.line, true);
+    paint::CaptionBand(FCanvas, W, bands.captionBottom, colors.captionBox, FNoFont, {});
+    FCanvas.Brush.Color = colors.face;
+    paint::PaintArrowButtons(
+        FCanvas, {geometry.previousArrow(), geometry.nextArrow(), picture.previousEnabled, picture.nextEnabled},
+        colors);
+    paint::BandLinesAndFrame(FCanvas, W, H, bands, colors);
+    FCanvas.Brush.Style = bsSolid;
+    paint::FillDays(FCanvas, picture.selected, layout, geometry.selectionTop(), geometry.selectionBottom(),
+                    colors.selected);
+    paint::FillDays(FCanvas, picture.pending, layout, geometry.selectionTop(), geometry.selectionBottom(),
+                    toTColor(pendingColor(picture.colors)));
+    paint::TickMarks(FCanvas, W, H, layout, colors);
+}
+
+void StripPainter::paint(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture)
+{
+    paintShapes(geometry, picture);
+    const QImage shapes(reinterpret_cast<const uchar*>(FSurface.Data()), FSurface.Width(), FSurface.Height(),
+                        FSurface.Width() * 4, QImage::Format_RGB32);
+    painter.drawImage(0, 0, shapes);
+
+    painter.setFont(picture.captionFont);
+    painter.setPen(picture.colors.captionText);
+    painter.drawText(geometry.captionBox(), Qt::AlignCenter, picture.caption);
+
+    QFont bold = picture.font;
+    bold.setBold(true);
+    for (int day = 1; day <= picture.dayCount; ++day) {
+        const DayLabel& label = picture.days[static_cast<std::size_t>(day - 1)];
+        painter.setFont(label.bold ? bold : picture.font);
+        painter.setPen(label.numberColor.isValid() ? label.numberColor : picture.colors.day);
+        painter.drawText(geometry.numberBox(day), Qt::AlignHCenter | Qt::AlignBottom, QString::number(day));
+        painter.setPen(label.weekend ? picture.colors.weekend : picture.colors.weekday);
+        painter.drawText(geometry.weekdayBox(day), Qt::AlignHCenter | Qt::AlignTop, label.weekday);
+    }
+}
+
+}  // namespace calstrip

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Draws the strip: its frame, bands, separators, arrows, selected days and ticks with the
+// strip's own drawing steps (calstrip/paint) onto a surface the painter keeps, shown through
+// Qt, and its texts with Qt over them, so that any script shows in the widget's font. What
+// to show is one value, resolved from the widget's state, palette, font and locale.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <array>
+
+#include "calstrip/model/DayMask.h"
+#include "platform/vcl/Canvas.h"
+#include "platform/vcl/Surface.h"
+
+class QPainter;
+
+namespace calstrip {
+
+class StripGeometry;
+
+struct StripColors {
+    QColor background;
+    QColor caption;
+    QColor captionText;
+    QColor line;
+    QColor day;
+    QColor weekday;
+    QColor weekend;
+    QColor selection;
+    QColor tick;
+    QColor shadow;  // the frame's dark edges
+    QColor light;  // the frame's light edges
+    QColor arrow;
+    QColor disabledArrow;
+};
+
+struct DayLabel {
+    QString weekday;  // the two-letter name
+    bool weekend = false;
+    QColor numberColor;  // invalid: the strip's day colour
+    bool bold = false;
+};
+
+struct StripPicture {
+    StripColors colors;
+    QFont font;
+    QFont captionFont;
+    QString caption;  // the month and year
+    int dayCount = 0;
+    std::array<DayLabel, 31> days;  // days[d - 1] for day d
+    DayMask selected;
+    DayMask pending;  // the range being dragged
+    bool previousEnabled = true;
+    bool nextEnabled = true;
+};
+
+class StripPainter {
+public:
+    void paint(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture);
+
+private:
+    void paintShapes(const StripGeometry& geometry, const StripPicture& picture);
+
+    TSurface FSurface;
+    TCanvas FCanvas;
+    TFont FNoFont;  // the caption band's font: its caption is drawn by Qt
+};
+
+}  // namespace calstrip
