@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/vcl/Colors.h"
+
 namespace calstrip {
 
 namespace {
@@ -29,6 +31,36 @@ std::optional<DateRange> normalised(const DateRange& range)
     if (range.last < range.first)
         return DateRange{range.last, range.first};
     return range;
+}
+
+QColor classicQColor(TColor color)
+{
+    const std::uint32_t pixel = ColorToPixel(color);
+    return QColor((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+// The classic strip's colour of a role, through the system colours in force.
+QColor classicColor(DateStripPrivate::ColorRole role)
+{
+    switch (role) {
+    case DateStripPrivate::Background:
+        return classicQColor(clBtnFace);
+    case DateStripPrivate::Caption:
+        return classicQColor(clActiveCaption);
+    case DateStripPrivate::CaptionText:
+        return classicQColor(clCaptionText);
+    case DateStripPrivate::Line:
+        return classicQColor(clBtnText);
+    case DateStripPrivate::Day:
+    case DateStripPrivate::Weekday:
+        return classicQColor(clBlack);
+    case DateStripPrivate::Weekend:
+        return classicQColor(clBlue);
+    case DateStripPrivate::Selection:
+    case DateStripPrivate::ColorRoleCount:
+        break;
+    }
+    return classicQColor(clHighlight);
 }
 
 // The colour greyed for a disabled widget: its lightness, halfway to the ground.
@@ -116,6 +148,8 @@ QColor DateStripPrivate::color(ColorRole role) const
     const QColor& set = colors[static_cast<std::size_t>(role)];
     if (set.isValid())
         return set;
+    if (scheme == DateStrip::ClassicColors)
+        return classicColor(role);
     const QPalette& palette = q->palette();
     switch (role) {
     case Background:
@@ -138,7 +172,10 @@ QColor DateStripPrivate::color(ColorRole role) const
     return palette.color(QPalette::Highlight);
 }
 
-StripGeometry DateStripPrivate::geometry() const { return StripGeometry(q->size(), daysShown()); }
+StripGeometry DateStripPrivate::geometry() const
+{
+    return StripGeometry(q->size(), daysShown(), q->layoutDirection() == Qt::RightToLeft);
+}
 
 StripPicture DateStripPrivate::picture() const
 {
@@ -155,17 +192,23 @@ StripPicture DateStripPrivate::picture() const
     c.weekday = shown(Weekday);
     c.weekend = shown(Weekend);
     c.selection = shown(Selection);
-    c.tick = enabled ? palette.color(QPalette::Mid) : greyed(palette.color(QPalette::Mid), c.background);
-    c.shadow = palette.color(QPalette::Dark);
-    c.light = palette.color(QPalette::Light);
-    c.arrow = enabled ? palette.color(QPalette::ButtonText) : palette.color(QPalette::Disabled, QPalette::ButtonText);
-    c.disabledArrow = palette.color(QPalette::Disabled, QPalette::ButtonText);
+    const bool classic = scheme == DateStrip::ClassicColors;
+    const QColor tick = classic ? classicQColor(clGray) : palette.color(QPalette::Mid);
+    c.tick = enabled ? tick : greyed(tick, c.background);
+    c.shadow = classic ? classicQColor(clBtnShadow) : palette.color(QPalette::Dark);
+    c.light = classic ? classicQColor(clBtnHighlight) : palette.color(QPalette::Light);
+    const QColor arrow = classic ? classicQColor(clBlack) : palette.color(QPalette::ButtonText);
+    c.disabledArrow = classic ? classicQColor(clGray) : palette.color(QPalette::Disabled, QPalette::ButtonText);
+    c.arrow = enabled ? arrow : c.disabledArrow;
 
     picture.font = q->font();
     picture.captionFont = q->font();
     picture.captionFont.setBold(true);
     const QLocale locale = q->locale();
-    picture.caption = QStringLiteral("%1 %2").arg(locale.standaloneMonthName(month), QString::number(year));
+    picture.caption = monthCaption(locale, year, month);
+    picture.words = stripWords(locale);
+    const StripGeometry shape = geometry();
+    const QFontMetrics metrics(picture.font);
     picture.dayCount = daysShown();
     const QList<Qt::DayOfWeek> workdays = locale.weekdays();
     const QColor outside = palette.color(QPalette::Disabled, QPalette::Text);
@@ -173,7 +216,7 @@ StripPicture DateStripPrivate::picture() const
         const QDate date = dayShown(day);
         DayLabel& label = picture.days[static_cast<std::size_t>(day - 1)];
         const auto weekday = static_cast<Qt::DayOfWeek>(date.dayOfWeek());
-        label.weekday = locale.dayName(weekday, QLocale::ShortFormat).left(2);
+        label.weekday = weekdayLabel(locale, weekday, metrics, shape.weekdayBox(day).width());
         label.weekend = !workdays.contains(weekday);
         if (const auto format = formats.constFind(date); format != formats.constEnd()) {
             if (format->hasProperty(QTextFormat::ForegroundBrush))

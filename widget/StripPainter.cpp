@@ -2,7 +2,9 @@
 #include "StripPainter.h"
 
 #include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
+#include <QTransform>
 
 #include "StripGeometry.h"
 #include "calstrip/paint/StripPainting.h"
@@ -42,12 +44,16 @@ QColor pendingColor(const StripColors& c)
 
 // The classic strip's steps in the widget's order: ground and frame, slot separators,
 // caption band, arrows, band lines, the selected days and the ticks over them.
-void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture& picture)
+void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture& picture, double ratio)
 {
     const int W = geometry.width();
     const int H = geometry.height();
-    if (FSurface.Width() != W || FSurface.Height() != H)
-        FSurface.Resize(W, H);
+    FCanvas.SetScale(ratio);
+    const DeviceScale scale(FCanvas.Scale());
+    const auto deviceWidth = static_cast<int>(scale.Edge(W));
+    const auto deviceHeight = static_cast<int>(scale.Edge(H));
+    if (FSurface.Width() != deviceWidth || FSurface.Height() != deviceHeight)
+        FSurface.Resize(deviceWidth, deviceHeight);
     FCanvas.SetSurface(&FSurface);
     FCanvas.Pen = TPen{};
     FCanvas.Brush = TBrush{};
@@ -76,10 +82,20 @@ void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture
 
 void StripPainter::paint(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture)
 {
-    paintShapes(geometry, picture);
-    const QImage shapes(reinterpret_cast<const uchar*>(FSurface.Data()), FSurface.Width(), FSurface.Height(),
-                        FSurface.Width() * 4, QImage::Format_RGB32);
-    painter.drawImage(0, 0, shapes);
+    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    paintShapes(geometry, picture, ratio);
+    QImage shapes(reinterpret_cast<const uchar*>(FSurface.Data()), FSurface.Width(), FSurface.Height(),
+                  FSurface.Width() * 4, QImage::Format_RGB32);
+    shapes.setDevicePixelRatio(FCanvas.Scale());
+    if (geometry.mirrored()) {
+        // The shapes as drawn, seen in a mirror: the texts' boxes are mirrored already.
+        painter.save();
+        painter.setTransform(QTransform(-1, 0, 0, 1, geometry.width(), 0), true);
+        painter.drawImage(0, 0, shapes);
+        painter.restore();
+    } else {
+        painter.drawImage(0, 0, shapes);
+    }
 
     painter.setFont(picture.captionFont);
     painter.setPen(picture.colors.captionText);

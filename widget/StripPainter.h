@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 
+#include "StripWords.h"
 #include "calstrip/model/DayMask.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/Surface.h"
@@ -37,7 +38,7 @@ struct StripColors {
 };
 
 struct DayLabel {
-    QString weekday;  // the two-letter name
+    QString weekday;  // the name that fits the slot
     bool weekend = false;
     QColor numberColor;  // invalid: the strip's day colour
     bool bold = false;
@@ -48,6 +49,7 @@ struct StripPicture {
     QFont font;
     QFont captionFont;
     QString caption;  // the month and year
+    StripWords words;
     int dayCount = 0;
     std::array<DayLabel, 31> days;  // days[d - 1] for day d
     DayMask selected;
@@ -58,10 +60,12 @@ struct StripPicture {
 
 class StripPainter {
 public:
+    // Paints at the device pixel ratio of the painter's device: the shapes on a surface of
+    // device pixels, shown as an image of that ratio, the texts by Qt at the same ratio.
     void paint(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture);
 
 private:
-    void paintShapes(const StripGeometry& geometry, const StripPicture& picture);
+    void paintShapes(const StripGeometry& geometry, const StripPicture& picture, double ratio);
 
     TSurface FSurface;
     TCanvas FCanvas;
