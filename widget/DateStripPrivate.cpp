@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <algorithm>
 #include <chrono>
+#include <climits>
 
 #include "platform/vcl/Colors.h"
 
@@ -208,7 +209,12 @@ StripPicture DateStripPrivate::picture() const
     picture.caption = monthCaption(locale, year, month);
     picture.words = stripWords(locale);
     const StripGeometry shape = geometry();
-    const QFontMetrics metrics(picture.font);
+    // The narrowest slot decides the form of every weekday's name, with 2 pixels kept free
+    // on either side so that names of neighbouring slots do not run together.
+    int weekdayWidth = INT_MAX;
+    for (int day = 1; day <= picture.dayCount; ++day)
+        weekdayWidth = std::min(weekdayWidth, shape.weekdayBox(day).width());
+    const std::array<QString, 7> weekdays = weekdayLabels(locale, QFontMetrics(picture.font), weekdayWidth - 4);
     picture.dayCount = daysShown();
     const QList<Qt::DayOfWeek> workdays = locale.weekdays();
     const QColor outside = palette.color(QPalette::Disabled, QPalette::Text);
@@ -216,7 +222,7 @@ StripPicture DateStripPrivate::picture() const
         const QDate date = dayShown(day);
         DayLabel& label = picture.days[static_cast<std::size_t>(day - 1)];
         const auto weekday = static_cast<Qt::DayOfWeek>(date.dayOfWeek());
-        label.weekday = weekdayLabel(locale, weekday, metrics, shape.weekdayBox(day).width());
+        label.weekday = weekdays[static_cast<std::size_t>(weekday - 1)];
         label.weekend = !workdays.contains(weekday);
         if (const auto format = formats.constFind(date); format != formats.constEnd()) {
             if (format->hasProperty(QTextFormat::ForegroundBrush))

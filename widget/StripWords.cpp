@@ -104,19 +104,26 @@ QString monthCaption(const QLocale& locale, int year, int month)
     return caption.simplified();
 }
 
-QString weekdayLabel(const QLocale& locale, Qt::DayOfWeek day, const QFontMetrics& metrics, int width)
+std::array<QString, 7> weekdayLabels(const QLocale& locale, const QFontMetrics& metrics, int width)
 {
-    const QString shortName = locale.dayName(day, QLocale::ShortFormat);
-    if (metrics.horizontalAdvance(shortName) <= width)
-        return shortName;
-    const QString narrow = locale.dayName(day, QLocale::NarrowFormat);
-    const bool cased = !shortName.isEmpty() && (shortName[0].isUpper() || shortName[0].isLower());
-    if (cased) {
-        const QString twoLetters = firstCharacters(shortName, 2);
-        if (metrics.horizontalAdvance(twoLetters) <= width)
-            return twoLetters;
+    std::array<QString, 7> shortNames;
+    std::array<QString, 7> twoLetters;
+    std::array<QString, 7> narrowNames;
+    bool shortFit = true;
+    bool twoLettersFit = true;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+        const auto index = static_cast<std::size_t>(day - 1);
+        shortNames[index] = locale.dayName(day, QLocale::ShortFormat);
+        const QString& name = shortNames[index];
+        const bool cased = !name.isEmpty() && (name[0].isUpper() || name[0].isLower());
+        twoLetters[index] = firstCharacters(name, 2);
+        narrowNames[index] = locale.dayName(day, QLocale::NarrowFormat);
+        if (narrowNames[index].isEmpty())
+            narrowNames[index] = firstCharacters(name, 1);
+        shortFit = shortFit && metrics.horizontalAdvance(name) <= width;
+        twoLettersFit = twoLettersFit && cased && metrics.horizontalAdvance(twoLetters[index]) <= width;
     }
-    return narrow.isEmpty() ? firstCharacters(shortName, 1) : narrow;
+    return shortFit ? shortNames : twoLettersFit ? twoLetters : narrowNames;
 }
 
 StripWords stripWords(const QLocale& locale)

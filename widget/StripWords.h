@@ -14,10 +14,10 @@ namespace calstrip {
 // long date format without its day and weekday: "July 1996", "Juli 1996", "1996年7月".
 QString monthCaption(const QLocale& locale, int year, int month);
 
-// The weekday as a slot shows it within width pixels: the locale's short name when it fits,
-// else its first two letters in a script with letter case ("Mo", as the classic strip
-// shows them), else the narrow name.
-QString weekdayLabel(const QLocale& locale, Qt::DayOfWeek day, const QFontMetrics& metrics, int width);
+// The weekdays, Monday first, as slots width pixels wide show them, all in one form: the
+// locale's short names when all fit, else their first two letters in a script with letter
+// case ("Mo", as the classic strip shows them) when all of those fit, else the narrow names.
+std::array<QString, 7> weekdayLabels(const QLocale& locale, const QFontMetrics& metrics, int width);
 
 // What a screen reader says of the strip, in the widget's language.
 struct StripWords {

@@ -155,22 +155,25 @@ TEST(WidgetLook, TheCaptionNamesTheMonthAndYearInTheLocalesOrder)
         EXPECT_EQ(monthCaption(c.locale, 1996, 7).toStdString(), c.caption) << c.locale.name().toStdString();
 }
 
-TEST(WidgetLook, WeekdaysAreTheShortNameOrTwoLettersOrTheNarrowNameThatFits)
+TEST(WidgetLook, WeekdaysAreTheShortNamesOrTwoLettersOrTheNarrowNamesThatAllFit)
 {
     const QFontMetrics metrics(QFont(QStringLiteral("DejaVu Sans"), 8));
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    EXPECT_EQ(weekdayLabel(english, Qt::Monday, metrics, 200), QStringLiteral("Mon"));
-    EXPECT_EQ(weekdayLabel(english, Qt::Monday, metrics, metrics.horizontalAdvance(QStringLiteral("Mo"))),
-              QStringLiteral("Mo"));
-    EXPECT_EQ(weekdayLabel(english, Qt::Monday, metrics, 1), QStringLiteral("M"));
+    const int wed = metrics.horizontalAdvance(QStringLiteral("Wed"));
+    const int we = metrics.horizontalAdvance(QStringLiteral("We"));
+    EXPECT_EQ(weekdayLabels(english, metrics, 200)[0], QStringLiteral("Mon"));
+    // Where "Wed" does not fit, no day has its short name.
+    const auto two = weekdayLabels(english, metrics, wed - 1);
+    EXPECT_EQ(two[0], QStringLiteral("Mo"));
+    EXPECT_EQ(two[1], QStringLiteral("Tu"));
+    EXPECT_EQ(weekdayLabels(english, metrics, we - 1)[2], QStringLiteral("W"));
     const QLocale german(QLocale::German, QLocale::Germany);
-    EXPECT_EQ(weekdayLabel(german, Qt::Wednesday, metrics, metrics.horizontalAdvance(QStringLiteral("Mi"))),
-              QStringLiteral("Mi"));
+    EXPECT_EQ(weekdayLabels(german, metrics, we)[2], QStringLiteral("Mi"));
     const QLocale japanese(QLocale::Japanese, QLocale::Japan);
-    EXPECT_EQ(weekdayLabel(japanese, Qt::Monday, metrics, 30), QStringLiteral("月"));
-    // A script without letter case is not cut: its narrow name stands.
+    EXPECT_EQ(weekdayLabels(japanese, metrics, 30)[0], QStringLiteral("月"));
+    // A script without letter case is not cut: its narrow names stand.
     const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
-    EXPECT_EQ(weekdayLabel(arabic, Qt::Monday, metrics, 12), arabic.dayName(Qt::Monday, QLocale::NarrowFormat));
+    EXPECT_EQ(weekdayLabels(arabic, metrics, 12)[0], arabic.dayName(Qt::Monday, QLocale::NarrowFormat));
 }
 
 }  // namespace
