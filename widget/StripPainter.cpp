@@ -66,7 +66,7 @@ void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture
     for (int day = 1; day <= layout.Count(); ++day)
         paint::SlotSeparator(FCanvas, layout.Left(day - 1), bands, colors.line, day != 1);
     paint::SlotSeparator(FCanvas, layout.End(), bands, colors.line, true);
-    paint::CaptionBand(FCanvas, W, bands.captionBottom, colors.captionBox, FNoFont, {});
+    paint::CaptionBox(FCanvas, W, bands.captionBottom, colors.captionBox);
     FCanvas.Brush.Color = colors.face;
     paint::PaintArrowButtons(
         FCanvas, {geometry.previousArrow(), geometry.nextArrow(), picture.previousEnabled, picture.nextEnabled},

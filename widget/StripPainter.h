@@ -69,7 +69,6 @@ private:
 
     TSurface FSurface;
     TCanvas FCanvas;
-    TFont FNoFont;  // the caption band's font: its caption is drawn by Qt
 };
 
 }  // namespace calstrip

@@ -68,11 +68,16 @@ void DayLabels(TCanvas& canvas, int x, int H, int day, std::string_view weekday,
     canvas.TextOut(day < 9 ? x + 4 : x + 1, canvas.PenPos().Y - (H / 8 + 4), std::string_view(digits, end - digits));
 }
 
-void CaptionBand(TCanvas& canvas, int W, int captionBottom, TColor box, const TFont& font, std::string_view caption)
+void CaptionBox(TCanvas& canvas, int W, int captionBottom, TColor box)
 {
     canvas.Pen.Style = psSolid;
     canvas.Brush.Color = box;
     canvas.FillRect({3, 2, W, captionBottom});
+}
+
+void CaptionBand(TCanvas& canvas, int W, int captionBottom, TColor box, const TFont& font, std::string_view caption)
+{
+    CaptionBox(canvas, W, captionBottom, box);
     const TColor fontColor = canvas.Font().Color();
     canvas.Font().Assign(&font);
     canvas.TextOut(W / 2 - canvas.TextWidth(caption) / 2, 4, caption);

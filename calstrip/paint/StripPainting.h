@@ -50,6 +50,8 @@ void SlotSeparator(TCanvas& canvas, int x, Bands bands, TColor line, bool drawn)
 void DayLabels(TCanvas& canvas, int x, int height, int day, std::string_view weekday, bool weekend,
                const Colors& colors);
 
+// The caption band's fill alone.
+void CaptionBox(TCanvas& canvas, int width, int captionBottom, TColor box);
 // The caption band's fill and the caption centred in font; the canvas keeps font's attributes
 // but the colour.
 void CaptionBand(TCanvas& canvas, int width, int captionBottom, TColor box, const TFont& font,

@@ -112,7 +112,11 @@ std::shared_ptr<FontFace> FindFace(const std::string& family, bool bold, bool it
 // The process's fontconfig configuration lives to the end of the process unless a GUI toolkit
 // frees it at its own end; in a program without one, LeakSanitizer (in a sanitized build)
 // is told not to count it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// Visible from the library even where its other symbols are hidden, so LeakSanitizer finds it.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
 
 FontFace::FontFace(FT_FaceRec_* face, std::shared_ptr<FT_LibraryRec_> library)
     : FLibrary(std::move(library))
