@@ -12,13 +12,15 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "PROJECT1 takes no command line\n");
         return 2;
     }
-    if (auto problem = DisplayProblem()) {
+    TDisplayCheck display;
+    if (display.Problem()) {
         std::fprintf(stderr,
                      "PROJECT1: %s; run it under xvfb-run, or drive the form headless with build/bin/scenario\n",
-                     problem->c_str());
+                     display.Problem()->c_str());
         return 1;
     }
     TApplication application(argc, argv);
+    display.Release();
     Application->CreateForm(Form1);
     return Application->Run();
 }

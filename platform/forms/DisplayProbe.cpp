@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/forms/DisplayProbe.h"
 
-#include <cerrno>
-#include <csignal>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <string_view>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include "platform/rtl/InputExcerpt.h"
@@ -20,57 +18,55 @@ const char* Variable(const char* name)
     return value && *value ? value : nullptr;
 }
 
-// The child's status, or -1 when it has not ended yet.
-int EndedStatus(pid_t child)
-{
-    int status = 0;
-    pid_t ended;
-    do
-        ended = waitpid(child, &status, WNOHANG);
-    while (ended < 0 && errno == EINTR);
-    if (ended == 0)
-        return -1;
-    return ended == child && WIFEXITED(status) ? WEXITSTATUS(status) : 1;
-}
+// One connection attempt, shared by the thread that makes it and the caller that waits.
+struct Attempt {
+    std::mutex Lock;
+    std::condition_variable Done;
+    bool Finished = false;
+    xcb_connection_t* Connection = nullptr;
+};
 
-// Whether the X display of that name accepts a connection within `patience`. The
-// connection is made in a child process, so that a server that never answers cannot hold
-// the caller past the time given.
-bool XDisplayOpens(const std::string& name, std::chrono::milliseconds patience)
+// The X display's connection, or null when it cannot be had within `patience`. The attempt
+// runs on a thread of its own, so that a server that never answers cannot hold the caller
+// past the time given; such a thread is left behind, blocked, as the program ends.
+xcb_connection_t* ConnectWithin(const std::string& name, std::chrono::milliseconds patience)
 {
-    pid_t child = fork();
-    if (child < 0)
-        return true;  // no way to try it here: leave it to the toolkit, as before
-    if (child == 0) {
+    auto attempt = std::make_shared<Attempt>();
+    std::thread([attempt, name] {
         xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
-        _exit(xcb_connection_has_error(connection) ? 1 : 0);
+        std::lock_guard hold(attempt->Lock);
+        attempt->Connection = connection;
+        attempt->Finished = true;
+        attempt->Done.notify_one();
+    }).detach();
+    std::unique_lock hold(attempt->Lock);
+    if (!attempt->Done.wait_for(hold, patience, [&] { return attempt->Finished; }))
+        return nullptr;
+    if (xcb_connection_has_error(attempt->Connection)) {
+        xcb_disconnect(attempt->Connection);
+        return nullptr;
     }
-    auto deadline = std::chrono::steady_clock::now() + patience;
-    for (;;) {
-        int status = EndedStatus(child);
-        if (status >= 0)
-            return status == 0;
-        if (std::chrono::steady_clock::now() >= deadline)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds{5});
-    }
-    kill(child, SIGKILL);
-    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) { }
-    return false;
+    return attempt->Connection;
 }
 
 }  // namespace
 
-std::optional<std::string> DisplayProblem(std::chrono::milliseconds patience)
+void TDisplayCheck::Disconnect::operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
+
+TDisplayCheck::TDisplayCheck(std::chrono::milliseconds patience)
 {
     const char* platform = Variable("QT_QPA_PLATFORM");
     bool x11 = !platform || std::string_view(platform).starts_with("xcb");
     if (platform && !x11 && !std::string_view(platform).starts_with("wayland"))
-        return std::nullopt;  // a platform that needs no display
+        return;  // a platform that needs no display
     const char* display = Variable("DISPLAY");
-    if (!display && !Variable("WAYLAND_DISPLAY"))
-        return "no display to open a window on";
-    if (x11 && display && !XDisplayOpens(display, patience))
-        return "cannot open display " + InputExcerpt(display);
-    return std::nullopt;
+    if (!display && !Variable("WAYLAND_DISPLAY")) {
+        FProblem = "no display to open a window on";
+        return;
+    }
+    if (!x11 || !display)
+        return;
+    FConnection.reset(ConnectWithin(display, patience));
+    if (!FConnection)
+        FProblem = "cannot open display " + InputExcerpt(display);
 }

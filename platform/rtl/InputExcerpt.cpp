@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/rtl/InputExcerpt.h"
 
-std::string InputExcerpt(std::string_view input)
+std::string InputExcerpt(std::string_view input, std::size_t most)
 {
     constexpr char hexDigits[] = "0123456789ABCDEF";
-    std::string_view shown = input.substr(0, MaxQuotedCharacters);
+    std::string_view shown = input.substr(0, most);
     std::string excerpt;
     excerpt.reserve(shown.size() + 3);
     for (char c : shown) {

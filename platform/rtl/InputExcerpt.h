@@ -11,7 +11,7 @@
 // The most characters of an input that a message quotes.
 inline constexpr std::size_t MaxQuotedCharacters = 80;
 
-// The input as a message shows it: its first MaxQuotedCharacters characters, then "..."
-// when there were more; a control character (below 0x20, and 0x7F) as \t, \n, \r or \xHH.
-// Any other text, a short one in particular, stands as it is.
-std::string InputExcerpt(std::string_view input);
+// The input as a message shows it: its first `most` characters, then "..." when there were
+// more; a control character (below 0x20, and 0x7F) as \t, \n, \r or \xHH. Any other text,
+// a short one in particular, stands as it is.
+std::string InputExcerpt(std::string_view input, std::size_t most = MaxQuotedCharacters);

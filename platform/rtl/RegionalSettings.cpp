@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/rtl/RegionalSettings.h"
 
+#include "platform/rtl/InputExcerpt.h"
+
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +14,10 @@
 #include <unistd.h>
 
 namespace {
+
+// A warning names the profile's file by its whole path, so that the file can be found; only
+// a path longer than any file's can be is cut.
+std::string QuotedPath(const std::string& path) { return InputExcerpt(path, PATH_MAX); }
 
 // A profile is a few lines; anything bigger is no profile, and reading it could take
 // as long as the file is.
@@ -23,16 +30,6 @@ std::string Environment(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? value : "";
-}
-
-// A warning names the file; keep a strange path from breaking the warning's one line.
-std::string Printable(std::string text)
-{
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            c = '?';
-    }
-    return text;
 }
 
 class FileDescriptor {
@@ -121,13 +118,13 @@ RegionalSettings ReadProfile(const std::string& path, std::string& warning)
     auto text = ReadProfileText(path, problem);
     if (!text) {
         if (!problem.empty())
-            warning = Printable(path) + ": cannot read the profile (" + problem + "); using the default date settings";
+            warning = QuotedPath(path) + ": cannot read the profile (" + problem + "); using the default date settings";
         return {};
     }
     std::string parseWarning;
     RegionalSettings settings = ParseProfile(*text, parseWarning);
     if (!parseWarning.empty())
-        warning = Printable(path) + ": " + parseWarning;
+        warning = QuotedPath(path) + ": " + parseWarning;
     return settings;
 }
 

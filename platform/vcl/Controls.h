@@ -171,6 +171,8 @@ protected:
 
 private:
     void NotifyControls();
+    // Sets one of the Parent* flags; setting it adopts the parent's value at once.
+    void SetParentFlag(bool& flag, bool value);
 
     TControl* FParent = nullptr;
     std::vector<TControl*> FControls;

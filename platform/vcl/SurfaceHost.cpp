@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/SurfaceHost.h"
 
-#include <algorithm>
-
 namespace {
 
 // Hands the exception being handled to the error handling, or rethrows it when there is none.
@@ -11,16 +9,6 @@ void Report(const TSurfaceHost::ErrorHandler& onError)
     if (!onError)
         throw;
     onError(std::current_exception());
-}
-
-// The smallest box that holds both; an empty one adds nothing.
-TRect Union(const TRect& a, const TRect& b)
-{
-    if (a.IsEmpty())
-        return b;
-    if (b.IsEmpty())
-        return a;
-    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
 }
 
 }  // namespace
@@ -172,7 +160,7 @@ void TSurfaceHost::ControlResized(TControl& control)
 void TSurfaceHost::ControlDrew(TControl&, const TRect& box)
 {
     FDrawingReported = true;
-    FChanged = Union(FChanged, box.Intersected(LogicalBox()));
+    FChanged = FChanged.United(box.Intersected(LogicalBox()));
 }
 
 void TSurfaceHost::ControlDestroyed(TControl&)

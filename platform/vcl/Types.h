@@ -28,6 +28,16 @@ template <typename Coordinate> struct TRectOf {
         return {std::max(Left, other.Left), std::max(Top, other.Top), std::min(Right, other.Right),
                 std::min(Bottom, other.Bottom)};
     }
+    // The smallest rectangle that holds both; an empty one adds nothing.
+    TRectOf United(const TRectOf& other) const
+    {
+        if (other.IsEmpty())
+            return *this;
+        if (IsEmpty())
+            return other;
+        return {std::min(Left, other.Left), std::min(Top, other.Top), std::max(Right, other.Right),
+                std::max(Bottom, other.Bottom)};
+    }
     friend bool operator==(const TRectOf&, const TRectOf&) = default;
 };
 

@@ -44,6 +44,16 @@ TEST(Rect, IntersectionIsWhatBothCover)
     EXPECT_TRUE(a.Intersected({-5, -5, -1, -1}).IsEmpty());
 }
 
+TEST(Rect, UnionHoldsBothAndAnEmptyOneAddsNothing)
+{
+    const TRect a{0, 0, 4, 3};
+    EXPECT_EQ(a.United({6, 1, 8, 9}), (TRect{0, 0, 8, 9}));
+    EXPECT_EQ(a.United({1, 1, 2, 2}), a);
+    EXPECT_EQ(a.United({50, 50, 40, 60}), a);
+    EXPECT_EQ(TRect{}.United(a), a);
+    EXPECT_EQ(TRect{}.United({9, 9, 9, 12}), TRect{});
+}
+
 TEST(PixelColor, InvertingFlipsEveryChannelAndTwiceGivesTheColourBack)
 {
     for (std::uint32_t rgb : {0x000000u, 0xFFFFFFu, 0x123456u, 0x808080u}) {

@@ -100,7 +100,7 @@ TEST(TextFaces, NegativeHeightIsTheCharacterHeightAndPositiveTheCellHeight)
     SizedFont* character = texts.FontFor(font);
     ASSERT_NE(character, nullptr);
     EXPECT_EQ(character->PixelSize(), 11);
-    EXPECT_EQ(character->CellHeight(), character->Ascent() + character->Descent());
+    EXPECT_EQ(character->CellHeight(), character->Metrics().Ascent + character->Metrics().Descent);
     EXPECT_GT(character->CellHeight(), 11);
 
     font.SetHeight(character->CellHeight());

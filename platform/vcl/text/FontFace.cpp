@@ -128,23 +128,23 @@ FontFace::FontFace(FT_FaceRec_* face, std::shared_ptr<FT_LibraryRec_> library)
     // descent where the face has them.
     auto os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
-        FCellAscent = os2->usWinAscent;
-        FCellDescent = os2->usWinDescent;
+        FMetrics.Ascent = os2->usWinAscent;
+        FMetrics.Descent = os2->usWinDescent;
     } else if (face->ascender - face->descender > 0) {
-        FCellAscent = face->ascender;
-        FCellDescent = -face->descender;
+        FMetrics.Ascent = face->ascender;
+        FMetrics.Descent = -face->descender;
     } else {
-        FCellAscent = static_cast<int>(face->bbox.yMax);
-        FCellDescent = static_cast<int>(-face->bbox.yMin);
+        FMetrics.Ascent = static_cast<int>(face->bbox.yMax);
+        FMetrics.Descent = static_cast<int>(-face->bbox.yMin);
     }
-    FUnderlineOffset = -face->underline_position;
-    FUnderlineThickness = face->underline_thickness > 0 ? face->underline_thickness : FUnitsPerEm / 20;
+    FMetrics.UnderlineOffset = -face->underline_position;
+    FMetrics.UnderlineThickness = face->underline_thickness > 0 ? face->underline_thickness : FUnitsPerEm / 20;
     if (os2 && os2->version != 0xFFFF && os2->yStrikeoutSize > 0) {
-        FStrikeoutOffset = -os2->yStrikeoutPosition;
-        FStrikeoutThickness = os2->yStrikeoutSize;
+        FMetrics.StrikeoutOffset = -os2->yStrikeoutPosition;
+        FMetrics.StrikeoutThickness = os2->yStrikeoutSize;
     } else {
-        FStrikeoutOffset = -FUnitsPerEm / 4;
-        FStrikeoutThickness = FUnderlineThickness;
+        FMetrics.StrikeoutOffset = -FUnitsPerEm / 4;
+        FMetrics.StrikeoutThickness = FMetrics.UnderlineThickness;
     }
 }
 

@@ -23,8 +23,8 @@ int ScaleUp(std::int64_t units, int pixelSize, int unitsPerEm)
 
 int CellHeightAt(const FontFace& face, int pixelSize)
 {
-    return ScaleUp(face.CellAscent(), pixelSize, face.UnitsPerEm())
-        + ScaleUp(face.CellDescent(), pixelSize, face.UnitsPerEm());
+    return ScaleUp(face.Metrics().Ascent, pixelSize, face.UnitsPerEm())
+        + ScaleUp(face.Metrics().Descent, pixelSize, face.UnitsPerEm());
 }
 
 }  // namespace
@@ -38,13 +38,13 @@ SizedFont::SizedFont(std::shared_ptr<FontFace> openFace, int pixelSize, bool syn
     , FSyntheticItalic(syntheticItalic)
 {
     const FontFace& face = *FFace;
-    int unitsPerEm = face.UnitsPerEm();
-    FAscent = ScaleUp(face.CellAscent(), FPixelSize, unitsPerEm);
-    FDescent = ScaleUp(face.CellDescent(), FPixelSize, unitsPerEm);
-    FUnderlineOffset = std::max(1, Scale(face.UnderlineOffset()));
-    FUnderlineThickness = std::max(1, Scale(face.UnderlineThickness()));
-    FStrikeoutOffset = Scale(face.StrikeoutOffset());
-    FStrikeoutThickness = std::max(1, Scale(face.StrikeoutThickness()));
+    const FontMetrics& units = face.Metrics();
+    FMetrics.Ascent = ScaleUp(units.Ascent, FPixelSize, face.UnitsPerEm());
+    FMetrics.Descent = ScaleUp(units.Descent, FPixelSize, face.UnitsPerEm());
+    FMetrics.UnderlineOffset = std::max(1, Scale(units.UnderlineOffset));
+    FMetrics.UnderlineThickness = std::max(1, Scale(units.UnderlineThickness));
+    FMetrics.StrikeoutOffset = Scale(units.StrikeoutOffset);
+    FMetrics.StrikeoutThickness = std::max(1, Scale(units.StrikeoutThickness));
 
     // Each sized font has a FreeType size of its own, which it frees with itself.
     FT_Face handle = face.Handle();
@@ -111,7 +111,7 @@ int PixelSizeFor(const FontFace& face, int height)
     if (height < 0)
         return static_cast<int>(std::min<std::int64_t>(-static_cast<std::int64_t>(height), SizedFont::MaxPixelSize));
     // A cell height: the largest size whose cell fits in it.
-    std::int64_t cellUnits = std::max(face.CellAscent() + face.CellDescent(), 1);
+    std::int64_t cellUnits = std::max(face.Metrics().Ascent + face.Metrics().Descent, 1);
     int size = static_cast<int>(std::clamp<std::int64_t>(
         static_cast<std::int64_t>(height) * face.UnitsPerEm() / cellUnits + 1, 1, SizedFont::MaxPixelSize));
     while (size > 1 && CellHeightAt(face, size) > height)

@@ -43,13 +43,11 @@ public:
     bool SyntheticBold() const { return FSyntheticBold; }
     bool SyntheticItalic() const { return FSyntheticItalic; }
 
-    int Ascent() const { return FAscent; }
-    int Descent() const { return FDescent; }
-    int CellHeight() const { return FAscent + FDescent; }
-    int UnderlineOffset() const { return FUnderlineOffset; }
-    int UnderlineThickness() const { return FUnderlineThickness; }
-    int StrikeoutOffset() const { return FStrikeoutOffset; }
-    int StrikeoutThickness() const { return FStrikeoutThickness; }
+    // The font's vertical measures in whole pixels; the cell's extents are rounded up, the
+    // lines' offsets to the nearest pixel, their thickness to at least one.
+    const FontMetrics& Metrics() const { return FMetrics; }
+    int Ascent() const { return FMetrics.Ascent; }
+    int CellHeight() const { return FMetrics.Ascent + FMetrics.Descent; }
 
     const Glyph& GlyphOf(unsigned char byte)
     {
@@ -80,12 +78,7 @@ private:
     int FPixelSize;
     bool FSyntheticBold;
     bool FSyntheticItalic;
-    int FAscent = 0;
-    int FDescent = 0;
-    int FUnderlineOffset = 0;
-    int FUnderlineThickness = 1;
-    int FStrikeoutOffset = 0;
-    int FStrikeoutThickness = 1;
+    FontMetrics FMetrics;
     std::array<bool, 256> FRasterised{};
     std::array<Glyph, 256> FGlyphs;
 };

@@ -65,12 +65,12 @@ void DrawGlyph(TSurface& surface, const Glyph& glyph, std::int64_t left, std::in
 // The first rows of the underline and of the strikeout, from the top of the cell.
 int UnderlineTop(const SizedFont& font)
 {
-    return font.Ascent() + font.UnderlineOffset() - font.UnderlineThickness() / 2;
+    return font.Ascent() + font.Metrics().UnderlineOffset - font.Metrics().UnderlineThickness / 2;
 }
 
 int StrikeoutTop(const SizedFont& font)
 {
-    return font.Ascent() + font.StrikeoutOffset() - font.StrikeoutThickness() / 2;
+    return font.Ascent() + font.Metrics().StrikeoutOffset - font.Metrics().StrikeoutThickness / 2;
 }
 
 // Draws the glyphs of the text, each clipped to clip, in order.
@@ -104,10 +104,10 @@ void DrawText(TSurface& surface, SizedFont& font, std::int64_t x, std::int64_t y
         PixelPaint paint{PixelPaint::Copy, {pixel}, false};
         std::int64_t top = y + UnderlineTop(font);
         if (style & fsUnderline)
-            PaintBox(surface, {x, top, right, top + font.UnderlineThickness()}, paint);
+            PaintBox(surface, {x, top, right, top + font.Metrics().UnderlineThickness}, paint);
         top = y + StrikeoutTop(font);
         if (style & fsStrikeOut)
-            PaintBox(surface, {x, top, right, top + font.StrikeoutThickness()}, paint);
+            PaintBox(surface, {x, top, right, top + font.Metrics().StrikeoutThickness}, paint);
     }
 }
 
@@ -154,6 +154,6 @@ bool GlyphsLeaveCell(SizedFont& font, std::string_view text)
 bool LinesStayInCell(const SizedFont& font, TFontStyles style)
 {
     auto inside = [&](int top, int thickness) { return top >= 0 && top + thickness <= font.CellHeight(); };
-    return (!(style & fsUnderline) || inside(UnderlineTop(font), font.UnderlineThickness()))
-        && (!(style & fsStrikeOut) || inside(StrikeoutTop(font), font.StrikeoutThickness()));
+    return (!(style & fsUnderline) || inside(UnderlineTop(font), font.Metrics().UnderlineThickness))
+        && (!(style & fsStrikeOut) || inside(StrikeoutTop(font), font.Metrics().StrikeoutThickness));
 }
