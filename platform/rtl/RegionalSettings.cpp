@@ -154,5 +154,5 @@ std::optional<std::string> ReadProfileFile(const std::string& path, std::string&
 
 std::string ProfileWarning(const std::string& path, const std::string& problem)
 {
-    return Printable(path) + ": " + problem;
+    return QuotedPath(path) + ": " + problem;
 }
