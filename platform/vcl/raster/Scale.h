@@ -33,12 +33,16 @@ public:
     // The device edge of a logical edge.
     std::int64_t Edge(std::int64_t logical) const
     {
+        if (IsOne())
+            return logical;
         return FloorDivide<std::int64_t>(2 * logical * FNumerator + Denominator, 2 * Denominator);
     }
     // The logical pixel whose device pixels hold the device pixel: the last x with
     // Edge(x) <= device.
     std::int64_t PixelOf(std::int64_t device) const
     {
+        if (IsOne())
+            return device;
         return CeilDivide<std::int64_t>(Denominator * (2 * device + 1), 2 * FNumerator) - 1;
     }
     // A logical length of at least one pixel (a pen's width) in device pixels, rounded, at
