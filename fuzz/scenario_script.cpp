@@ -23,7 +23,6 @@
 #include "platform/forms/Application.h"
 #include "tools/scenario/Dump.h"
 #include "tools/scenario/Scenario.h"
-#include "tools/scenario/ScriptWords.h"
 
 namespace {
 
@@ -41,23 +40,8 @@ bool IsPlainAsciiLine(const std::string& text)
 void RunScript(std::string_view script, TForm1& form)
 {
     TScenario run(form, Errors);
-    FuzzLines lines(reinterpret_cast<const std::uint8_t*>(script.data()), script.size());
-    while (!lines.AtEnd()) {
-        std::string_view line = lines.Next();
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        try {
-            std::vector<TWord> words = SplitWords(line);
-            if (words.empty())
-                continue;
-            if ((words[0].Text == "shot" || words[0].Text == "store") && words.size() >= 2)
-                words.back().Text = "/dev/null";
-            run.Run(words);
-        } catch (const TScriptError&) {
-            return;
-        }
-        Application->ProcessMessages();
-    }
+    run.FileSink = "/dev/null";
+    run.RunScript(script);
 }
 
 }  // namespace

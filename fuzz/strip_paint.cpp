@@ -5,8 +5,13 @@
 // Input lines:
 //   1. CurrentDate, written through its writer
 //   2. numbers separated by blanks, each optional: DateSlots, StartDay, Width (taken modulo
-//      4096), Height (modulo 512), Font.Height, DateTextFont.Height
-//   3. the font name of both fonts (the defaults when empty)
+//      640), Height (modulo 80), Font.Height, DateTextFont.Height (each modulo 128). Every
+//      slot rule shows within these sizes; surfaces up to the surface's limit and fonts
+//      beyond reason are the form target's (a fresh large surface or a new huge glyph size
+//      each run would spend the run on page faults and rasterising).
+//   3. the font of both fonts: its first byte picks one of a few names (the defaults when
+//      empty). Any name takes the same path through fontconfig's nearest match; a new name
+//      each run would only time fontconfig's ranking of every installed face.
 //   4. the profile's sShortDate, 5. its sDate: the regional settings come from the
 //      profile's reader, as a user's do
 //   6... list entries: one for SelectedStartDate, one for SelectedEndDate, in turn
@@ -15,6 +20,7 @@
 // The only error is EConvertError, and only while CurrentDate is not readable.
 
 #include <chrono>
+#include <iterator>
 #include <sanitizer/lsan_interface.h>
 #include <sstream>
 #include <string>
@@ -44,9 +50,20 @@ Numbers ReadNumbers(std::string_view line)
             break;
         *field = static_cast<int>(value);
     }
-    numbers.width %= 4096;
-    numbers.height %= 512;
+    numbers.width %= 640;
+    numbers.height %= 80;
+    numbers.fontHeight %= 128;
+    numbers.captionHeight %= 128;
     return numbers;
+}
+
+std::string FontName(std::string_view line)
+{
+    static constexpr const char* names[]
+        = {"MS Sans Serif", "Small Fonts", "Arial", "DejaVu Sans", "Liberation Serif", "No Such Face", ""};
+    if (line.empty())
+        return "";
+    return names[static_cast<unsigned char>(line[0]) % std::size(names)];
 }
 
 bool Readable(const String& text)
@@ -79,21 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzLines input(data, size);
     std::string currentDate(input.Next());
     Numbers numbers = ReadNumbers(input.Next());
-    std::string fontName(input.Next());
+    std::string fontName = FontName(input.Next());
     std::string profile = "[intl]\nsShortDate=" + std::string(input.Next());
     profile += "\nsDate=" + std::string(input.Next()) + "\n";
     std::string warning;
     SetRegional(ParseProfile(profile, warning));
 
-    int errors = 0;
     TCalstrip strip(nullptr);
-    THeadlessHost host(strip, [&](std::exception_ptr error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const EConvertError&) {
-            ++errors;
-        }
-    });
     strip.SetDateSlots(static_cast<std::int16_t>(numbers.dateSlots));
     strip.SetStartDay(static_cast<std::int16_t>(numbers.startDay));
     strip.SetWidth(numbers.width);
@@ -114,6 +123,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     strip.SelectedStartDate()->Assign(&starts);
     strip.SelectedEndDate()->Assign(&ends);
 
+    // Hosted once it has its size: the surface is made at that size, not made and remade.
+    int errors = 0;
+    THeadlessHost host(strip, [&](std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const EConvertError&) {
+            ++errors;
+        }
+    });
     strip.Invalidate();
     Expect(host.ProcessUntilIdle(3), "a paint and the one its width snap asks for leave the host idle");
     if (Readable(strip.CurrentDate()) || strip.CurrentDate().empty())

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/rtl/FileSystem.h"
+
 namespace {
 
 // A warning names the profile's file by its whole path, so that the file can be found; only
@@ -32,37 +34,18 @@ std::string Environment(const char* name)
     return value ? value : "";
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor)
-        : FDescriptor(descriptor)
-    {
-    }
-    ~FileDescriptor()
-    {
-        if (FDescriptor >= 0)
-            close(FDescriptor);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return FDescriptor; }
-
-private:
-    int FDescriptor;
-};
-
 // The file's text, or nullopt with the reason in `problem` (empty for a missing file).
 std::optional<std::string> ReadProfileText(const std::string& path, std::string& problem)
 {
     // Non-blocking, so that a FIFO named as the profile cannot stall the start.
-    FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (file.get() < 0) {
+    FileSystem::TFileDescriptor file(FileSystem::Open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!file.IsOpen()) {
         if (errno != ENOENT && errno != ENOTDIR)
             problem = std::strerror(errno);
         return std::nullopt;
     }
     struct stat status;
-    if (fstat(file.get(), &status) != 0) {
+    if (fstat(file.Get(), &status) != 0) {
         problem = std::strerror(errno);
         return std::nullopt;
     }
@@ -77,7 +60,7 @@ std::optional<std::string> ReadProfileText(const std::string& path, std::string&
     std::string text(static_cast<std::size_t>(status.st_size), '\0');
     std::size_t filled = 0;
     while (filled < text.size()) {
-        ssize_t count = read(file.get(), text.data() + filled, text.size() - filled);
+        ssize_t count = FileSystem::Read(file.Get(), text.data() + filled, text.size() - filled);
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0) {

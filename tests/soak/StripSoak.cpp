@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 // A soak of the strip on the headless host: a seeded stream of mouse events (every button,
 // Ctrl and Shift, positions inside and far outside, second presses, releases outside),
-// property writes (bad date texts, DateSlots and StartDay out of range, size changes) and
-// "Set Date(s)" with edited memo lines, with the pending paints run after each event.
+// property writes (bad date texts, DateSlots and StartDay out of range, size changes),
+// "Set Date(s)" with edited memo lines, the strip stored and read back through the form
+// storage (now and then through a file), and regional settings changed mid-run, with the
+// pending paints run after each event.
 //
 // After every release: the release left the two lists' counts as far apart as they were (and
 // equal after a commit without Ctrl); the pair a commit wrote reads back as the first and
 // last day of a stretch of the month on show; no earlier entry was lost or changed, also when
-// the commit failed. The only exceptions are the conversion errors the strip names: a
-// rejected CurrentDate text, a month step from an unreadable date or past the calendar's
+// the commit failed. A stored strip reads back into a new one, whose store is stable from
+// the second round on, and a store through a file reads back as it was written. The only exceptions are the conversion
+// errors the strip names: a rejected CurrentDate text, a month step from an unreadable date or past the calendar's
 // ends, a commit while no month is on show.
 //
 // CALSTRIP_SOAK_EVENTS sets the number of events (100000), CALSTRIP_SOAK_SEED the seed (1).
@@ -17,6 +20,7 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -28,11 +32,16 @@
 #include <vector>
 
 #include "calstrip/Calstrip.h"
+#include "platform/rtl/AtomicFile.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/FileSystem.h"
 #include "platform/rtl/RegionalSettings.h"
 #include "platform/vcl/Beep.h"
 #include "platform/vcl/HeadlessHost.h"
+#include "platform/vcl/storage/FormReader.h"
+#include "platform/vcl/storage/FormWriter.h"
+#include "platform/vcl/storage/VclClasses.h"
 #include "tests/soak/RandomInputs.h"
 
 namespace {
@@ -89,6 +98,8 @@ struct FixedWorld {
         FixClock(ClockReading{std::chrono::year{1996} / 7 / 3, std::chrono::hours{12}});
         SetRegional(RegionalSettings{});
         PreviousBeep = SetBeepHandler([](unsigned) {});
+        RegisterVclClasses();
+        RegisterCalstrip();
     }
     ~FixedWorld()
     {
@@ -97,6 +108,20 @@ struct FixedWorld {
         SetRegional(RegionalSettings{});
     }
     TBeepHandler PreviousBeep;
+};
+
+// A file of the soak's own in the temporary folder, removed at the end.
+struct TempFile {
+    TempFile()
+    {
+        char pattern[] = "/tmp/calstrip-soak-XXXXXX";
+        int descriptor = mkstemp(pattern);
+        if (descriptor >= 0)
+            close(descriptor);
+        Path = pattern;
+    }
+    ~TempFile() { unlink(Path.c_str()); }
+    std::string Path;
 };
 
 enum class Phase { Paint, Press, Move, Release };
@@ -132,10 +157,14 @@ public:
                 Move();
             else if (kind < 90)
                 Release();
-            else if (kind < 97)
+            else if (kind < 96)
                 WriteProperty();
-            else
+            else if (kind < 99)
                 SetDates();
+            else if (FRandom.Chance(0.9))
+                StoreAndRead();
+            else
+                ChangeRegionalSettings();
             ProcessPending();
         }
         return !FFailed;
@@ -144,9 +173,10 @@ public:
     void Report() const
     {
         std::printf("soak: %llu events: %d presses, %d releases (%d commits), %d property writes, %d Set Date(s); "
+                    "%d stores, %d profile changes; "
                     "conversion errors: %d rejected texts, %d presses, %d releases, %d paints\n",
-                    static_cast<unsigned long long>(FEvent), FPresses, FReleases, FCommits, FWrites, FSetDates,
-                    FRejectedTexts, FErrors[int(Phase::Press)], FErrors[int(Phase::Release)],
+                    static_cast<unsigned long long>(FEvent), FPresses, FReleases, FCommits, FWrites, FSetDates, FStores,
+                    FProfileChanges, FRejectedTexts, FErrors[int(Phase::Press)], FErrors[int(Phase::Release)],
                     FErrors[int(Phase::Paint)]);
         std::printf("soak: allocated %ld KiB after a tenth of the events, %ld KiB at the end (without the "
                     "surface); peak resident size %ld KiB\n",
@@ -318,7 +348,8 @@ private:
         DecodeDate(StrToDate(end), y2, m2, d2);
         const std::string shown = MonthNames[m1].str() + " " + std::to_string(y1);
         if (FStrip.MonthCaption().str() != shown || y2 != y1 || m2 != m1 || d1 > d2)
-            Fail("the strip wrote a range that is not one stretch of the month on show: " + start + " " + end);
+            Fail("the strip wrote a range that is not one stretch of the month on show: " + start + " " + end
+                 + " while CurrentDate is '" + FStrip.CurrentDate().str() + "'");
     }
 
     void CheckUnchanged(const std::vector<std::string>& starts, const std::vector<std::string>& ends)
@@ -349,6 +380,56 @@ private:
         FStrip.Invalidate();
         FImbalance = FMemo1.Count() - FMemo2.Count();
         ++FSetDates;
+    }
+
+    // The strip stored as a description and read into a new strip, which takes the stored
+    // values through its writers; a value the settings in force reject is counted, as the
+    // program start would show it. From the second store on, the text does not change.
+    void StoreAndRead()
+    {
+        ++FStores;
+        Note("store and read");
+        try {
+            std::string stored = WriteComponent(FStrip);
+            if (FStores % 100 == 0) {
+                WriteFileAtomically(FStorePath, stored);
+                if (FileSystem::ReadFile(FStorePath) != stored)
+                    return Fail("a stored file does not read back as written");
+            }
+            std::string again = StoreOfRead(stored);
+            if (!again.empty() && StoreOfRead(again) != again)
+                Fail("a store read back does not store the same text:\n" + again);
+        } catch (const std::exception& error) {
+            Fail(std::string("storing and reading raised: ") + error.what());
+        }
+    }
+
+    // The store of a new strip read from the text; empty when a value was rejected.
+    std::string StoreOfRead(const std::string& text)
+    {
+        TCalstrip strip(nullptr);
+        bool rejected = false;
+        ReadComponent(text, strip, {.OnValueRejected = [&](const EConvertError&, int) { rejected = true; }});
+        return rejected ? std::string() : WriteComponent(strip);
+    }
+
+    // Another profile in force: the strip's texts stay, and what they now mean is read from
+    // them as the strip paints, steps and commits. The profiles keep the month first, so that
+    // the entries the strip writes (month/day/year, whatever the profile) still read.
+    void ChangeRegionalSettings()
+    {
+        static const char* const profiles[] = {
+            "[intl]\nsShortDate=m/d/yy\nsDate=/\n",
+            "[intl]\nsShortDate=m/d/yyyy\nsDate=/\n",
+            "[intl]\nsShortDate=mm/dd/yy\nsDate=/\n",
+            "[intl]\nsShortDate=mm/dd/yyyy\nsDate=/\n",
+        };
+        const char* profile = profiles[FRandom.Between(0, 3)];
+        Note(std::string("profile ") + profile);
+        std::string warning;
+        SetRegional(ParseProfile(profile, warning));
+        ++FProfileChanges;
+        FStrip.Invalidate();
     }
 
     void WriteProperty()
@@ -471,6 +552,8 @@ private:
     }
 
     FixedWorld FWorld;
+    TempFile FStoreFile;
+    std::string FStorePath = FStoreFile.Path;
     RandomInputs FRandom;
     TCalstrip FStrip{nullptr};
     THeadlessHost FHost{FStrip, [this](std::exception_ptr error) { HostError(error); }};
@@ -486,6 +569,7 @@ private:
     long FSettledKiB = 0;
     int FMouseDowns = 0, FMouseUps = 0;
     int FPresses = 0, FReleases = 0, FCommits = 0, FWrites = 0, FSetDates = 0, FRejectedTexts = 0;
+    int FStores = 0, FProfileChanges = 0;
     int FErrors[4] = {};
 };
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "tools/scenario/Scenario.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
@@ -14,9 +14,13 @@
 #include "platform/forms/QtAccess.h"
 #include "platform/forms/QtControlHost.h"
 #include "platform/forms/QtText.h"
+#include "platform/rtl/AtomicFile.h"
+#include "platform/rtl/FileSystem.h"
 #include "platform/vcl/storage/ClassRegistry.h"
+#include "platform/vcl/storage/DescriptionParser.h"
 #include "platform/vcl/storage/FilerErrors.h"
 #include "platform/vcl/storage/FormWriter.h"
+#include "platform/vcl/storage/PropertyPath.h"
 #include "tools/scenario/Dump.h"
 
 namespace {
@@ -108,39 +112,24 @@ std::vector<std::string> Texts(const std::vector<TWord>& words, std::size_t from
     return texts;
 }
 
-// A value for a property of that kind, read as a stored description writes it.
-TStoredValue ReadValue(TPropertyKind kind, const std::string& text)
+// A value for a property of that kind, read as the form storage reads a stored value; a
+// text property takes the text as it stands.
+TStoredValue ReadValue(TPropertyKind kind, const std::string& path, const std::string& text)
 {
     if (kind == TPropertyKind::Text)
         return TStoredValue::OfText(text);
-    if (kind == TPropertyKind::Set) {
-        Expect(text.size() >= 2 && text.front() == '[' && text.back() == ']',
-               "a set like [fsBold] expected, found '" + text + "'");
-        std::vector<std::string> members;
-        std::string inner = text.substr(1, text.size() - 2);
-        if (inner.find_first_not_of(' ') == std::string::npos)
-            return TStoredValue::OfSet(members);
-        std::size_t from = 0;
-        for (;;) {
-            std::size_t comma = inner.find(',', from);
-            std::string member = inner.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
-            std::size_t first = member.find_first_not_of(' ');
-            Expect(first != std::string::npos, "bad set '" + text + "'");
-            members.push_back(member.substr(first, member.find_last_not_of(' ') - first + 1));
-            if (comma == std::string::npos)
-                return TStoredValue::OfSet(std::move(members));
-            from = comma + 1;
-        }
+    // The runner also takes +5 for 5, which a stored description never holds.
+    bool plus = text.size() >= 2 && text[0] == '+' && text[1] >= '0' && text[1] <= '9';
+    try {
+        return ParseStoredValue(plus ? std::string_view(text).substr(1) : std::string_view(text));
+    } catch (const EReadError& error) {
+        if (kind == TPropertyKind::Set)
+            throw TScriptError("a set like [fsBold] expected, found '" + text + "'");
+        bool numeric = !text.empty() && (text[0] == '-' || text[0] == '+' || (text[0] >= '0' && text[0] <= '9'));
+        if (numeric)
+            throw TScriptError("bad number '" + text + "'");
+        throw TScriptError("bad value for " + path + ": " + error.what());
     }
-    bool numeric = !text.empty() && (text[0] == '-' || text[0] == '+' || (text[0] >= '0' && text[0] <= '9'));
-    if (!numeric)
-        return TStoredValue::OfIdentifier(text);
-    std::int64_t value = 0;
-    const char* begin = text.data() + (text[0] == '+' ? 1 : 0);
-    const char* end = text.data() + text.size();
-    auto [rest, error] = std::from_chars(begin, end, value);
-    Expect(error == std::errc() && rest == end, "bad number '" + text + "'");
-    return TStoredValue::OfInteger(value);
 }
 
 // The list properties that the runner writes through their writers.
@@ -175,12 +164,44 @@ const TListProperty* FindListProperty(TComponent& component, const std::string& 
     return nullptr;
 }
 
+void WriteFile(const std::string& path, std::string_view contents)
+{
+    try {
+        WriteFileAtomically(path, contents);
+    } catch (const EInOutError& error) {
+        throw TScriptError(error.what());
+    }
+}
+
 }  // namespace
 
 TScenario::TScenario(TForm1& form, const std::vector<std::string>& errors)
     : FForm(form)
     , FErrors(errors)
 {
+}
+
+std::optional<TScriptStop> TScenario::RunScript(std::string_view script)
+{
+    FLine = 0;
+    while (!script.empty()) {
+        std::size_t end = script.find('\n');
+        std::string_view line = script.substr(0, end);
+        script.remove_prefix(end == std::string_view::npos ? script.size() : end + 1);
+        ++FLine;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        try {
+            std::vector<TWord> words = SplitWords(line);
+            if (words.empty())
+                continue;
+            Run(words);
+        } catch (const TScriptError& error) {
+            return TScriptStop{FLine, error.what()};
+        }
+        Application->ProcessMessages();
+    }
+    return std::nullopt;
 }
 
 void TScenario::Run(const std::vector<TWord>& words)
@@ -273,27 +294,30 @@ void TScenario::Set(const std::vector<TWord>& words)
 {
     Expect(words.size() == 3, "set takes NAME.PROP and one value (quote a value with blanks)");
     auto [name, path] = SplitPath(words[1].Text);
-    TPersistent* target = &Component(name);
-    const TPropertyInfo* property = nullptr;
-    std::string rest = path;
-    for (;;) {
-        const TClassInfo* info = TClassRegistry::Instance().Find(target->ClassName());
-        Expect(info != nullptr, std::string("class ") + target->ClassName() + " is not registered");
-        std::size_t dot = rest.find('.');
-        std::string head = rest.substr(0, dot);
-        property = info->FindProperty(head);
-        Expect(property != nullptr, name + " has no property " + path);
-        if (dot == std::string::npos)
-            break;
-        Expect(property->Kind == TPropertyKind::Object, head + " of " + name + " has no properties of its own");
-        target = property->Object(*target);
-        Expect(target != nullptr, head + " of " + name + " holds no object");
-        rest = rest.substr(dot + 1);
+    TComponent& component = Component(name);
+    const TClassInfo* info = TClassRegistry::Instance().Find(component.ClassName());
+    Expect(info != nullptr, std::string("class ") + component.ClassName() + " is not registered");
+    TPropertyPath found = FindPropertyPath(component, *info, path);
+    std::string head(found.Part);
+    switch (found.Problem) {
+    case TPropertyPath::NoSuchProperty:
+        throw TScriptError(name + " has no property " + path);
+    case TPropertyPath::NoSubProperties:
+        throw TScriptError(head + " of " + name + " has no properties of its own");
+    case TPropertyPath::HoldsNoObject:
+        throw TScriptError(head + " of " + name + " holds no object");
+    case TPropertyPath::NotRegistered:
+        throw TScriptError(std::string("class ") + found.Target->ClassName() + " is not registered");
+    case TPropertyPath::None:
+        break;
     }
+    const TPropertyInfo* property = found.Property;
     switch (property->Kind) {
     case TPropertyKind::Object:
         throw TScriptError(path + " is an object: set one of its properties, as " + path + ".Name");
     case TPropertyKind::Strings:
+        if (!found.Rest.empty())
+            throw TScriptError(head + " of " + name + " has no properties of its own");
         throw TScriptError(path + " is a list: use assign");
     case TPropertyKind::Event:
     case TPropertyKind::Reference:
@@ -301,9 +325,9 @@ void TScenario::Set(const std::vector<TWord>& words)
     default:
         break;
     }
-    TStoredValue value = ReadValue(property->Kind, words[2].Text);
+    TStoredValue value = ReadValue(property->Kind, path, words[2].Text);
     try {
-        property->Write(*target, value);
+        property->Write(*found.Target, value);
     } catch (const EReadError& error) {
         throw TScriptError("bad value for " + path + ": " + error.what());
     } catch (...) {
@@ -347,7 +371,12 @@ void TScenario::Shot(const std::vector<TWord>& words)
     } else {
         throw TScriptError(words[1].Text + " is not shown on the form");
     }
-    Expect(image.save(QString::fromLocal8Bit(words[2].Text.c_str()), "PNG"), "cannot write " + words[2].Text);
+    QByteArray png;
+    QBuffer buffer(&png);
+    Expect(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"),
+           "cannot write " + words[2].Text + ": the picture cannot be encoded");
+    WriteFile(FileSink.value_or(words[2].Text),
+              std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 void TScenario::Store(const std::vector<TWord>& words)
@@ -359,8 +388,5 @@ void TScenario::Store(const std::vector<TWord>& words)
     } catch (const EWriteError& error) {
         throw TScriptError(std::string("cannot store Form1: ") + error.what());
     }
-    std::ofstream file(words[1].Text, std::ios::binary);
-    file << description;
-    file.close();
-    Expect(static_cast<bool>(file), "cannot write " + words[1].Text);
+    WriteFile(FileSink.value_or(words[1].Text), description);
 }

@@ -5,11 +5,19 @@
 // the buttons' widgets, lines into the memos' editors.
 
 #include <QMouseEvent>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "demo/Unit1.h"
 #include "tools/scenario/ScriptWords.h"
+
+// The command that stopped a script: its line number and the reason.
+struct TScriptStop {
+    int Line = 0;
+    std::string Reason;
+};
 
 class TScenario {
 public:
@@ -19,6 +27,16 @@ public:
     // Carries out one command; raises TScriptError when it cannot be carried out. An
     // exception raised inside the application goes to the application's handling.
     void Run(const std::vector<TWord>& words);
+
+    // Carries out a script line by line (blank lines and comments skipped; a line may end in
+    // CR LF), letting every pending event run after each command, as the message loop would.
+    // Stops at the first command that cannot be carried out.
+    std::optional<TScriptStop> RunScript(std::string_view script);
+    // The number of the script's line being carried out or last carried out; 0 before.
+    int Line() const { return FLine; }
+
+    // When set, every file a command writes (shot, store) goes to this path instead.
+    std::optional<std::string> FileSink;
 
 private:
     void Press(const std::vector<TWord>& words);
@@ -39,4 +57,5 @@ private:
     TForm1& FForm;
     Qt::MouseButtons FHeld;
     const std::vector<std::string>& FErrors;
+    int FLine = 0;
 };

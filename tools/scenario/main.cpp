@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The scenario runner: the demonstration form on Qt's offscreen platform, driven by a
-// script. See docs/README-demo.md for the commands.
+// script. See README.md for the commands.
 
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
 
 #include "demo/Unit1.h"
 #include "platform/rtl/Clock.h"
+#include "platform/rtl/FileSystem.h"
 #include "tools/scenario/Options.h"
 #include "tools/scenario/Scenario.h"
 
@@ -27,18 +27,18 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 
 bool ReadScript(const std::string& name, std::string& script)
 {
-    std::ostringstream text;
     if (name == "-") {
+        std::ostringstream text;
         text << std::cin.rdbuf();
         script = text.str();
         return !std::cin.bad();
     }
-    std::ifstream file(name, std::ios::binary);
-    if (!file)
+    try {
+        script = FileSystem::ReadFile(name);
+        return true;
+    } catch (const EInOutError&) {
         return false;
-    text << file.rdbuf();
-    script = text.str();
-    return !file.bad();
+    }
 }
 
 }  // namespace
@@ -74,11 +74,11 @@ int main(int argc, char* argv[])
     int toolkitArgc = 1;
     TApplication application(toolkitArgc, argv);
 
-    int lineNumber = 0;
     std::vector<std::string> errors;
+    const TScenario* run = nullptr;
     Application->SetOnException(TExceptionEvent([&](TObject*, const std::string& message) {
-        if (lineNumber)
-            std::fprintf(stderr, "scenario: line %d: error box: %s\n", lineNumber, message.c_str());
+        if (run && run->Line())
+            std::fprintf(stderr, "scenario: line %d: error box: %s\n", run->Line(), message.c_str());
         else
             std::fprintf(stderr, "scenario: at start: error box: %s\n", message.c_str());
         errors.push_back(message);
@@ -89,26 +89,14 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "scenario: Form1 could not be built\n");
         return 1;
     }
-    TScenario run(*Form1, errors);
+    TScenario scenario(*Form1, errors);
+    run = &scenario;
     Form1->Show();
     Application->ProcessMessages();
 
-    std::istringstream lines(script);
-    std::string line;
-    while (std::getline(lines, line)) {
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        try {
-            std::vector<TWord> words = SplitWords(line);
-            if (words.empty())
-                continue;
-            run.Run(words);
-        } catch (const TScriptError& error) {
-            std::fprintf(stderr, "scenario: line %d: %s\n", lineNumber, error.what());
-            return 1;
-        }
-        Application->ProcessMessages();
+    if (std::optional<TScriptStop> stop = scenario.RunScript(script)) {
+        std::fprintf(stderr, "scenario: line %d: %s\n", stop->Line, stop->Reason.c_str());
+        return 1;
     }
     return 0;
 }

@@ -33,6 +33,14 @@ public:
         Advance();
     }
 
+    TStoredValue ParseOneValue()
+    {
+        TStoredValue value = ParseValue("the value");
+        if (FToken.kind != TToken::End)
+            FailAtLine(FToken.line, "end of the value expected");
+        return value;
+    }
+
     TObjectBlock ParseRoot()
     {
         TObjectBlock root = ParseObject(1);
@@ -295,3 +303,5 @@ private:
 }  // namespace
 
 TObjectBlock ParseDescription(std::string_view text) { return TParser(text).ParseRoot(); }
+
+TStoredValue ParseStoredValue(std::string_view text) { return TParser(text).ParseOneValue(); }

@@ -37,3 +37,7 @@ struct TObjectBlock {
 
 // Raises EReadError "Line <n>: <what> expected" (or a like message) for a malformed text.
 TObjectBlock ParseDescription(std::string_view text);
+
+// One value as it stands after "Name =" on a property line; the whole text must be that
+// value. Raises EReadError like ParseDescription.
+TStoredValue ParseStoredValue(std::string_view text);

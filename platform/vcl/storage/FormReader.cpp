@@ -7,20 +7,9 @@
 #include "platform/vcl/storage/ClassRegistry.h"
 #include "platform/vcl/storage/DescriptionParser.h"
 #include "platform/vcl/storage/FilerErrors.h"
+#include "platform/vcl/storage/PropertyPath.h"
 
 namespace {
-
-std::vector<std::string_view> SplitPath(std::string_view path)
-{
-    std::vector<std::string_view> parts;
-    for (size_t start = 0;;) {
-        size_t dot = path.find('.', start);
-        parts.push_back(path.substr(start, dot - start));
-        if (dot == std::string_view::npos)
-            return parts;
-        start = dot + 1;
-    }
-}
 
 class TReader {
 public:
@@ -73,17 +62,20 @@ private:
             FailAtLine(block.Line, "unknown class " + InputExcerpt(block.ClassName));
         if (!info->Create)
             FailAtLine(block.Line, "class " + InputExcerpt(block.ClassName) + " cannot be created from a description");
+        // Room in the lists first: a list that could not grow after the component exists (no
+        // memory) would leave it out of the clean-up.
+        FCreated.push_back(nullptr);
         TComponent* component = info->Create(&FRoot);
-        FCreated.push_back(component);
+        FCreated.back() = component;
         if (!block.Name.empty()) {
             // Names resolve references among the root and its components alike.
             if (SameIdent(block.Name, FRoot.Name()))
                 FailAtLine(block.Line, "A component named " + InputExcerpt(block.Name) + " already exists");
             Name(*component, block);
+            FBoundFields.push_back(block.Name);
             if (FFields && !FFields->Bind(block.Name, component))
                 FailAtLine(block.Line,
                            "the field " + InputExcerpt(block.Name) + " cannot hold a " + InputExcerpt(block.ClassName));
-            FBoundFields.push_back(block.Name);
         }
         try {
             component->SetParentComponent(&holder);
@@ -112,45 +104,34 @@ private:
 
     void Apply(TPersistent& object, const TClassInfo& info, const TPropertyLine& property)
     {
-        std::vector<std::string_view> parts = SplitPath(property.Name);
-        TPersistent* target = &object;
-        const TClassInfo* targetClass = &info;
-        std::string path;
-        for (size_t i = 0; i < parts.size(); ++i) {
-            if (!path.empty())
-                path += '.';
-            path += parts[i];
-            const TPropertyInfo* found = targetClass->FindProperty(parts[i]);
-            if (!found)
-                FailAtLine(property.Line,
-                           InputExcerpt(path) + ": " + targetClass->Name + " has no property "
-                               + InputExcerpt(parts[i]));
-            bool last = i + 1 == parts.size();
-            if (found->Kind == TPropertyKind::Strings) {
-                if (i + 2 != parts.size() || !SameIdent(parts[i + 1], "Strings"))
-                    FailAtLine(property.Line,
-                               InputExcerpt(path) + ": a list, stored as " + InputExcerpt(path) + ".Strings");
-                ApplyLines(*target, *found, path + ".Strings", property);
-                return;
-            }
-            if (found->Kind == TPropertyKind::Object) {
-                if (last)
-                    FailAtLine(property.Line,
-                               InputExcerpt(path) + ": an object, stored as its properties such as "
-                                   + InputExcerpt(path) + ".Name");
-                target = found->Object(*target);
-                if (!target)
-                    FailAtLine(property.Line, InputExcerpt(path) + ": holds no object");
-                targetClass = TClassRegistry::Instance().Find(target->ClassName());
-                if (!targetClass)
-                    FailAtLine(property.Line,
-                               InputExcerpt(path) + ": class " + target->ClassName() + " is not registered");
-                continue;
-            }
-            if (!last)
-                FailAtLine(property.Line, InputExcerpt(path) + ": has no properties of its own");
-            ApplyValue(*target, *found, path, property);
+        TPropertyPath found = FindPropertyPath(object, info, property.Name);
+        const std::string& path = found.Walked;
+        switch (found.Problem) {
+        case TPropertyPath::NoSuchProperty:
+            FailAtLine(property.Line,
+                       InputExcerpt(path) + ": " + found.Class->Name + " has no property " + InputExcerpt(found.Part));
+        case TPropertyPath::NoSubProperties:
+            FailAtLine(property.Line, InputExcerpt(path) + ": has no properties of its own");
+        case TPropertyPath::HoldsNoObject:
+            FailAtLine(property.Line, InputExcerpt(path) + ": holds no object");
+        case TPropertyPath::NotRegistered:
+            FailAtLine(property.Line,
+                       InputExcerpt(path) + ": class " + found.Target->ClassName() + " is not registered");
+        case TPropertyPath::None:
+            break;
         }
+        if (found.Property->Kind == TPropertyKind::Strings) {
+            if (!SameIdent(found.Rest, "Strings"))
+                FailAtLine(property.Line,
+                           InputExcerpt(path) + ": a list, stored as " + InputExcerpt(path) + ".Strings");
+            ApplyLines(*found.Target, *found.Property, path + ".Strings", property);
+            return;
+        }
+        if (found.Property->Kind == TPropertyKind::Object)
+            FailAtLine(property.Line,
+                       InputExcerpt(path) + ": an object, stored as its properties such as " + InputExcerpt(path)
+                           + ".Name");
+        ApplyValue(*found.Target, *found.Property, path, property);
     }
 
     void ApplyLines(TPersistent& object, const TPropertyInfo& info, const std::string& path,

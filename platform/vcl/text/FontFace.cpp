@@ -6,8 +6,11 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <cstdio>
 #include <memory>
 #include <vector>
+
+#include "platform/rtl/Faults.h"
 
 namespace {
 
@@ -52,8 +55,11 @@ struct FaceRegistry {
                 return opened.Face;
         }
         FT_Face face = nullptr;
-        if (!Library || FT_New_Face(Library.get(), file.c_str(), index, &face) != 0)
+        if (FaultHere(TFault::FontLoad) || !Library || FT_New_Face(Library.get(), file.c_str(), index, &face) != 0) {
+            // The caller goes on to fontconfig's next match: the text draws in another face.
+            std::fprintf(stderr, "calstrip: cannot load the font %s; using the next match\n", file.c_str());
             return nullptr;
+        }
         if (!FT_IS_SCALABLE(face)) {
             FT_Done_Face(face);
             return nullptr;

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/rtl/AtomicFile.h"
+#include "platform/rtl/FileSystem.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Contents(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A fresh folder for each test, removed after it.
+class StoreFixture : public ::testing::Test {
+protected:
+    StoreFixture()
+    {
+        char pattern[] = "/tmp/calstrip-store-XXXXXX";
+        Folder = mkdtemp(pattern);
+    }
+    ~StoreFixture() override { fs::remove_all(Folder); }
+
+    fs::path Put(const std::string& name, const std::string& contents)
+    {
+        fs::path path = Folder / name;
+        std::ofstream(path, std::ios::binary) << contents;
+        return path;
+    }
+
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(Folder))
+            names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path Folder;
+};
+
+TEST_F(StoreFixture, ReplacesTheFileAndKeepsItsMode)
+{
+    fs::path path = Put("form.txt", "old");
+    chmod(path.c_str(), 0640);
+    WriteFileAtomically(path, "new contents");
+    EXPECT_EQ(Contents(path), "new contents");
+    struct stat status;
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(Names(), std::vector<std::string>{"form.txt"});
+}
+
+TEST_F(StoreFixture, CreatesAMissingFileUnderTheUmask)
+{
+    mode_t old = umask(022);
+    WriteFileAtomically(Folder / "new.txt", "text");
+    umask(old);
+    EXPECT_EQ(Contents(Folder / "new.txt"), "text");
+    struct stat status;
+    ASSERT_EQ(stat((Folder / "new.txt").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0644u);
+}
+
+TEST_F(StoreFixture, FollowsASymbolicLinkAndKeepsIt)
+{
+    fs::path target = Put("target.txt", "old");
+    fs::create_symlink("target.txt", Folder / "link.txt");
+    WriteFileAtomically(Folder / "link.txt", "through the link");
+    EXPECT_TRUE(fs::is_symlink(Folder / "link.txt"));
+    EXPECT_EQ(Contents(target), "through the link");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"link.txt", "target.txt"}));
+}
+
+TEST_F(StoreFixture, WritesADeviceInPlace)
+{
+    EXPECT_NO_THROW(WriteFileAtomically("/dev/null", "discarded"));
+    struct stat status;
+    ASSERT_EQ(stat("/dev/null", &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+}
+
+TEST_F(StoreFixture, AFailureNamesThePathAndTheReason)
+{
+    struct TCase {
+        std::string Path;
+        std::string Message;
+    };
+    fs::create_directory(Folder / "folder");
+    std::vector<TCase> cases = {
+        {(Folder / "missing" / "form.txt").string(), "No such file or directory"},
+        {(Folder / "folder").string(), "Is a directory"},
+    };
+    for (const TCase& test : cases) {
+        try {
+            WriteFileAtomically(test.Path, "text");
+            ADD_FAILURE() << test.Path << " was written";
+        } catch (const EInOutError& error) {
+            EXPECT_EQ(std::string(error.what()), "cannot write " + test.Path + ": " + test.Message);
+        }
+    }
+}
+
+// A child stores under a file-size limit: the store fails with the system's reason, and the
+// old file is there byte for byte, with no temporary file beside it.
+TEST_F(StoreFixture, AStoreOverTheFileSizeLimitKeepsTheOldFile)
+{
+    std::string old(3000, 'o');
+    fs::path path = Put("form.txt", old);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            WriteFileAtomically(path, std::string(100000, 'n'));
+            _exit(1);
+        } catch (const EInOutError& error) {
+            _exit(std::string(error.what()) == "cannot write " + path.string() + ": File too large" ? 0 : 2);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the store succeeded, 2: another message";
+    EXPECT_EQ(Contents(path), old);
+    EXPECT_EQ(Names(), std::vector<std::string>{"form.txt"});
+}
+
+}  // namespace
