@@ -30,6 +30,17 @@ unsigned RegionalVersion();
 // The profile file the environment names; empty when it names none (no HOME).
 std::string ProfilePath();
 
+// The profile file the environment names, read once for the program: its path (empty when
+// the environment names none), its text, and, without a text, the reason it could not be
+// read (empty for a missing file). The settings in force and the system colours come from
+// this one reading.
+struct ProfileFile {
+    std::string Path;
+    std::optional<std::string> Text;
+    std::string Problem;
+};
+const ProfileFile& ProgramProfile();
+
 // The text of the profile file at `path`, or nullopt with the reason in `problem` (empty
 // for a missing file). A file that is not a regular one, or larger than 1 MiB, is no
 // profile.

@@ -137,9 +137,10 @@ const TSystemColorScheme& SystemColors()
 {
     if (!SchemeInForce) {
         std::string warning;
-        SchemeInForce = ReadSystemColors(ProfilePath(), warning);
+        const ProfileFile& profile = ProgramProfile();
+        SchemeInForce = profile.Text ? ParseSystemColors(*profile.Text, warning) : ClassicScheme;
         if (!warning.empty())
-            std::fprintf(stderr, "calstrip: %s\n", warning.c_str());
+            std::fprintf(stderr, "calstrip: %s\n", ProfileWarning(profile.Path, warning).c_str());
     }
     return *SchemeInForce;
 }

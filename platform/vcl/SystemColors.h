@@ -27,9 +27,10 @@ TSystemColorScheme ParseSystemColors(std::string_view profile, std::string& warn
 // settings report it); values that are no colour a one-line `warning` naming the file.
 TSystemColorScheme ReadSystemColors(const std::string& path, std::string& warning);
 
-// The scheme in force: read from the profile (RegionalSettings.h names it) on first use,
-// with one warning line on standard error for values that are no colour, and kept for the
-// program's life. A profile that cannot be read gives the classic scheme.
+// The scheme in force: from the program's profile (RegionalSettings.h, read once for the date
+// settings and the colours) on first use, with one warning line on standard error for values
+// that are no colour, and kept for the program's life. A profile that cannot be read gives
+// the classic scheme (the date settings report it).
 const TSystemColorScheme& SystemColors();
 
 // Replaces the scheme in force (tests, tools).
