@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -24,7 +25,7 @@ public:
     // Published properties: reader Name(), writer SetName(), field FName.
     TColor Color() const { return FColor; }
     void SetColor(TColor value);
-    TAbout* About() const { return FAbout; }
+    TAbout* About() const { return FAbout.get(); }
     void SetAbout(const TStrings* value);
     TColor LineColor() const { return FLineColor; }
     void SetLineColor(TColor value);
@@ -42,7 +43,7 @@ public:
     void SetWeekdayColor(TColor value);
     TColor LineSelectColor() const { return FLineSelectColor; }
     void SetLineSelectColor(TColor value);
-    TFont* DateTextFont() const { return FDateTextFont; }
+    TFont* DateTextFont() const { return FDateTextFont.get(); }
     void SetDateTextFont(const TFont* value);
     // A date text over 255 characters is refused with the conversion error, as any text
     // that is no date is by CurrentDate's writer.
@@ -58,11 +59,11 @@ public:
     void SetStartDay(std::int16_t value);
     bool CenterDay() const { return FCenterDay; }
     void SetCenterDay(bool value);
-    TDateList* SelectedStartDate() const { return FSelectedStartDate; }
+    TDateList* SelectedStartDate() const { return FSelectedStartDate.get(); }
     void SetSelectedStartDate(const TStrings* value);
-    TDateList* SelectedEndDate() const { return FSelectedEndDate; }
+    TDateList* SelectedEndDate() const { return FSelectedEndDate.get(); }
     void SetSelectedEndDate(const TStrings* value);
-    TDayList* SelectedDay() const { return FSelectedDay; }
+    TDayList* SelectedDay() const { return FSelectedDay.get(); }
     void SetSelectedDay(const TStrings* value);
     TColor SelectedColor() const { return FSelectedColor; }
     void SetSelectedColor(TColor value);
@@ -121,7 +122,6 @@ private:
     static ShortString<20> CaptionOf(std::chrono::year_month_day date);
     // About's four lines: the control, its version, copyright and licence.
     void FillAboutText();
-    void FreeOwnedObjects();
 
     calstrip::paint::Colors Colors() const;
     void FillSelection(TRect rect);
@@ -144,9 +144,12 @@ private:
     TRect SnapBandToSlots(int slotWidth);
     void RecordRange(bool ctrlHeld, const String& startText, const String& endText);
 
-    TDateList* FSelectedStartDate = nullptr;
-    TDateList* FSelectedEndDate = nullptr;
-    TDayList* FSelectedDay = nullptr;
+    // Declared in the reverse of the order they are freed in: About, the lists, the font.
+    std::unique_ptr<TFont> FDateTextFont;
+    std::unique_ptr<TDayList> FSelectedDay;
+    std::unique_ptr<TDateList> FSelectedEndDate;
+    std::unique_ptr<TDateList> FSelectedStartDate;
+    std::unique_ptr<TAbout> FAbout;
     String FCurrentDate;
     String FStartDate;
     String FEndDate;
@@ -161,14 +164,12 @@ private:
     TColor FDateColor = 0;
     TColor FWeekendColor = 0;
     TColor FWeekdayColor = 0;
-    TFont* FDateTextFont = nullptr;
     std::int16_t FDateSlots = 0;
     std::int16_t FStartDay = 0;
     bool FCenterDay = false;
     bool FDragging = false;
     TRect FDragRect;
     TRect FSelRect;
-    TAbout* FAbout = nullptr;
     mutable Model FModel;
 };
 

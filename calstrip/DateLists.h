@@ -61,6 +61,11 @@ public:
     }
 
 private:
+    friend class TCalstrip;
+    // Takes other's lines without a notification: the strip brings its model up to date
+    // itself, so that a commit either changes both lists and the model or nothing.
+    void TakeLinesOf(TStringList& other) noexcept { SwapLines(other); }
+
     void Changed(int first)
     {
         if (!FAssigning && FOnChange)

@@ -44,6 +44,8 @@ const TCalstrip::Model& TCalstrip::Current() const
     return FModel;
 }
 
+// Under new settings CurrentDate's text may name another date, or none; the caption stays
+// as it was written.
 void TCalstrip::ReadAll() const
 {
     FModel.regionalVersion = RegionalVersion();
@@ -56,7 +58,7 @@ void TCalstrip::ReadAll() const
 
 void TCalstrip::ReadEntries(const TDateList& list, int first) const
 {
-    const bool starts = &list == FSelectedStartDate;
+    const bool starts = &list == FSelectedStartDate.get();
     std::vector<calstrip::StoredRanges::Entry> entries = starts ? FModel.ranges.Starts() : FModel.ranges.Ends();
     entries.resize(static_cast<std::size_t>(first));
     entries.reserve(static_cast<std::size_t>(list.Count()));

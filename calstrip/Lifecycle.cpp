@@ -27,13 +27,13 @@ TCalstrip::TCalstrip(TComponent* AOwner)
     Font()->SetName("Small Fonts");
     Font()->SetSize(6);
 
-    FDateTextFont = new TFont;
+    FDateTextFont = std::make_unique<TFont>();
     FDateTextFont->SetStyle(fsBold);
     FDateTextFont->SetColor(clCaptionText);
 
-    FSelectedStartDate = new TDateList;
-    FSelectedEndDate = new TDateList;
-    FSelectedDay = new TDayList;
+    FSelectedStartDate = std::make_unique<TDateList>();
+    FSelectedEndDate = std::make_unique<TDateList>();
+    FSelectedDay = std::make_unique<TDayList>();
 
     // Each text takes its own reading of the clock.
     FCurrentDate = DateToStr(Now());
@@ -41,36 +41,17 @@ TCalstrip::TCalstrip(TComponent* AOwner)
     FEndDate = DateToStr(Now());
 
     // Regional settings whose short date format cannot be read back make today's text
-    // unreadable: the construction fails with the conversion error and leaks nothing.
-    try {
-        ReadAll();
-        FMonthCaption = CaptionOf(ShownDate());
-    } catch (...) {
-        FreeOwnedObjects();
-        throw;
-    }
+    // unreadable: the construction fails with the conversion error.
+    ReadAll();
+    FMonthCaption = CaptionOf(ShownDate());
     FSelectedStartDate->SetOnChange([this](int first) { ReadEntries(*FSelectedStartDate, first); });
     FSelectedEndDate->SetOnChange([this](int first) { ReadEntries(*FSelectedEndDate, first); });
 
-    FAbout = new TAbout;
+    FAbout = std::make_unique<TAbout>();
     FillAboutText();
 }
 
-TCalstrip::~TCalstrip() { FreeOwnedObjects(); }
-
-void TCalstrip::FreeOwnedObjects()
-{
-    delete FAbout;
-    FAbout = nullptr;
-    delete FSelectedStartDate;
-    FSelectedStartDate = nullptr;
-    delete FSelectedEndDate;
-    FSelectedEndDate = nullptr;
-    delete FSelectedDay;
-    FSelectedDay = nullptr;
-    delete FDateTextFont;
-    FDateTextFont = nullptr;
-}
+TCalstrip::~TCalstrip() = default;
 
 void TCalstrip::FillAboutText()
 {

@@ -112,7 +112,7 @@ void TCalstrip::SetEndDate(std::string_view value)
 // The platform's assignment raises EConvertError for a null font before anything changes.
 void TCalstrip::SetDateTextFont(const TFont* value)
 {
-    if (value == FDateTextFont)
+    if (value == FDateTextFont.get())
         return;
     FDateTextFont->Assign(value);
     Invalidate();
@@ -120,21 +120,21 @@ void TCalstrip::SetDateTextFont(const TFont* value)
 
 void TCalstrip::SetSelectedStartDate(const TStrings* value)
 {
-    if (value != FSelectedStartDate)
+    if (value != FSelectedStartDate.get())
         FSelectedStartDate->Assign(value);
     Invalidate();
 }
 
 void TCalstrip::SetSelectedEndDate(const TStrings* value)
 {
-    if (value != FSelectedEndDate)
+    if (value != FSelectedEndDate.get())
         FSelectedEndDate->Assign(value);
     Invalidate();
 }
 
 void TCalstrip::SetSelectedDay(const TStrings* value)
 {
-    if (value != FSelectedDay)
+    if (value != FSelectedDay.get())
         FSelectedDay->Assign(value);
     Invalidate();
 }
@@ -143,7 +143,7 @@ void TCalstrip::SetSelectedDay(const TStrings* value)
 // does not depend on it, so nothing is repainted.
 void TCalstrip::SetAbout(const TStrings* value)
 {
-    if (value != FAbout)
+    if (value != FAbout.get())
         FAbout->Assign(value);
     MessageBeep(0);
     FillAboutText();

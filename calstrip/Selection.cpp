@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
+#include <vector>
 
 #include "calstrip/Calstrip.h"
 #include "platform/vcl/Host.h"
@@ -97,18 +99,29 @@ TRect TCalstrip::SnapBandToSlots(int slotWidth)
     return {FDragRect.Right, FDragRect.Top + 1, FDragRect.Left, FDragRect.Bottom - 1};
 }
 
-// Without Ctrl the new range replaces every stored one; the lists change only once both
-// texts exist, so a failure before loses no earlier range.
+// Without Ctrl the new range replaces every stored one. Both lists and their model are built
+// aside and then swapped in, which cannot fail: a failure on the way (out of memory) leaves
+// the lists and the model as they were.
 void TCalstrip::RecordRange(bool ctrlHeld, const String& startText, const String& endText)
 {
-    if (!ctrlHeld) {
-        SelectedStartDate()->Clear();
-        SelectedEndDate()->Clear();
+    TDateList starts, ends;
+    std::vector<calstrip::StoredRanges::Entry> startDays, endDays;
+    if (ctrlHeld) {
+        starts.Assign(FSelectedStartDate.get());
+        ends.Assign(FSelectedEndDate.get());
+        startDays = FModel.ranges.Starts();
+        endDays = FModel.ranges.Ends();
     }
     if (!startText.empty()) {
-        SelectedStartDate()->Add(startText);
-        SelectedEndDate()->Add(endText);
+        starts.Add(startText);
+        ends.Add(endText);
+        startDays.push_back(ReadDay(startText));
+        endDays.push_back(ReadDay(endText));
     }
+    FSelectedStartDate->TakeLinesOf(starts);
+    FSelectedEndDate->TakeLinesOf(ends);
+    FModel.ranges.AssignStarts(std::move(startDays));
+    FModel.ranges.AssignEnds(std::move(endDays));
 }
 
 void TCalstrip::CommitDrag(bool ctrlHeld)

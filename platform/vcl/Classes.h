@@ -117,6 +117,10 @@ public:
     void Clear() override { FLines.clear(); }
     void Add(std::string_view line) override { FLines.emplace_back(line); }
 
+protected:
+    // Exchanges the lines of two lists; it cannot fail.
+    void SwapLines(TStringList& other) noexcept { FLines.swap(other.FLines); }
+
 private:
     std::vector<std::string> FLines;
 };

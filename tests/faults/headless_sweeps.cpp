@@ -175,7 +175,7 @@ TEST_F(HeadlessSweeps, ARepaintAndADragReportTheirFailuresAndKeepTheLists)
 // Disabled until the strip's commit changes its two lists as one step: today a failed second
 // Add leaves a start without its end, and a failed Add after the Clear of a commit without
 // Ctrl loses the earlier ranges.
-TEST_F(HeadlessSweeps, DISABLED_AFailedCommitLeavesBothListsAsTheyWere)
+TEST_F(HeadlessSweeps, AFailedCommitLeavesBothListsAsTheyWere)
 {
     for (TShiftState shift : {TShiftState(ssCtrl), TShiftState(0)}) {
         std::vector<std::string> committedStarts = {"7/4/1996"}, committedEnds = {"7/7/1996"};

@@ -341,13 +341,14 @@ private:
     {
         if (!Readable(start) || !Readable(end))
             return Fail("an entry the strip wrote does not read back: " + start + " " + end);
-        // The month on show is the caption's: CurrentDate's text may be written without the
-        // century or the year, which the strip keeps.
+        // The strip itself says which texts lie in the month on show: CurrentDate's text may be
+        // written without the century or the year, which the strip keeps, and its caption stays
+        // as written when the regional settings change.
         std::uint16_t y1, m1, d1, y2, m2, d2;
         DecodeDate(StrToDate(start), y1, m1, d1);
         DecodeDate(StrToDate(end), y2, m2, d2);
-        const std::string shown = MonthNames[m1].str() + " " + std::to_string(y1);
-        if (FStrip.MonthCaption().str() != shown || y2 != y1 || m2 != m1 || d1 > d2)
+        if (FStrip.DateTextToSlotDay(start) != d1 || FStrip.DateTextToSlotDay(end) != d2 || y2 != y1 || m2 != m1
+            || d1 > d2)
             Fail("the strip wrote a range that is not one stretch of the month on show: " + start + " " + end
                  + " while CurrentDate is '" + FStrip.CurrentDate().str() + "'");
     }
