@@ -12,7 +12,7 @@
 // - The brush: bsSolid fills, bsClear leaves everything as it was, bsBDiagonal paints only
 //   the hatch "/", the pixels whose x + y is a multiple of 8 in surface coordinates, and
 //   leaves the others as they were.
-// - Under pmNot a pixel is inverted (pixel ^ 0xFFFFFF) instead of painted, for the pen and
+// - Under pmNot a pixel is inverted (TPixelColor::Inverted) instead of painted, for the pen and
 //   for the inside of a rectangle or polygon alike. Every pixel of one figure is covered
 //   once, by the pen or by the brush, so drawing the same figure twice leaves every pixel as
 //   it was. FillRect and TextOut ignore the pen mode.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/storage/FormReader.h"
 
+#include <memory>
 #include <vector>
 
 #include "platform/rtl/InputExcerpt.h"
