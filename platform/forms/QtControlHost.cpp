@@ -41,16 +41,21 @@ TQtControlHost* TQtControlHost::Of(const TControl& control) { return dynamic_cas
 
 QImage TQtControlHost::Image() const { return FView.copy(); }
 
-// Only the part asked for is copied: after a mouse event, the boxes its handler drew.
+// Only the part asked for is copied: after a mouse event, the boxes its handler drew. At
+// another ratio than 1 a logical part's edges may lie between device pixels: there the whole
+// image is drawn at the origin and the paint event's clip keeps it to the part, so that every
+// device pixel stays where the surface has it.
 void TQtControlHost::paintEvent(QPaintEvent* event)
 {
     FollowScreen();
     ProcessPending();
     QPainter painter(this);
+    if (Scale() != 1) {
+        painter.drawImage(QPointF(0, 0), FView);
+        return;
+    }
     QRect part = event->rect();
-    const ClipBox device = DevicePixels().Box({part.left(), part.top(), part.right() + 1, part.bottom() + 1});
-    painter.drawImage(QPointF(part.topLeft()), FView,
-                      QRectF(device.Left, device.Top, device.Right - device.Left, device.Bottom - device.Top));
+    painter.drawImage(part.topLeft(), FView, part);
 }
 
 bool TQtControlHost::FollowScreen()
