@@ -9,6 +9,7 @@
 
 #include "platform/vcl/raster/Scale.h"
 #include "tests/calstrip/paint_fixture.h"
+#include "tests/vcl/canvas_support.h"
 
 namespace {
 
@@ -26,15 +27,6 @@ protected:
         return Screen();
     }
 };
-
-TSurface Doubled(const TSurface& surface)
-{
-    TSurface doubled(surface.Width() * 2, surface.Height() * 2);
-    for (int y = 0; y < doubled.Height(); ++y)
-        for (int x = 0; x < doubled.Width(); ++x)
-            doubled.SetPixel(x, y, surface.Pixel(x / 2, y / 2));
-    return doubled;
-}
 
 // Where two pictures of one size differ, widened by a pixel all round.
 std::vector<bool> DifferenceMask(const TSurface& a, const TSurface& b)

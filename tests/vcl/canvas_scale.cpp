@@ -30,15 +30,6 @@ TSurface DrawnAt(double ratio, const TSurface& start, const Drawing& draw)
     return surface;
 }
 
-TSurface Doubled(const TSurface& surface)
-{
-    TSurface doubled(surface.Width() * 2, surface.Height() * 2);
-    for (int y = 0; y < doubled.Height(); ++y)
-        for (int x = 0; x < doubled.Width(); ++x)
-            doubled.SetPixel(x, y, surface.Pixel(x / 2, y / 2));
-    return doubled;
-}
-
 struct ScaledCase {
     const char* name;
     Drawing draw;
