@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "access/classic/ClassicAccessibility.h"
 #include "demo/Unit1.h"
 #include "platform/forms/DisplayProbe.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     }
     TApplication application(argc, argv);
     display.Release();
+    calstrip::access::InstallClassicAccessibility();
     Application->CreateForm(Form1);
     return Application->Run();
 }

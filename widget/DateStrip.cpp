@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <calstrip/DateStrip.h>
 
+#include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -8,6 +9,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "DateStripAccess.h"
 #include "DateStripPrivate.h"
 
 namespace calstrip {
@@ -16,6 +18,8 @@ DateStrip::DateStrip(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<DateStripPrivate>(this))
 {
+    // Qt keeps a factory once however often it is given.
+    QAccessible::installFactory(dateStripAccessible);
     setFocusPolicy(Qt::WheelFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -117,6 +121,7 @@ void DateStrip::setSelectionMode(SelectionMode mode)
         return;
     d->mode = mode;
     d->anchorDay.reset();
+    d->keyAnchor.reset();
     Q_EMIT selectionModeChanged(mode);
     d->assignRanges(d->ranges);
 }
@@ -210,6 +215,7 @@ void DateStrip::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange || event->type() == QEvent::EnabledChange) {
         d->anchorDay.reset();
+        d->keyAnchor.reset();
         update();
     } else if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LayoutDirectionChange) {
         update();
@@ -284,16 +290,8 @@ void DateStrip::wheelEvent(QWheelEvent* event)
 
 void DateStrip::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_PageUp:
-        showPreviousMonth();
-        break;
-    case Qt::Key_PageDown:
-        showNextMonth();
-        break;
-    default:
+    if (!d->keyPress(event->key(), event->modifiers()))
         QWidget::keyPressEvent(event);
-    }
 }
 
 }  // namespace calstrip

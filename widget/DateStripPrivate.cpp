@@ -79,6 +79,7 @@ DateStripPrivate::DateStripPrivate(DateStrip* owner)
     const QDate today = QDate::currentDate();
     year = today.year();
     month = today.month();
+    focusDay = today.day();
 }
 
 bool DateStripPrivate::canShowPrevious() const
@@ -239,6 +240,15 @@ StripPicture DateStripPrivate::picture() const
     if (anchorDay)
         picture.pending.Add(static_cast<unsigned>(std::min(*anchorDay, dragDay)),
                             static_cast<unsigned>(std::max(*anchorDay, dragDay)));
+    else
+        picture.pending = pendingKeyDays();
+    if (q->hasFocus())
+        picture.focusDay = clampedDay(focusDay);
+    const QDate today = QDate::currentDate();
+    if (today.year() == year && today.month() == month)
+        picture.today = today.day();
+    c.focus = shown(Day);
+    c.today = enabled ? palette.color(QPalette::Highlight) : greyed(palette.color(QPalette::Highlight), c.background);
     picture.previousEnabled = enabled && canShowPrevious();
     picture.nextEnabled = enabled && canShowNext();
     return picture;
@@ -263,6 +273,8 @@ void DateStripPrivate::startDrag(int day)
         return;
     anchorDay = day;
     dragDay = day;
+    focusDay = day;
+    keyAnchor.reset();
     q->update();
 }
 

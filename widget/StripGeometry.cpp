@@ -65,6 +65,16 @@ int StripGeometry::nearestDay(int x) const
     return FSlots.SlotAt(x).value_or(0) + 1;
 }
 
+TRect StripGeometry::dayBox(int day) const
+{
+    return {FSlots.Left(day - 1), FBands.captionBottom, FSlots.Right(day - 1), FBands.dayBandBottom};
+}
+
+TRect StripGeometry::dayColumn(int day) const
+{
+    return {FSlots.Left(day - 1), FBands.captionBottom, FSlots.Right(day - 1), FHeight};
+}
+
 QRect StripGeometry::numberBox(int day) const
 {
     const int left = FSlots.Left(day - 1);

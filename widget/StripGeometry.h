@@ -40,6 +40,9 @@ public:
     std::optional<int> dayAt(QPoint point) const;
     // The day whose slot column holds x, the first or the last day beyond either end.
     int nearestDay(int x) const;
+    // Day's slot in the day band, and its whole column below the caption band.
+    TRect dayBox(int day) const;
+    TRect dayColumn(int day) const;
     // The day band's part of day's slot: its number above, its weekday below.
     QRect numberBox(int day) const;
     QRect weekdayBox(int day) const;

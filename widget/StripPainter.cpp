@@ -42,8 +42,9 @@ QColor pendingColor(const StripColors& c)
 
 }  // namespace
 
-// The classic strip's steps in the widget's order: ground and frame, slot separators,
-// caption band, arrows, band lines, the selected days and the ticks over them.
+// The classic strip's steps in the widget's order: ground and frame, slot separators, the
+// marks of today and of the focus day, caption band, arrows, band lines, the selected days
+// and the ticks over them.
 void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture& picture, double ratio)
 {
     const int W = geometry.width();
@@ -66,6 +67,10 @@ void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture
     for (int day = 1; day <= layout.Count(); ++day)
         paint::SlotSeparator(FCanvas, layout.Left(day - 1), bands, colors.line, day != 1);
     paint::SlotSeparator(FCanvas, layout.End(), bands, colors.line, true);
+    if (picture.today >= 1 && picture.today <= layout.Count())
+        paint::TodayFrame(FCanvas, geometry.dayBox(picture.today), toTColor(picture.colors.today));
+    if (picture.focusDay >= 1 && picture.focusDay <= layout.Count())
+        paint::FocusFrame(FCanvas, geometry.dayBox(picture.focusDay), toTColor(picture.colors.focus));
     paint::CaptionBox(FCanvas, W, bands.captionBottom, colors.captionBox);
     FCanvas.Brush.Color = colors.face;
     paint::PaintArrowButtons(

@@ -35,6 +35,8 @@ struct StripColors {
     QColor light;  // the frame's light edges
     QColor arrow;
     QColor disabledArrow;
+    QColor focus;  // the focus indicator
+    QColor today;  // the frame around today
 };
 
 struct DayLabel {
@@ -53,7 +55,9 @@ struct StripPicture {
     int dayCount = 0;
     std::array<DayLabel, 31> days;  // days[d - 1] for day d
     DayMask selected;
-    DayMask pending;  // the range being dragged
+    DayMask pending;  // the range being dragged or extended with Shift
+    int focusDay = 0;  // the day with the focus indicator; 0 while the strip has no focus
+    int today = 0;  // today's day when it is in the month on show, else 0
     bool previousEnabled = true;
     bool nextEnabled = true;
 };

@@ -25,6 +25,12 @@ class DateStripPrivate;
 /// step the month within [minimumDate, maximumDate]; an arrow at a bound is drawn disabled.
 /// The slots always show the whole month and fill the width the widget is given.
 ///
+/// From the keyboard the strip is one tab stop with a focus day: Left/Right a day,
+/// Home/End the month's ends, PageUp/PageDown a month (with Shift a year); Shift extends a
+/// pending range, Space or Enter selects it (Ctrl adds it), Escape drops it, Delete removes
+/// the ranges that hold the focus day. Screen readers hear a table named by the month, its
+/// two arrow buttons and a cell per day named by its full date.
+///
 /// The widget parses no text and reads no regional setting: dates are QDate values, and
 /// the month and weekday names come from the widget's locale(). It throws no exception and
 /// opens no dialog; input it cannot take is normalised or ignored as each setter says, and
@@ -211,6 +217,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend class DateStripPrivate;
     std::unique_ptr<DateStripPrivate> d;
 };
 
