@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The strip in the desktop's colours and language: a dark palette and a change of it, the
-// classic scheme, explicit colours over both, a right-to-left layout, and the locale's
-// weekend.
+// classic scheme, explicit colours over both, a right-to-left layout, the locale's weekend,
+// and what a screen reader hears.
+#include <QAccessible>
 #include <QPalette>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include "StripFixture.h"
 
@@ -116,6 +118,35 @@ TEST_F(StripTest, WeekendsAreTheDaysTheLocaleDoesNotWork)
     Strip.setLocale(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_FALSE(weekendInk(3));
     EXPECT_TRUE(weekendInk(5));
+}
+
+}  // namespace
+
+namespace {
+
+// What a screen reader hears follows the widget's locale and the translation loaded.
+TEST_F(StripTest, AScreenReaderHearsTheDaysAndArrowsInTheWidgetsLanguage)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QLocale(QLocale::German), QStringLiteral("calstrip"), QStringLiteral("_"),
+                            QStringLiteral(CALSTRIP_TRANSLATIONS_DIR)));
+    QCoreApplication::installTranslator(&german);
+    Strip.setLocale(QLocale(QLocale::German, QLocale::Germany));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&Strip);
+    ASSERT_NE(table, nullptr);
+    const QString caption = table->text(QAccessible::Name);
+    const QString previous = table->child(0)->text(QAccessible::Name);
+    const QString next = table->child(1)->text(QAccessible::Name);
+    const QString first = table->tableInterface()->cellAt(0, 0)->text(QAccessible::Name);
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(caption, QStringLiteral("Juli 2026"));
+    EXPECT_EQ(previous, QStringLiteral("Vorheriger Monat"));
+    EXPECT_EQ(next, QStringLiteral("Nächster Monat"));
+    EXPECT_EQ(first, QStringLiteral("Mittwoch, 1. Juli 2026"));
+
+    Strip.setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("2026年7月"));
+    EXPECT_EQ(table->child(0)->text(QAccessible::Name), QStringLiteral("Previous month"));
 }
 
 }  // namespace
