@@ -49,6 +49,8 @@ int main(int argc, char** argv)
     strip.setCurrentPage(1996, 7);
     strip.addRange({QDate(1996, 7, 8), QDate(1996, 7, 12)});
     strip.resize(strip.sizeHint());
+    // The picture shows no focus frame.
+    strip.setFocusPolicy(Qt::NoFocus);
     strip.show();
     QApplication::processEvents();
     if (!strip.grab().save(arguments[1])) {
