@@ -91,7 +91,7 @@ void StripPainter::paint(QPainter& painter, const StripGeometry& geometry, const
     paintShapes(geometry, picture, ratio);
     QImage shapes(reinterpret_cast<const uchar*>(FSurface.Data()), FSurface.Width(), FSurface.Height(),
                   FSurface.Width() * 4, QImage::Format_RGB32);
-    shapes.setDevicePixelRatio(FCanvas.Scale());
+    shapes.setDevicePixelRatio(ShownRatio(ratio));
     if (geometry.mirrored()) {
         // The shapes as drawn, seen in a mirror: the texts' boxes are mirrored already.
         painter.save();

@@ -33,7 +33,7 @@ TQtControlHost::TQtControlHost(TGraphicControl& control, QWidget* parent, ErrorH
     setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
     setVisible(control.Visible());
     FollowScreen();
-    FView = View(Surface(), Scale());
+    FView = View(Surface(), FShownRatio);
     AskForPaint();
 }
 
@@ -64,7 +64,8 @@ bool TQtControlHost::FollowScreen()
     if (DeviceScale(ratio) == DevicePixels())
         return false;
     SetScale(ratio);
-    FView = View(Surface(), Scale());
+    FShownRatio = ShownRatio(ratio);
+    FView = View(Surface(), FShownRatio);
     return true;
 }
 
@@ -91,7 +92,7 @@ void TQtControlHost::RepaintControl(TControl& control)
 void TQtControlHost::ControlResized(TControl& control)
 {
     TSurfaceHost::ControlResized(control);
-    FView = View(Surface(), Scale());
+    FView = View(Surface(), FShownRatio);
     resize(control.Width(), control.Height());
 }
 

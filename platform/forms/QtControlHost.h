@@ -68,4 +68,6 @@ private:
     // The surface's pixels as an image of the surface's ratio, without a copy; made again
     // when the surface's size changes, and with it where its pixels are.
     QImage FView;
+    // The widget's device pixel ratio as the image is shown at.
+    double FShownRatio = 1;
 };

@@ -5,21 +5,24 @@
 
 #include <QPixmap>
 #include <cstdlib>
+#include <string>
 
 #include "DemoFixture.h"
 
 namespace {
 
 // The screen's ratio for the application made after it, as the desktop would set it.
-template <int Tenths> struct ScreenRatio {
-    ScreenRatio() { setenv("QT_SCALE_FACTOR", Tenths == 20 ? "2" : "1.5", 1); }
+template <int Hundredths> struct ScreenRatio {
+    ScreenRatio() { setenv("QT_SCALE_FACTOR", std::to_string(Hundredths / 100.0).c_str(), 1); }
     ~ScreenRatio() { unsetenv("QT_SCALE_FACTOR"); }
 };
 
-template <int Tenths> class ScaledForm : public ScreenRatio<Tenths>, public DemoFormTest {
+template <int Hundredths> class ScaledForm : public ScreenRatio<Hundredths>, public DemoFormTest {
 };
-using FormAtTwo = ScaledForm<20>;
-using FormAtOneAndAHalf = ScaledForm<15>;
+using FormAtTwo = ScaledForm<200>;
+using FormAtOneAndAHalf = ScaledForm<150>;
+// A ratio that is no multiple of 1/1024, as the canvas keeps its scale.
+using FormAtOneAndAThird = ScaledForm<133>;
 
 TEST_F(FormAtOneAndAHalf, TheSurfaceHoldsDevicePixelsAndTheMouseStaysLogical)
 {
@@ -35,6 +38,15 @@ TEST_F(FormAtOneAndAHalf, TheSurfaceHoldsDevicePixelsAndTheMouseStaysLogical)
     EXPECT_EQ(LinesOf(*Form1->Memo2->Lines()), std::vector<std::string>{"7/7/1996"});
 
     // What the widget shows is the surface itself, pixel for pixel.
+    const QImage shown = host.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, host.Image().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(FormAtOneAndAThird, TheSurfaceIsShownPixelForPixel)
+{
+    TQtControlHost& host = StripHost();
+    ASSERT_NEAR(host.devicePixelRatioF(), 1.33, 0.001);
+    EXPECT_EQ(host.Surface().Width(), 830);  // 624 x 1.33
     const QImage shown = host.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, host.Image().convertToFormat(QImage::Format_RGB32));
 }

@@ -67,3 +67,8 @@ private:
     static constexpr std::int64_t Denominator = 1024;
     std::int64_t FNumerator = Denominator;
 };
+
+// The ratio at which to show a surface drawn at `ratio`: the ratio itself, so that the window
+// system copies its pixels one to one (the scale holds it only to 1/1024), or 1 where the
+// canvas draws at 1 for want of a usable ratio.
+inline double ShownRatio(double ratio) { return DeviceScale(ratio).IsOne() ? 1.0 : ratio; }
