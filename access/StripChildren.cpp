@@ -71,7 +71,7 @@ QString DayAccessible::text(QAccessible::Text t) const
         return {};
     const StripAccess& access = FTable.Access();
     if (t == QAccessible::Name)
-        return QString::fromStdString(FullDateName(Day().date, access.Words()));
+        return QString::fromStdString(access.DayName(Day().date));
     if (t == QAccessible::Description && Day().today)
         return QString::fromStdString(access.Words().today);
     return {};

@@ -104,6 +104,17 @@ bool DateStrip::isSelected(QDate date) const
 
 DateStrip::SelectionMode DateStrip::selectionMode() const { return d->mode; }
 
+DateStrip::ColorScheme DateStrip::colorScheme() const { return d->scheme; }
+
+void DateStrip::setColorScheme(ColorScheme scheme)
+{
+    if (scheme == d->scheme || (scheme != PaletteColors && scheme != ClassicColors))
+        return;
+    d->scheme = scheme;
+    update();
+    Q_EMIT colorsChanged();
+}
+
 void DateStrip::setSelectionMode(SelectionMode mode)
 {
     if (mode == d->mode || mode < NoSelection || mode > MultipleRanges)
@@ -205,6 +216,8 @@ void DateStrip::changeEvent(QEvent* event)
     if (event->type() == QEvent::LocaleChange || event->type() == QEvent::EnabledChange) {
         d->anchorDay.reset();
         d->keyAnchor.reset();
+        update();
+    } else if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LayoutDirectionChange) {
         update();
     }
     QWidget::changeEvent(event);

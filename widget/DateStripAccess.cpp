@@ -2,6 +2,7 @@
 #include "DateStripAccess.h"
 
 #include "DateStripPrivate.h"
+#include "StripWords.h"
 #include "access/StripAccessible.h"
 
 namespace calstrip {
@@ -15,6 +16,30 @@ access::Box boxOf(const TRect& rect) { return {rect.Left, rect.Top, rect.Right -
 DateStripAccess::DateStripAccess(DateStripPrivate& strip)
     : FStrip(strip)
 {
+}
+
+const access::DateWords& DateStripAccess::Words() const
+{
+    const StripWords words = stripWords(FStrip.q->locale());
+    for (std::size_t month = 0; month < words.months.size(); ++month)
+        FWords.months[month] = words.months[month].toStdString();
+    // The look's weekdays start on Monday, the access's on Sunday.
+    for (std::size_t day = 0; day < words.weekdays.size(); ++day)
+        FWords.weekdays[(day + 1) % 7] = words.weekdays[day].toStdString();
+    FWords.previousMonth = words.previousMonth.toStdString();
+    FWords.nextMonth = words.nextMonth.toStdString();
+    FWords.today = words.today.toStdString();
+    return FWords;
+}
+
+std::string DateStripAccess::DayName(std::chrono::year_month_day date) const
+{
+    const QLocale locale = FStrip.q->locale();
+    if (locale.language() == QLocale::C)
+        return access::StripAccess::DayName(date);
+    const QDate day(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+                    static_cast<int>(static_cast<unsigned>(date.day())));
+    return locale.toString(day, QLocale::LongFormat).toStdString();
 }
 
 std::string DateStripAccess::Name() const { return FStrip.picture().caption.toStdString(); }

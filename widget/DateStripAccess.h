@@ -21,7 +21,11 @@ public:
     explicit DateStripAccess(DateStripPrivate& strip);
 
     std::string Name() const override;
-    const access::DateWords& Words() const override { return access::EnglishWords(); }
+    // The words of the widget's look, in its locale and the language of the translation
+    // loaded.
+    const access::DateWords& Words() const override;
+    // The locale's long date ("Mittwoch, 3. Juli 1996"); in the C locale the English name.
+    std::string DayName(std::chrono::year_month_day date) const override;
     bool MultiSelectable() const override;
     bool Interactive() const override { return true; }
     int CellCount() const override;
@@ -33,6 +37,7 @@ public:
 
 private:
     DateStripPrivate& FStrip;
+    mutable access::DateWords FWords;
 };
 
 // The accessible interface of a DateStrip; none for any other object.

@@ -71,6 +71,7 @@ public:
     DateStrip::SelectionMode mode = DateStrip::MultipleRanges;
     QMap<QDate, QTextCharFormat> formats;
     std::array<QColor, ColorRoleCount> colors;  // an invalid colour is unset
+    DateStrip::ColorScheme scheme = DateStrip::PaletteColors;
     std::optional<int> anchorDay;
     int dragDay = 0;
     int wheelAngle = 0;  // eighths of a degree not yet turned into a step

@@ -3,7 +3,9 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -47,12 +49,16 @@ QColor pendingColor(const StripColors& c)
 // The classic strip's steps in the widget's order: ground and frame, slot separators, the
 // marks of today and of the focus day, caption band, arrows, band lines, the selected days
 // and the ticks over them.
-void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture& picture)
+void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture& picture, double ratio)
 {
     const int W = geometry.width();
     const int H = geometry.height();
-    if (FSurface.Width() != W || FSurface.Height() != H)
-        FSurface.Resize(W, H);
+    FCanvas.SetScale(ratio);
+    const DeviceScale scale(FCanvas.Scale());
+    const auto deviceWidth = static_cast<int>(scale.Edge(W));
+    const auto deviceHeight = static_cast<int>(scale.Edge(H));
+    if (FSurface.Width() != deviceWidth || FSurface.Height() != deviceHeight)
+        FSurface.Resize(deviceWidth, deviceHeight);
     FCanvas.SetSurface(&FSurface);
     FCanvas.Pen = TPen{};
     FCanvas.Brush = TBrush{};
@@ -83,7 +89,23 @@ void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture
     paint::TickMarks(FCanvas, W, H, layout, colors);
 }
 
-void StripPainter::paintTexts(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture)
+void StripPainter::showShapes(QPainter& painter, const StripGeometry& geometry, double ratio) const
+{
+    QImage shapes(reinterpret_cast<const uchar*>(FSurface.Data()), FSurface.Width(), FSurface.Height(),
+                  FSurface.Width() * 4, QImage::Format_RGB32);
+    shapes.setDevicePixelRatio(ShownRatio(ratio));
+    if (geometry.mirrored()) {
+        // The shapes as drawn, seen in a mirror: the texts' boxes are mirrored already.
+        painter.save();
+        painter.setTransform(QTransform(-1, 0, 0, 1, geometry.width(), 0), true);
+        painter.drawImage(0, 0, shapes);
+        painter.restore();
+    } else {
+        painter.drawImage(0, 0, shapes);
+    }
+}
+
+void StripPainter::paintTexts(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture) const
 {
     painter.setFont(picture.captionFont);
     painter.setPen(picture.colors.captionText);
@@ -112,12 +134,6 @@ bool sameStaticPart(const StripPicture& a, const StripPicture& b)
     return a == withSelection;
 }
 
-QImage view(const TSurface& surface)
-{
-    return QImage(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(), surface.Height(),
-                  surface.Width() * 4, QImage::Format_RGB32);
-}
-
 }  // namespace
 
 // The caption is centred in its box and each weekday hangs from the top of its box: a font
@@ -133,64 +149,67 @@ bool StripPainter::textsClearOfSelection(const StripGeometry& geometry, const St
 
 // The image takes the target's pixel ratio, resolution and layout direction, so that its
 // texts come out as they would on the target itself.
-bool StripPainter::keepPicture(const StripGeometry& geometry, const StripPicture& picture, const QPainter& target)
+bool StripPainter::keepPicture(const StripGeometry& geometry, const StripPicture& picture, const QPainter& target,
+                               double ratio)
 {
     const QPaintDevice& device = *target.device();
-    const qreal ratio = device.devicePixelRatioF();
-    const QSize size = QSize(geometry.width(), geometry.height()) * ratio;
-    if (FKeptValid && FKeptSize == size && FKept.devicePixelRatio() == ratio
-        && FKept.logicalDpiX() == device.logicalDpiX() && FKept.logicalDpiY() == device.logicalDpiY()
-        && FKeptDirection == target.layoutDirection()) {
+    if (FKeptValid && FKeptRatio == ratio && FKeptMirrored == geometry.mirrored()
+        && FKeptSize == QSize(geometry.width(), geometry.height()) && FKept.logicalDpiX() == device.logicalDpiX()
+        && FKept.logicalDpiY() == device.logicalDpiY() && FKeptDirection == target.layoutDirection()) {
         if (picture == FKeptPicture)
             return FTextsClear;
         // At a fractional ratio a part of the surface scales onto other pixel edges than
         // the whole surface does.
         if (FTextsClear && ratio == std::floor(ratio) && sameStaticPart(FKeptPicture, picture)) {
-            showSelection(geometry, picture);
+            showSelection(geometry, picture, ratio);
             return true;
         }
     }
     FKeptPicture = picture;
+    FKeptRatio = ratio;
+    FKeptSize = QSize(geometry.width(), geometry.height());
+    FKeptMirrored = geometry.mirrored();
     FKeptDirection = target.layoutDirection();
-    FKeptSize = size;
     FKeptValid = true;
     FTextsClear = textsClearOfSelection(geometry, picture);
     if (!FTextsClear)
         return false;
-    paintShapes(geometry, picture);
+    paintShapes(geometry, picture, ratio);
+    const QSize size(FSurface.Width(), FSurface.Height());
     if (FKept.size() != size)
         FKept = QImage(size, QImage::Format_RGB32);
     constexpr double inchesPerMeter = 1 / 0.0254;
     FKept.setDotsPerMeterX(static_cast<int>(std::lround(device.logicalDpiX() * inchesPerMeter)));
     FKept.setDotsPerMeterY(static_cast<int>(std::lround(device.logicalDpiY() * inchesPerMeter)));
-    FKept.setDevicePixelRatio(ratio);
+    FKept.setDevicePixelRatio(ShownRatio(ratio));
     QPainter painter(&FKept);
     painter.setLayoutDirection(FKeptDirection);
-    painter.drawImage(0, 0, view(FSurface));
+    showShapes(painter, geometry, ratio);
     paintTexts(painter, geometry, picture);
     return true;
 }
 
 // No text reaches the rows a selected day fills: there the kept image is the shapes alone.
-void StripPainter::showSelection(const StripGeometry& geometry, const StripPicture& picture)
+void StripPainter::showSelection(const StripGeometry& geometry, const StripPicture& picture, double ratio)
 {
-    paintShapes(geometry, picture);
+    paintShapes(geometry, picture, ratio);
     FKeptPicture.selected = picture.selected;
     FKeptPicture.pending = picture.pending;
     const int top = geometry.selectionTop();
-    const QRect rows(0, top, geometry.width(), geometry.selectionBottom() - top);
     QPainter painter(&FKept);
-    painter.drawImage(rows, view(FSurface), rows);
+    painter.setClipRect(QRect(0, top, geometry.width(), geometry.selectionBottom() - top));
+    showShapes(painter, geometry, ratio);
 }
 
 void StripPainter::paint(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture)
 {
-    if (keepPicture(geometry, picture, painter)) {
+    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    if (painter.device() && keepPicture(geometry, picture, painter, ratio)) {
         painter.drawImage(0, 0, FKept);
         return;
     }
-    paintShapes(geometry, picture);
-    painter.drawImage(0, 0, view(FSurface));
+    paintShapes(geometry, picture, ratio);
+    showShapes(painter, geometry, ratio);
     paintTexts(painter, geometry, picture);
 }
 

@@ -15,6 +15,7 @@
 #include <QString>
 #include <array>
 
+#include "StripWords.h"
 #include "calstrip/model/DayMask.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/Surface.h"
@@ -46,7 +47,7 @@ struct StripColors {
 };
 
 struct DayLabel {
-    QString weekday;  // the two-letter name
+    QString weekday;  // the name that fits the slot
     bool weekend = false;
     QColor numberColor;  // invalid: the strip's day colour
     bool bold = false;
@@ -59,6 +60,7 @@ struct StripPicture {
     QFont font;
     QFont captionFont;
     QString caption;  // the month and year
+    StripWords words;
     int dayCount = 0;
     std::array<DayLabel, 31> days;  // days[d - 1] for day d
     DayMask selected;
@@ -73,16 +75,20 @@ struct StripPicture {
 
 class StripPainter {
 public:
+    // Paints at the device pixel ratio of the painter's device: the shapes on a surface of
+    // device pixels, shown as an image of that ratio, the texts by Qt at the same ratio.
     void paint(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture);
 
 private:
-    void paintShapes(const StripGeometry& geometry, const StripPicture& picture);
-    void paintTexts(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture);
+    void paintShapes(const StripGeometry& geometry, const StripPicture& picture, double ratio);
+    // The surface onto painter, mirrored for a mirrored strip.
+    void showShapes(QPainter& painter, const StripGeometry& geometry, double ratio) const;
+    void paintTexts(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture) const;
     // Brings the kept image up to picture as target would show it: only the selection
     // band's rows again where only the selected days changed, all of it where more did.
     // False when there is no image to keep, as the texts reach into the selection band.
-    bool keepPicture(const StripGeometry& geometry, const StripPicture& picture, const QPainter& target);
-    void showSelection(const StripGeometry& geometry, const StripPicture& picture);
+    bool keepPicture(const StripGeometry& geometry, const StripPicture& picture, const QPainter& target, double ratio);
+    void showSelection(const StripGeometry& geometry, const StripPicture& picture, double ratio);
     // The rows of the selection band a selected day fills are clear of every text.
     static bool textsClearOfSelection(const StripGeometry& geometry, const StripPicture& picture);
 
@@ -90,7 +96,9 @@ private:
     TCanvas FCanvas;
     QImage FKept;
     StripPicture FKeptPicture;  // what FKept shows
-    QSize FKeptSize;  // in device pixels
+    double FKeptRatio = 0;
+    QSize FKeptSize;  // in the widget's pixels
+    bool FKeptMirrored = false;
     Qt::LayoutDirection FKeptDirection = Qt::LeftToRight;
     bool FKeptValid = false;  // the members above hold the last picture painted
     bool FTextsClear = false;  // and FKept shows it

@@ -40,6 +40,8 @@ public:
     virtual std::string Name() const = 0;
     // The words for the names of the days and of the buttons.
     virtual const DateWords& Words() const = 0;
+    // A day's full name, as a screen reader says it: "Wednesday, July 3, 1996".
+    virtual std::string DayName(std::chrono::year_month_day date) const { return FullDateName(date, Words()); }
     // Whether several ranges can be selected at once.
     virtual bool MultiSelectable() const = 0;
     // Whether the cells take the focus and a toggle action; otherwise they only show.

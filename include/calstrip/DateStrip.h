@@ -63,6 +63,7 @@ class CALSTRIP_EXPORT DateStrip : public QWidget {
     Q_PROPERTY(QList<calstrip::DateRange> selectedRanges READ selectedRanges WRITE setSelectedRanges NOTIFY
                    selectionChanged DESIGNABLE false)
     Q_PROPERTY(SelectionMode selectionMode READ selectionMode WRITE setSelectionMode NOTIFY selectionModeChanged)
+    Q_PROPERTY(ColorScheme colorScheme READ colorScheme WRITE setColorScheme NOTIFY colorsChanged)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor RESET resetBackgroundColor NOTIFY
                    colorsChanged)
     Q_PROPERTY(QColor captionColor READ captionColor WRITE setCaptionColor RESET resetCaptionColor NOTIFY colorsChanged)
@@ -83,6 +84,13 @@ public:
         MultipleRanges  ///< any number of ranges: Ctrl at the release adds one (the default)
     };
     Q_ENUM(SelectionMode)
+
+    /// Where the colours that are not set come from.
+    enum ColorScheme {
+        PaletteColors,  ///< the widget's palette, so that light and dark themes apply (the default)
+        ClassicColors  ///< the classic strip's colours: grey face, navy caption, blue weekends
+    };
+    Q_ENUM(ColorScheme)
 
     explicit DateStrip(QWidget* parent = nullptr);
     ~DateStrip() override;
@@ -132,7 +140,12 @@ public:
     /// used. An empty format removes the mark; an invalid date removes every mark.
     void setDateTextFormat(QDate date, const QTextCharFormat& format);
 
-    /// The colours, each unset by default: an unset colour follows the palette.
+    ColorScheme colorScheme() const;
+    /// Selects the scheme of the unset colours; colours set explicitly win over either.
+    void setColorScheme(ColorScheme scheme);
+
+    /// The colours, each unset by default: an unset colour follows the palette (or the
+    /// classic scheme, as colorScheme says).
     QColor backgroundColor() const;  ///< the strip's ground (QPalette::Button)
     void setBackgroundColor(const QColor& color);
     void resetBackgroundColor();
@@ -190,7 +203,7 @@ Q_SIGNALS:
     void minimumDateChanged(QDate date);
     void maximumDateChanged(QDate date);
     void selectionModeChanged(calstrip::DateStrip::SelectionMode mode);
-    /// A colour was set or reset.
+    /// A colour was set or reset, or the scheme changed.
     void colorsChanged();
 
 protected:

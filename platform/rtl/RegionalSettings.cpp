@@ -92,13 +92,14 @@ std::string ProfilePath()
     return home + "/.config/calstrip/profile.ini";
 }
 
-RegionalSettings ReadProfile(const std::string& path, std::string& warning)
+namespace {
+
+// The settings of the profile file at `path`, its text as read (none, with the reason in
+// `problem`, when it could not be; an empty reason for a missing file).
+RegionalSettings SettingsFrom(const std::string& path, const std::optional<std::string>& text,
+                              const std::string& problem, std::string& warning)
 {
     warning.clear();
-    if (path.empty())
-        return {};
-    std::string problem;
-    auto text = ReadProfileText(path, problem);
     if (!text) {
         if (!problem.empty())
             warning = QuotedPath(path) + ": cannot read the profile (" + problem + "); using the default date settings";
@@ -111,11 +112,36 @@ RegionalSettings ReadProfile(const std::string& path, std::string& warning)
     return settings;
 }
 
+}  // namespace
+
+RegionalSettings ReadProfile(const std::string& path, std::string& warning)
+{
+    warning.clear();
+    if (path.empty())
+        return {};
+    std::string problem;
+    const std::optional<std::string> text = ReadProfileText(path, problem);
+    return SettingsFrom(path, text, problem, warning);
+}
+
+const ProfileFile& ProgramProfile()
+{
+    static const ProfileFile file = [] {
+        ProfileFile read{ProfilePath(), std::nullopt, {}};
+        if (!read.Path.empty())
+            read.Text = ReadProfileText(read.Path, read.Problem);
+        return read;
+    }();
+    return file;
+}
+
 const RegionalSettings& Regional()
 {
     if (!SettingsInForce) {
         std::string warning;
-        SettingsInForce = ReadProfile(ProfilePath(), warning);
+        const ProfileFile& file = ProgramProfile();
+        SettingsInForce
+            = file.Path.empty() ? RegionalSettings{} : SettingsFrom(file.Path, file.Text, file.Problem, warning);
         if (!warning.empty())
             std::fprintf(stderr, "calstrip: %s\n", warning.c_str());
     }
@@ -129,3 +155,13 @@ void SetRegional(const RegionalSettings& settings)
 }
 
 unsigned RegionalVersion() { return SettingsVersion; }
+
+std::optional<std::string> ReadProfileFile(const std::string& path, std::string& problem)
+{
+    return ReadProfileText(path, problem);
+}
+
+std::string ProfileWarning(const std::string& path, const std::string& problem)
+{
+    return QuotedPath(path) + ": " + problem;
+}

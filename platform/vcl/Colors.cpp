@@ -1,36 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/Colors.h"
 
-#include <array>
-
 #include "platform/rtl/AsciiCase.h"
+#include "platform/vcl/SystemColors.h"
 
 namespace {
-
-// The classic scheme, RGB per system colour index.
-constexpr std::array<std::uint32_t, SystemColorCount> ClassicScheme = {
-    0xC0C0C0,  // clScrollBar
-    0x008080,  // clBackground
-    0x000080,  // clActiveCaption
-    0x808080,  // clInactiveCaption
-    0xC0C0C0,  // clMenu
-    0xFFFFFF,  // clWindow
-    0x000000,  // clWindowFrame
-    0x000000,  // clMenuText
-    0x000000,  // clWindowText
-    0xFFFFFF,  // clCaptionText
-    0xC0C0C0,  // clActiveBorder
-    0xC0C0C0,  // clInactiveBorder
-    0x808080,  // clAppWorkSpace
-    0x000080,  // clHighlight
-    0xFFFFFF,  // clHighlightText
-    0xC0C0C0,  // clBtnFace
-    0x808080,  // clBtnShadow
-    0x808080,  // clGrayText
-    0x000000,  // clBtnText
-    0xC0C0C0,  // clInactiveCaptionText
-    0xFFFFFF,  // clBtnHighlight
-};
 
 struct NamedColor {
     TColor Color;
@@ -84,7 +58,7 @@ std::uint32_t ColorToPixel(TColor color)
     if (color < 0) {
         // -(n + 1) names system colour n; an index the scheme does not have is black.
         std::int64_t index = -static_cast<std::int64_t>(color) - 1;
-        return index < SystemColorCount ? ClassicScheme[static_cast<std::size_t>(index)] : 0;
+        return index < SystemColorCount ? SystemColors()[static_cast<std::size_t>(index)] : 0;
     }
     // The high byte (a palette selector on the old system) is ignored: only the RGB counts.
     auto value = static_cast<std::uint32_t>(color);

@@ -49,8 +49,8 @@ constexpr TColor clBtnHighlight = SystemColor(20);
 
 constexpr int SystemColorCount = 21;
 
-// A colour as a surface pixel, 0x00RRGGBB; a system colour through the classic scheme, and
-// a negative value that names no system colour as black.
+// A colour as a surface pixel, 0x00RRGGBB; a system colour through the scheme in force
+// (SystemColors.h), and a negative value that names no system colour as black.
 std::uint32_t ColorToPixel(TColor color);
 
 // The colour's name (clBtnFace) when it has one, for the form storage, or nullptr.

@@ -17,9 +17,12 @@ TSurfaceHost::TSurfaceHost(TGraphicControl& control, ErrorHandler onError)
     : FControl(&control)
     , FOnError(std::move(onError))
     , FSurface(control.Width(), control.Height())
+    , FLogicalWidth(control.Width())
+    , FLogicalHeight(control.Height())
 {
     control.SetHost(this);
     control.Canvas()->SetSurface(&FSurface);
+    control.Canvas()->SetScale(FScale.Ratio());
 }
 
 TSurfaceHost::~TSurfaceHost()
@@ -28,6 +31,24 @@ TSurfaceHost::~TSurfaceHost()
         return;
     FControl->SetHost(nullptr);
     FControl->Canvas()->SetSurface(nullptr);
+    FControl->Canvas()->SetScale(1);
+}
+
+void TSurfaceHost::SetScale(double ratio)
+{
+    const DeviceScale scale(ratio);
+    if (scale == FScale)
+        return;
+    FScale = scale;
+    if (FControl)
+        FControl->Canvas()->SetScale(ratio);
+    FitSurface();
+    FPaintPending = true;
+}
+
+void TSurfaceHost::FitSurface()
+{
+    FSurface.Resize(static_cast<int>(FScale.Edge(FLogicalWidth)), static_cast<int>(FScale.Edge(FLogicalHeight)));
 }
 
 void TSurfaceHost::ProcessPending()
@@ -44,7 +65,7 @@ void TSurfaceHost::Paint()
         return;
     ++FPaints;
     FPainting = true;
-    FChanged = {0, 0, FSurface.Width(), FSurface.Height()};
+    FChanged = LogicalBox();
     FDrawingReported = true;
     try {
         FControl->PerformPaint();
@@ -81,10 +102,7 @@ template <typename Delivery> void TSurfaceHost::Deliver(Delivery delivery)
     }
 }
 
-TRect TSurfaceHost::Changed() const
-{
-    return FDrawingReported ? FChanged : TRect{0, 0, FSurface.Width(), FSurface.Height()};
-}
+TRect TSurfaceHost::Changed() const { return FDrawingReported ? FChanged : LogicalBox(); }
 
 bool TSurfaceHost::Press(TMouseButton button, TShiftState shift, std::int16_t x, std::int16_t y)
 {
@@ -132,12 +150,17 @@ void TSurfaceHost::RepaintControl(TControl&)
     Paint();
 }
 
-void TSurfaceHost::ControlResized(TControl& control) { FSurface.Resize(control.Width(), control.Height()); }
+void TSurfaceHost::ControlResized(TControl& control)
+{
+    FLogicalWidth = control.Width();
+    FLogicalHeight = control.Height();
+    FitSurface();
+}
 
 void TSurfaceHost::ControlDrew(TControl&, const TRect& box)
 {
     FDrawingReported = true;
-    FChanged = FChanged.United(box.Intersected({0, 0, FSurface.Width(), FSurface.Height()}));
+    FChanged = FChanged.United(box.Intersected(LogicalBox()));
 }
 
 void TSurfaceHost::ControlDestroyed(TControl&)

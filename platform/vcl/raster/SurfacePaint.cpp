@@ -38,51 +38,15 @@ void PaintBox(TSurface& surface, const ClipBox& box, const PixelPaint& paint)
         PaintSpan(row, y, left, right, local);
 }
 
-namespace {
-
-// Calls paint(v) for v from first to last whose position base + v along the frame is even.
-template <typename Paint> void ForEvenPositions(std::int64_t first, std::int64_t last, std::int64_t base, Paint&& paint)
-{
-    for (std::int64_t v = first + ((first + base) & 1); v <= last; v += 2)
-        paint(v);
-}
-
-}  // namespace
-
-// The walk's length, 2 (across + down), is even, so the dots alternate all the way round.
 void PaintDottedFrame(TSurface& surface, const ClipBox& frame, const PixelPaint& paint)
 {
-    const std::int64_t left = frame.Left;
-    const std::int64_t top = frame.Top;
-    std::int64_t lastX = frame.Right - 1;
-    std::int64_t lastY = frame.Bottom - 1;
-    std::int64_t across = lastX - left;
-    std::int64_t down = lastY - top;
-    std::int64_t width = surface.Width();
-    std::int64_t height = surface.Height();
     // A copy of the paint, which the pixel stores cannot be taken to change as they could a
     // reference.
     const PixelPaint local = paint;
     // One pixel a dot, without a span each: a rubber-band move is a sixth faster so.
-    auto dot = [&](std::int64_t x, std::int64_t y) {
+    ForEachDottedFramePixel(frame, SurfaceBox(surface), [&](std::int64_t x, std::int64_t y) {
         PaintPixel(surface.Row(static_cast<int>(y)), static_cast<int>(y), static_cast<int>(x), local);
-    };
-    std::int64_t firstX = std::max<std::int64_t>(left, 0);
-    std::int64_t firstY = std::max<std::int64_t>(top + 1, 0);
-    // Top edge, left to right: position x - left.
-    if (top >= 0 && top < height)
-        ForEvenPositions(firstX, std::min(lastX, width - 1), -left, [&](std::int64_t x) { dot(x, top); });
-    // Right edge, downwards: position across + (y - top).
-    if (lastX >= 0 && lastX < width)
-        ForEvenPositions(firstY, std::min(lastY, height - 1), across - top, [&](std::int64_t y) { dot(lastX, y); });
-    // Bottom edge, right to left: position across + down + (lastX - x).
-    if (down > 0 && lastY >= 0 && lastY < height)
-        ForEvenPositions(firstX, std::min(lastX - 1, width - 1), across + down + lastX,
-                         [&](std::int64_t x) { dot(x, lastY); });
-    // Left edge, upwards: position 2 across + down + (lastY - y).
-    if (across > 0 && left >= 0 && left < width)
-        ForEvenPositions(firstY, std::min(lastY - 1, height - 1), 2 * across + down + lastY,
-                         [&](std::int64_t y) { dot(left, y); });
+    });
 }
 
 void CopyPixels(TSurface& surface, const TSurface& source, std::int64_t x, std::int64_t y)

@@ -54,12 +54,12 @@ SizedFont* TextCache::Use(std::size_t request)
     return sized;
 }
 
-SizedFont* TextCache::FontFor(const TFont& font)
+SizedFont* TextCache::FontFor(const TFont& font, int height)
 {
     ++FClock;
     TFontStyles shape = font.Style() & (fsBold | fsItalic);
     auto matches = [&](const Request& request) {
-        return request.Height == font.Height() && request.Shape == shape && request.Name == font.Name();
+        return request.Height == height && request.Shape == shape && request.Name == font.Name();
     };
     if (FLastRequest < FRequests.size() && matches(FRequests[FLastRequest]))
         return Use(FLastRequest);
@@ -70,8 +70,8 @@ SizedFont* TextCache::FontFor(const TFont& font)
     if (FRequests.size() == MaxRequests)
         FRequests.clear();
     FaceMatch match = MatchFace(font.Name(), (shape & fsBold) != 0, (shape & fsItalic) != 0);
-    SizedFont* sized = match.Face ? SizedFontOf(match, PixelSizeFor(*match.Face, font.Height())) : nullptr;
-    FRequests.push_back({font.Name(), font.Height(), shape, sized});
+    SizedFont* sized = match.Face ? SizedFontOf(match, PixelSizeFor(*match.Face, height)) : nullptr;
+    FRequests.push_back({font.Name(), height, shape, sized});
     return Use(FRequests.size() - 1);
 }
 

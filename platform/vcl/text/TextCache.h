@@ -23,7 +23,9 @@ public:
     // pixel size by height. Asking again for the same font is a lookup; the few dozen fonts
     // used last are kept, and their glyphs within a budget of coverage. Valid until the next
     // call; null only when no font at all can be opened.
-    SizedFont* FontFor(const TFont& font);
+    SizedFont* FontFor(const TFont& font) { return FontFor(font, font.Height()); }
+    // The same at another height, as a canvas that draws at a scale asks for its fonts.
+    SizedFont* FontFor(const TFont& font, int height);
 
     // The finished cells of texts drawn on a solid background.
     TextCells& Cells() { return FCells; }
