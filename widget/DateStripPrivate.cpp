@@ -218,13 +218,13 @@ StripPicture DateStripPrivate::picture() const
     picture.caption = monthCaption(locale, year, month);
     picture.words = stripWords(locale);
     const StripGeometry shape = geometry();
+    picture.dayCount = daysShown();
     // The narrowest slot decides the form of every weekday's name, with 2 pixels kept free
     // on either side so that names of neighbouring slots do not run together.
     int weekdayWidth = INT_MAX;
     for (int day = 1; day <= picture.dayCount; ++day)
         weekdayWidth = std::min(weekdayWidth, shape.weekdayBox(day).width());
     const std::array<QString, 7>& weekdays = weekdayLabelsFor(locale, picture.font, weekdayWidth - 4);
-    picture.dayCount = daysShown();
     const QList<Qt::DayOfWeek> workdays = locale.weekdays();
     const QColor outside = palette.color(QPalette::Disabled, QPalette::Text);
     for (int day = 1; day <= picture.dayCount; ++day) {
