@@ -10,10 +10,7 @@
 // would; nothing else leaves a command. What the application raises goes to its error
 // handling, and the state dump at the end is one line of valid JSON in plain ASCII.
 //
-// One form serves every input: building, showing, first painting and freeing a form cost
-// four times what a short script does. Before each input the form is put back as it was
-// built (the buttons left held let go, every published property and list as stored, the
-// window shown), and the error list starts empty.
+// One form serves every input (TRepeatedRuns): before each it is put back as it was built.
 
 #include <QByteArray>
 #include <QJsonDocument>
@@ -30,14 +27,12 @@
 #include "fuzz/QtApplication.h"
 #include "platform/forms/Application.h"
 #include "tools/scenario/Dump.h"
-#include "tools/scenario/FormSnapshot.h"
-#include "tools/scenario/Scenario.h"
+#include "tools/scenario/RepeatedRuns.h"
 
 namespace {
 
 std::vector<std::string> Errors;
-std::unique_ptr<TScenario> Run;
-std::unique_ptr<TFormSnapshot> Built;
+std::unique_ptr<TRepeatedRuns> Runs;
 
 bool IsPlainAsciiLine(const std::string& text)
 {
@@ -46,16 +41,6 @@ bool IsPlainAsciiLine(const std::string& text)
             return false;
     }
     return true;
-}
-
-void PutBack(TForm1& form)
-{
-    Run->ReleaseHeldButtons();
-    Built->Restore();
-    if (!form.Visible())
-        form.Show();
-    Application->ProcessMessages();
-    Errors.clear();
 }
 
 }  // namespace
@@ -70,19 +55,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
     Form1 = new TForm1(Application);
     Form1->Show();
     Application->ProcessMessages();
-    Built = std::make_unique<TFormSnapshot>(*Form1);
-    Run = std::make_unique<TScenario>(*Form1, Errors);
-    Run->FileSink = "/dev/null";
-    Run->OnShot = [](const QImage&) {};
-    Run->RunScript("press 65 40\nmove 130 40 left\nrelease 130 40\nclick Button2\nclick Button1\n");
-    PutBack(*Form1);
+    Runs = std::make_unique<TRepeatedRuns>(*Form1, Errors);
+    Runs->Scenario().FileSink = "/dev/null";
+    Runs->Scenario().OnShot = [](const QImage&) {};
+    Runs->Run("press 65 40\nmove 130 40 left\nrelease 130 40\nclick Button2\nclick Button1\n");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    PutBack(*Form1);
-    Run->RunScript(std::string_view(reinterpret_cast<const char*>(data), size));
+    Runs->Run(std::string_view(reinterpret_cast<const char*>(data), size));
 
     std::string dump = DumpState(*Form1, Errors);
     Expect(IsPlainAsciiLine(dump), "the dump is one line of plain ASCII", dump);
