@@ -89,6 +89,7 @@ def main():
     targets = [
         ("repaint-vs-qcalendar", ratio("QCalendarWidgetRender", "Repaint"), ">=", 50, "x"),
         ("repaint-vs-memset", ratio("Repaint", "MemsetSurface"), "<=", 10, "x"),
+        ("repaint-ratio-2-vs-memset", ratio("RepaintAtRatioTwo", "MemsetSurfaceAtRatioTwo"), "<=", 10, "x"),
         ("move-vs-repaint", ratio("RubberBandMove", "Repaint"), "<=", 0.05, "x"),
         ("strtodate-vs-strptime", ratio("StrptimeTimegm", "StrToDateText"), ">=", 4, "x"),
         ("ranges-100000-off-show-vs-1", ratio("RepaintManyRangesOffShow", "RepaintOneRange"), "<=", 1.2, "x"),

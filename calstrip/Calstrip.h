@@ -86,6 +86,16 @@ public:
     // The arrow buttons' rectangles.
     TRect PrevButtonRect() const;
     TRect NextButtonRect() const;
+    // What a mouse press on an arrow button does: steps the month within the bounds and
+    // repaints at once. Raises EConvertError as the press does.
+    void PressPrevButton();
+    void PressNextButton();
+
+    // The model, read-only, for readers of the strip such as screen readers.
+    // The date on show, or none while CurrentDate is empty or no date.
+    std::optional<std::chrono::year_month_day> ShownMonth() const { return Current().shownDate; }
+    // The days of the month on show that the stored ranges cover, as painted.
+    calstrip::DayMask SelectedDaysOnShow() const;
 
 protected:
     void WMPaint(TWMPaint& message) override;

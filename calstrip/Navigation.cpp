@@ -42,16 +42,24 @@ sys_days FirstOfMonthFrom(sys_days day, months offset)
 
 void TCalstrip::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
-    if (PointInBox(PrevButtonRect(), x, y)) {
-        StepMonthBack();
-        Repaint();
-    }
-    if (PointInBox(NextButtonRect(), x, y)) {
-        StepMonthForward();
-        Repaint();
-    }
+    if (PointInBox(PrevButtonRect(), x, y))
+        PressPrevButton();
+    if (PointInBox(NextButtonRect(), x, y))
+        PressNextButton();
     StartDrag(x, y);
     TPaintBox::MouseDown(button, shift, x, y);
+}
+
+void TCalstrip::PressPrevButton()
+{
+    StepMonthBack();
+    Repaint();
+}
+
+void TCalstrip::PressNextButton()
+{
+    StepMonthForward();
+    Repaint();
 }
 
 // Both steps need all three dates, read in this order, so an unreadable bound blocks

@@ -136,12 +136,17 @@ void TCalstrip::PaintStoredSelections()
     FDragRect.Bottom = H - 2;
     const int slot = (Width() - 4) / FDateSlots;
 
-    const std::optional<year_month_day>& shown = Current().shownDate;
-    if (slot > 0 && shown) {
-        const calstrip::DayMask days = FModel.ranges.DaysIn(shown->year() / shown->month());
-        if (!days.Empty())
-            FSelRect = paint::FillDays(*Canvas(), days, calstrip::SlotLayout::Fixed(2, slot, 31), FDragRect.Top + 1,
-                                       FDragRect.Bottom - 1, FSelectedColor);
-    }
+    const calstrip::DayMask days = SelectedDaysOnShow();
+    if (slot > 0 && !days.Empty())
+        FSelRect = paint::FillDays(*Canvas(), days, calstrip::SlotLayout::Fixed(2, slot, 31), FDragRect.Top + 1,
+                                   FDragRect.Bottom - 1, FSelectedColor);
     PaintTickMarks();
+}
+
+calstrip::DayMask TCalstrip::SelectedDaysOnShow() const
+{
+    const std::optional<year_month_day>& shown = Current().shownDate;
+    if (!shown || FSelectedStartDate->Count() != FSelectedEndDate->Count())
+        return {};
+    return FModel.ranges.DaysIn(shown->year() / shown->month());
 }

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Installs the widget library with its headers, its CMake package (calstrip::calstrip)
-# and its pkg-config file.
+# its pkg-config file and the translations of its words.
 include(CMakePackageConfigHelpers)
 
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/calstrip)
@@ -16,6 +16,8 @@ install(FILES
   ${PROJECT_BINARY_DIR}/include/calstrip/Export.h
   ${PROJECT_BINARY_DIR}/include/calstrip/Version.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/calstrip)
+# The translations of the widget's built-in words, for a QTranslator to load.
+install(FILES ${CALSTRIP_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/calstrip/translations)
 install(EXPORT calstripTargets NAMESPACE calstrip:: DESTINATION ${config_dir})
 
 # A static library needs what the classic layers link against from its user too.

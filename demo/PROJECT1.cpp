@@ -3,7 +3,9 @@
 
 #include <cstdio>
 
+#include "access/classic/ClassicAccessibility.h"
 #include "demo/Unit1.h"
+#include "platform/forms/DisplayProbe.h"
 
 int main(int argc, char* argv[])
 {
@@ -11,13 +13,16 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "PROJECT1 takes no command line\n");
         return 2;
     }
-    if (!TApplication::DisplayAvailable()) {
+    TDisplayCheck display;
+    if (display.Problem()) {
         std::fprintf(stderr,
-                     "PROJECT1: no display to open a window on; run it under xvfb-run, "
-                     "or drive the form headless with build/bin/scenario\n");
+                     "PROJECT1: %s; run it under xvfb-run, or drive the form headless with build/bin/scenario\n",
+                     display.Problem()->c_str());
         return 1;
     }
     TApplication application(argc, argv);
+    display.Release();
+    calstrip::access::InstallClassicAccessibility();
     Application->CreateForm(Form1);
     return Application->Run();
 }

@@ -19,6 +19,7 @@
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/DayNumber.h"
+#include "platform/rtl/InputExcerpt.h"
 #include "platform/rtl/RegionalSettings.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -80,10 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         date = StrToDate(text);
     } catch (const EConvertError& error) {
         Expect(!tried, "TryStrToDate reads what StrToDate rejects", text);
-        // what() is a C string: a text with a NUL byte shows up to that byte.
-        std::string message = "'" + std::string(text) + "' is not a valid date";
-        Expect(error.what() == message.substr(0, message.find('\0')), "the conversion error names the text",
-               error.what());
+        // The message quotes an excerpt of the text, control characters escaped.
+        const std::string message = "'" + InputExcerpt(text) + "' is not a valid date";
+        Expect(error.what() == message, "the conversion error names the text", error.what());
         return 0;
     }
     Expect(tried == date, "TryStrToDate reads what StrToDate reads, as the same date", text);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <calstrip/DateStrip.h>
 
+#include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -8,6 +9,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "DateStripAccess.h"
 #include "DateStripPrivate.h"
 
 namespace calstrip {
@@ -16,6 +18,8 @@ DateStrip::DateStrip(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<DateStripPrivate>(this))
 {
+    // Qt keeps a factory once however often it is given.
+    QAccessible::installFactory(dateStripAccessible);
     setFocusPolicy(Qt::WheelFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -100,12 +104,24 @@ bool DateStrip::isSelected(QDate date) const
 
 DateStrip::SelectionMode DateStrip::selectionMode() const { return d->mode; }
 
+DateStrip::ColorScheme DateStrip::colorScheme() const { return d->scheme; }
+
+void DateStrip::setColorScheme(ColorScheme scheme)
+{
+    if (scheme == d->scheme || (scheme != PaletteColors && scheme != ClassicColors))
+        return;
+    d->scheme = scheme;
+    update();
+    Q_EMIT colorsChanged();
+}
+
 void DateStrip::setSelectionMode(SelectionMode mode)
 {
     if (mode == d->mode || mode < NoSelection || mode > MultipleRanges)
         return;
     d->mode = mode;
     d->anchorDay.reset();
+    d->keyAnchor.reset();
     Q_EMIT selectionModeChanged(mode);
     d->assignRanges(d->ranges);
 }
@@ -199,6 +215,9 @@ void DateStrip::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange || event->type() == QEvent::EnabledChange) {
         d->anchorDay.reset();
+        d->keyAnchor.reset();
+        update();
+    } else if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LayoutDirectionChange) {
         update();
     }
     QWidget::changeEvent(event);
@@ -271,16 +290,8 @@ void DateStrip::wheelEvent(QWheelEvent* event)
 
 void DateStrip::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_PageUp:
-        showPreviousMonth();
-        break;
-    case Qt::Key_PageDown:
-        showNextMonth();
-        break;
-    default:
+    if (!d->keyPress(event->key(), event->modifiers()))
         QWidget::keyPressEvent(event);
-    }
 }
 
 }  // namespace calstrip

@@ -5,6 +5,9 @@
 #include <QPalette>
 #include <algorithm>
 #include <chrono>
+#include <climits>
+
+#include "platform/vcl/Colors.h"
 
 namespace calstrip {
 
@@ -31,6 +34,36 @@ std::optional<DateRange> normalised(const DateRange& range)
     return range;
 }
 
+QColor classicQColor(TColor color)
+{
+    const std::uint32_t pixel = ColorToPixel(color);
+    return QColor((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+// The classic strip's colour of a role, through the system colours in force.
+QColor classicColor(DateStripPrivate::ColorRole role)
+{
+    switch (role) {
+    case DateStripPrivate::Background:
+        return classicQColor(clBtnFace);
+    case DateStripPrivate::Caption:
+        return classicQColor(clActiveCaption);
+    case DateStripPrivate::CaptionText:
+        return classicQColor(clCaptionText);
+    case DateStripPrivate::Line:
+        return classicQColor(clBtnText);
+    case DateStripPrivate::Day:
+    case DateStripPrivate::Weekday:
+        return classicQColor(clBlack);
+    case DateStripPrivate::Weekend:
+        return classicQColor(clBlue);
+    case DateStripPrivate::Selection:
+    case DateStripPrivate::ColorRoleCount:
+        break;
+    }
+    return classicQColor(clHighlight);
+}
+
 // The colour greyed for a disabled widget: its lightness, halfway to the ground.
 QColor greyed(const QColor& color, const QColor& ground)
 {
@@ -46,6 +79,7 @@ DateStripPrivate::DateStripPrivate(DateStrip* owner)
     const QDate today = QDate::currentDate();
     year = today.year();
     month = today.month();
+    focusDay = today.day();
 }
 
 bool DateStripPrivate::canShowPrevious() const
@@ -116,6 +150,8 @@ QColor DateStripPrivate::color(ColorRole role) const
     const QColor& set = colors[static_cast<std::size_t>(role)];
     if (set.isValid())
         return set;
+    if (scheme == DateStrip::ClassicColors)
+        return classicColor(role);
     const QPalette& palette = q->palette();
     switch (role) {
     case Background:
@@ -138,7 +174,10 @@ QColor DateStripPrivate::color(ColorRole role) const
     return palette.color(QPalette::Highlight);
 }
 
-StripGeometry DateStripPrivate::geometry() const { return StripGeometry(q->size(), daysShown()); }
+StripGeometry DateStripPrivate::geometry() const
+{
+    return StripGeometry(q->size(), daysShown(), q->layoutDirection() == Qt::RightToLeft);
+}
 
 StripPicture DateStripPrivate::picture() const
 {
@@ -155,17 +194,28 @@ StripPicture DateStripPrivate::picture() const
     c.weekday = shown(Weekday);
     c.weekend = shown(Weekend);
     c.selection = shown(Selection);
-    c.tick = enabled ? palette.color(QPalette::Mid) : greyed(palette.color(QPalette::Mid), c.background);
-    c.shadow = palette.color(QPalette::Dark);
-    c.light = palette.color(QPalette::Light);
-    c.arrow = enabled ? palette.color(QPalette::ButtonText) : palette.color(QPalette::Disabled, QPalette::ButtonText);
-    c.disabledArrow = palette.color(QPalette::Disabled, QPalette::ButtonText);
+    const bool classic = scheme == DateStrip::ClassicColors;
+    const QColor tick = classic ? classicQColor(clGray) : palette.color(QPalette::Mid);
+    c.tick = enabled ? tick : greyed(tick, c.background);
+    c.shadow = classic ? classicQColor(clBtnShadow) : palette.color(QPalette::Dark);
+    c.light = classic ? classicQColor(clBtnHighlight) : palette.color(QPalette::Light);
+    const QColor arrow = classic ? classicQColor(clBlack) : palette.color(QPalette::ButtonText);
+    c.disabledArrow = classic ? classicQColor(clGray) : palette.color(QPalette::Disabled, QPalette::ButtonText);
+    c.arrow = enabled ? arrow : c.disabledArrow;
 
     picture.font = q->font();
     picture.captionFont = q->font();
     picture.captionFont.setBold(true);
     const QLocale locale = q->locale();
-    picture.caption = QStringLiteral("%1 %2").arg(locale.standaloneMonthName(month), QString::number(year));
+    picture.caption = monthCaption(locale, year, month);
+    picture.words = stripWords(locale);
+    const StripGeometry shape = geometry();
+    // The narrowest slot decides the form of every weekday's name, with 2 pixels kept free
+    // on either side so that names of neighbouring slots do not run together.
+    int weekdayWidth = INT_MAX;
+    for (int day = 1; day <= picture.dayCount; ++day)
+        weekdayWidth = std::min(weekdayWidth, shape.weekdayBox(day).width());
+    const std::array<QString, 7> weekdays = weekdayLabels(locale, QFontMetrics(picture.font), weekdayWidth - 4);
     picture.dayCount = daysShown();
     const QList<Qt::DayOfWeek> workdays = locale.weekdays();
     const QColor outside = palette.color(QPalette::Disabled, QPalette::Text);
@@ -173,7 +223,7 @@ StripPicture DateStripPrivate::picture() const
         const QDate date = dayShown(day);
         DayLabel& label = picture.days[static_cast<std::size_t>(day - 1)];
         const auto weekday = static_cast<Qt::DayOfWeek>(date.dayOfWeek());
-        label.weekday = locale.dayName(weekday, QLocale::ShortFormat).left(2);
+        label.weekday = weekdays[static_cast<std::size_t>(weekday - 1)];
         label.weekend = !workdays.contains(weekday);
         if (const auto format = formats.constFind(date); format != formats.constEnd()) {
             if (format->hasProperty(QTextFormat::ForegroundBrush))
@@ -190,6 +240,15 @@ StripPicture DateStripPrivate::picture() const
     if (anchorDay)
         picture.pending.Add(static_cast<unsigned>(std::min(*anchorDay, dragDay)),
                             static_cast<unsigned>(std::max(*anchorDay, dragDay)));
+    else
+        picture.pending = pendingKeyDays();
+    if (q->hasFocus())
+        picture.focusDay = clampedDay(focusDay);
+    const QDate today = QDate::currentDate();
+    if (today.year() == year && today.month() == month)
+        picture.today = today.day();
+    c.focus = shown(Day);
+    c.today = enabled ? palette.color(QPalette::Highlight) : greyed(palette.color(QPalette::Highlight), c.background);
     picture.previousEnabled = enabled && canShowPrevious();
     picture.nextEnabled = enabled && canShowNext();
     return picture;
@@ -214,6 +273,8 @@ void DateStripPrivate::startDrag(int day)
         return;
     anchorDay = day;
     dragDay = day;
+    focusDay = day;
+    keyAnchor.reset();
     q->update();
 }
 

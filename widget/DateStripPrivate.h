@@ -19,6 +19,8 @@ namespace calstrip {
 
 class DateStripPrivate {
 public:
+    static DateStripPrivate* get(DateStrip* strip) { return strip->d.get(); }
+
     enum ColorRole { Background, Caption, CaptionText, Line, Day, Weekday, Weekend, Selection, ColorRoleCount };
 
     explicit DateStripPrivate(DateStrip* owner);
@@ -48,6 +50,17 @@ public:
     void followDrag(QPoint point);
     void finishDrag(QPoint point, bool adds);
 
+    // The keyboard (StripKeyboard.cpp): the focus day, kept inside the month on show and the
+    // bounds, and the keys of the key table; false for a key the strip does not take.
+    QDate focusDate() const { return dayShown(clampedDay(focusDay)); }
+    bool keyPress(int key, Qt::KeyboardModifiers modifiers);
+    // The focus on date, whose month is shown.
+    void focusOn(QDate date);
+    // The pending range's days in the month on show.
+    DayMask pendingKeyDays() const;
+    // Adds date as a range of its own, or removes the ranges that hold it.
+    void toggle(QDate date);
+
     DateStrip* q;
     QDate minimum = defaultMinimum();
     QDate maximum = defaultMaximum();
@@ -58,9 +71,12 @@ public:
     DateStrip::SelectionMode mode = DateStrip::MultipleRanges;
     QMap<QDate, QTextCharFormat> formats;
     std::array<QColor, ColorRoleCount> colors;  // an invalid colour is unset
+    DateStrip::ColorScheme scheme = DateStrip::PaletteColors;
     std::optional<int> anchorDay;
     int dragDay = 0;
     int wheelAngle = 0;  // eighths of a degree not yet turned into a step
+    int focusDay = 1;  // in the month on show, before clamping to it and the bounds
+    std::optional<QDate> keyAnchor;  // where a Shift-extended range started
     StripPainter painter;
 
 private:

@@ -15,9 +15,10 @@ constexpr int ClassicHeight = 70;
 
 }  // namespace
 
-StripGeometry::StripGeometry(QSize size, int dayCount)
+StripGeometry::StripGeometry(QSize size, int dayCount, bool mirrored)
     : FWidth(size.width())
     , FHeight(size.height())
+    , FMirrored(mirrored)
     , FBands(paint::Bands::Of(size.height()))
 {
     // The arrows stand 6 pixels from the left edge and 4 from the right, as on the classic
@@ -48,7 +49,7 @@ std::optional<int> StripGeometry::dayAt(QPoint point) const
 {
     if (point.y() < FBands.captionBottom || point.y() >= FHeight - 1)
         return std::nullopt;
-    const std::optional<int> slot = FSlots.SlotAt(point.x());
+    const std::optional<int> slot = FSlots.SlotAt(unmirrored(point).x());
     if (!slot)
         return std::nullopt;
     return *slot + 1;
@@ -56,6 +57,7 @@ std::optional<int> StripGeometry::dayAt(QPoint point) const
 
 int StripGeometry::nearestDay(int x) const
 {
+    x = unmirrored(QPoint(x, 0)).x();
     if (FSlots.Count() == 0 || x < FSlots.Left(0))
         return 1;
     if (x >= FSlots.End())
@@ -63,12 +65,22 @@ int StripGeometry::nearestDay(int x) const
     return FSlots.SlotAt(x).value_or(0) + 1;
 }
 
+TRect StripGeometry::dayBox(int day) const
+{
+    return {FSlots.Left(day - 1), FBands.captionBottom, FSlots.Right(day - 1), FBands.dayBandBottom};
+}
+
+TRect StripGeometry::dayColumn(int day) const
+{
+    return {FSlots.Left(day - 1), FBands.captionBottom, FSlots.Right(day - 1), FHeight};
+}
+
 QRect StripGeometry::numberBox(int day) const
 {
     const int left = FSlots.Left(day - 1);
     const int top = FBands.captionBottom + 1;
     const int middle = (top + FBands.dayBandBottom) / 2;
-    return QRect(left + 1, top, FSlots.Right(day - 1) - left - 1, middle - top);
+    return shown(QRect(left + 1, top, FSlots.Right(day - 1) - left - 1, middle - top));
 }
 
 QRect StripGeometry::weekdayBox(int day) const
@@ -79,8 +91,8 @@ QRect StripGeometry::weekdayBox(int day) const
 
 QRect StripGeometry::captionBox() const
 {
-    return QRect(FPreviousArrow.Right, 2, std::max(FNextArrow.Left - FPreviousArrow.Right, 0),
-                 std::max(FBands.captionBottom - 3, 0));
+    return shown(QRect(FPreviousArrow.Right, 2, std::max(FNextArrow.Left - FPreviousArrow.Right, 0),
+                       std::max(FBands.captionBottom - 3, 0)));
 }
 
 }  // namespace calstrip

@@ -2,7 +2,9 @@
 #include "StripPainter.h"
 
 #include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
+#include <QTransform>
 
 #include "StripGeometry.h"
 #include "calstrip/paint/StripPainting.h"
@@ -40,14 +42,19 @@ QColor pendingColor(const StripColors& c)
 
 }  // namespace
 
-// The classic strip's steps in the widget's order: ground and frame, slot separators,
-// caption band, arrows, band lines, the selected days and the ticks over them.
-void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture& picture)
+// The classic strip's steps in the widget's order: ground and frame, slot separators, the
+// marks of today and of the focus day, caption band, arrows, band lines, the selected days
+// and the ticks over them.
+void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture& picture, double ratio)
 {
     const int W = geometry.width();
     const int H = geometry.height();
-    if (FSurface.Width() != W || FSurface.Height() != H)
-        FSurface.Resize(W, H);
+    FCanvas.SetScale(ratio);
+    const DeviceScale scale(FCanvas.Scale());
+    const auto deviceWidth = static_cast<int>(scale.Edge(W));
+    const auto deviceHeight = static_cast<int>(scale.Edge(H));
+    if (FSurface.Width() != deviceWidth || FSurface.Height() != deviceHeight)
+        FSurface.Resize(deviceWidth, deviceHeight);
     FCanvas.SetSurface(&FSurface);
     FCanvas.Pen = TPen{};
     FCanvas.Brush = TBrush{};
@@ -60,6 +67,10 @@ void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture
     for (int day = 1; day <= layout.Count(); ++day)
         paint::SlotSeparator(FCanvas, layout.Left(day - 1), bands, colors.line, day != 1);
     paint::SlotSeparator(FCanvas, layout.End(), bands, colors.line, true);
+    if (picture.today >= 1 && picture.today <= layout.Count())
+        paint::TodayFrame(FCanvas, geometry.dayBox(picture.today), toTColor(picture.colors.today));
+    if (picture.focusDay >= 1 && picture.focusDay <= layout.Count())
+        paint::FocusFrame(FCanvas, geometry.dayBox(picture.focusDay), toTColor(picture.colors.focus));
     paint::CaptionBox(FCanvas, W, bands.captionBottom, colors.captionBox);
     FCanvas.Brush.Color = colors.face;
     paint::PaintArrowButtons(
@@ -76,10 +87,20 @@ void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture
 
 void StripPainter::paint(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture)
 {
-    paintShapes(geometry, picture);
-    const QImage shapes(reinterpret_cast<const uchar*>(FSurface.Data()), FSurface.Width(), FSurface.Height(),
-                        FSurface.Width() * 4, QImage::Format_RGB32);
-    painter.drawImage(0, 0, shapes);
+    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    paintShapes(geometry, picture, ratio);
+    QImage shapes(reinterpret_cast<const uchar*>(FSurface.Data()), FSurface.Width(), FSurface.Height(),
+                  FSurface.Width() * 4, QImage::Format_RGB32);
+    shapes.setDevicePixelRatio(ShownRatio(ratio));
+    if (geometry.mirrored()) {
+        // The shapes as drawn, seen in a mirror: the texts' boxes are mirrored already.
+        painter.save();
+        painter.setTransform(QTransform(-1, 0, 0, 1, geometry.width(), 0), true);
+        painter.drawImage(0, 0, shapes);
+        painter.restore();
+    } else {
+        painter.drawImage(0, 0, shapes);
+    }
 
     painter.setFont(picture.captionFont);
     painter.setPen(picture.colors.captionText);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 
+#include "StripWords.h"
 #include "calstrip/model/DayMask.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/Surface.h"
@@ -34,10 +35,12 @@ struct StripColors {
     QColor light;  // the frame's light edges
     QColor arrow;
     QColor disabledArrow;
+    QColor focus;  // the focus indicator
+    QColor today;  // the frame around today
 };
 
 struct DayLabel {
-    QString weekday;  // the two-letter name
+    QString weekday;  // the name that fits the slot
     bool weekend = false;
     QColor numberColor;  // invalid: the strip's day colour
     bool bold = false;
@@ -48,20 +51,25 @@ struct StripPicture {
     QFont font;
     QFont captionFont;
     QString caption;  // the month and year
+    StripWords words;
     int dayCount = 0;
     std::array<DayLabel, 31> days;  // days[d - 1] for day d
     DayMask selected;
-    DayMask pending;  // the range being dragged
+    DayMask pending;  // the range being dragged or extended with Shift
+    int focusDay = 0;  // the day with the focus indicator; 0 while the strip has no focus
+    int today = 0;  // today's day when it is in the month on show, else 0
     bool previousEnabled = true;
     bool nextEnabled = true;
 };
 
 class StripPainter {
 public:
+    // Paints at the device pixel ratio of the painter's device: the shapes on a surface of
+    // device pixels, shown as an image of that ratio, the texts by Qt at the same ratio.
     void paint(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture);
 
 private:
-    void paintShapes(const StripGeometry& geometry, const StripPicture& picture);
+    void paintShapes(const StripGeometry& geometry, const StripPicture& picture, double ratio);
 
     TSurface FSurface;
     TCanvas FCanvas;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <initializer_list>
 
 namespace calstrip::paint {
 
@@ -12,6 +13,19 @@ void Line(TCanvas& canvas, int x1, int y1, int x2, int y2)
 {
     canvas.MoveTo(x1, y1);
     canvas.LineTo(x2, y2);
+}
+
+// Rectangle outlines inset from box by each of insets, in one pen.
+void Outlines(TCanvas& canvas, const TRect& box, TColor color, TPenStyle style, std::initializer_list<int> insets)
+{
+    const TPen pen = canvas.Pen;
+    const TBrush brush = canvas.Brush;
+    canvas.Pen = TPen{color, 1, style, pmCopy};
+    canvas.Brush.Style = bsClear;
+    for (const int inset : insets)
+        canvas.Rectangle(box.Left + inset, box.Top + inset, box.Right - inset, box.Bottom - inset);
+    canvas.Pen = pen;
+    canvas.Brush = brush;
 }
 
 }  // namespace
@@ -193,5 +207,9 @@ void TickMarks(TCanvas& canvas, int W, int H, const SlotLayout& slots, const Col
         Tick(canvas, slots.Left(slot), H, colors);
     TickEdges(canvas, W, H, colors);
 }
+
+void TodayFrame(TCanvas& canvas, const TRect& box, TColor color) { Outlines(canvas, box, color, psSolid, {1, 2}); }
+
+void FocusFrame(TCanvas& canvas, const TRect& box, TColor color) { Outlines(canvas, box, color, psDot, {3}); }
 
 }  // namespace calstrip::paint

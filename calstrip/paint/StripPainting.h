@@ -70,6 +70,12 @@ void PaintArrowButtons(TCanvas& canvas, const ArrowButtons& buttons, const Color
 // The lines between the bands (the upper one in the pen's colour), then the sunken frame.
 void BandLinesAndFrame(TCanvas& canvas, int width, int height, Bands bands, const Colors& colors);
 
+// Marks of one day's box in the day band, each drawn inside the box and leaving the
+// canvas's pen and brush as they were: today's frame, solid and two pixels wide, and the
+// focus day's dotted frame inside that.
+void TodayFrame(TCanvas& canvas, const TRect& box, TColor color);
+void FocusFrame(TCanvas& canvas, const TRect& box, TColor color);
+
 // Fills each run of days from the left of its first day's slot to the right of its last
 // day's, from top to bottom, with the brush style in force; the box filled last, or an empty
 // one.

@@ -25,6 +25,12 @@ class DateStripPrivate;
 /// step the month within [minimumDate, maximumDate]; an arrow at a bound is drawn disabled.
 /// The slots always show the whole month and fill the width the widget is given.
 ///
+/// From the keyboard the strip is one tab stop with a focus day: Left/Right a day,
+/// Home/End the month's ends, PageUp/PageDown a month (with Shift a year); Shift extends a
+/// pending range, Space or Enter selects it (Ctrl adds it), Escape drops it, Delete removes
+/// the ranges that hold the focus day. Screen readers hear a table named by the month, its
+/// two arrow buttons and a cell per day named by its full date.
+///
 /// The widget parses no text and reads no regional setting: dates are QDate values, and
 /// the month and weekday names come from the widget's locale(). It throws no exception and
 /// opens no dialog; input it cannot take is normalised or ignored as each setter says, and
@@ -57,6 +63,7 @@ class CALSTRIP_EXPORT DateStrip : public QWidget {
     Q_PROPERTY(QList<calstrip::DateRange> selectedRanges READ selectedRanges WRITE setSelectedRanges NOTIFY
                    selectionChanged DESIGNABLE false)
     Q_PROPERTY(SelectionMode selectionMode READ selectionMode WRITE setSelectionMode NOTIFY selectionModeChanged)
+    Q_PROPERTY(ColorScheme colorScheme READ colorScheme WRITE setColorScheme NOTIFY colorsChanged)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor RESET resetBackgroundColor NOTIFY
                    colorsChanged)
     Q_PROPERTY(QColor captionColor READ captionColor WRITE setCaptionColor RESET resetCaptionColor NOTIFY colorsChanged)
@@ -77,6 +84,13 @@ public:
         MultipleRanges  ///< any number of ranges: Ctrl at the release adds one (the default)
     };
     Q_ENUM(SelectionMode)
+
+    /// Where the colours that are not set come from.
+    enum ColorScheme {
+        PaletteColors,  ///< the widget's palette, so that light and dark themes apply (the default)
+        ClassicColors  ///< the classic strip's colours: grey face, navy caption, blue weekends
+    };
+    Q_ENUM(ColorScheme)
 
     explicit DateStrip(QWidget* parent = nullptr);
     ~DateStrip() override;
@@ -126,7 +140,12 @@ public:
     /// used. An empty format removes the mark; an invalid date removes every mark.
     void setDateTextFormat(QDate date, const QTextCharFormat& format);
 
-    /// The colours, each unset by default: an unset colour follows the palette.
+    ColorScheme colorScheme() const;
+    /// Selects the scheme of the unset colours; colours set explicitly win over either.
+    void setColorScheme(ColorScheme scheme);
+
+    /// The colours, each unset by default: an unset colour follows the palette (or the
+    /// classic scheme, as colorScheme says).
     QColor backgroundColor() const;  ///< the strip's ground (QPalette::Button)
     void setBackgroundColor(const QColor& color);
     void resetBackgroundColor();
@@ -184,7 +203,7 @@ Q_SIGNALS:
     void minimumDateChanged(QDate date);
     void maximumDateChanged(QDate date);
     void selectionModeChanged(calstrip::DateStrip::SelectionMode mode);
-    /// A colour was set or reset.
+    /// A colour was set or reset, or the scheme changed.
     void colorsChanged();
 
 protected:
@@ -198,6 +217,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend class DateStripPrivate;
     std::unique_ptr<DateStripPrivate> d;
 };
 

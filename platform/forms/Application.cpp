@@ -3,8 +3,6 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <cstdlib>
-#include <string_view>
 
 #include "platform/forms/ErrorBox.h"
 #include "platform/forms/Form.h"
@@ -17,7 +15,7 @@ TApplication::TApplication(int& argc, char** argv)
 {
     if (Application)
         throw Exception("There is an application already");
-    FToolkit = new QApplication(argc, argv);
+    FToolkit = std::make_unique<QApplication>(argc, argv);
     FToolkit->setQuitOnLastWindowClosed(false);
     Application = this;
     FPreviousBeep = SetBeepHandler([this](unsigned) {
@@ -31,21 +29,6 @@ TApplication::~TApplication()
     DestroyComponents();
     SetBeepHandler(std::move(FPreviousBeep));
     Application = nullptr;
-    delete FToolkit;
-}
-
-bool TApplication::DisplayAvailable()
-{
-    auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    if (set("QT_QPA_PLATFORM")) {
-        std::string_view platform = std::getenv("QT_QPA_PLATFORM");
-        if (!platform.starts_with("xcb") && !platform.starts_with("wayland"))
-            return true;
-    }
-    return set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
 void TApplication::FormCreated(TForm& form)
@@ -91,7 +74,13 @@ void TApplication::HandleException(std::exception_ptr exception)
 
 void TApplication::ShowException(const std::string& message) { ShowErrorBox(Title(), message); }
 
-std::string TApplication::Title() const { return FromQString(QCoreApplication::applicationName()); }
+namespace {
+
+std::string ProgramTitle() { return FromQString(QCoreApplication::applicationName()); }
+
+}  // namespace
+
+std::string TApplication::Title() const { return ProgramTitle(); }
 
 void TApplication::Notification(TComponent* component)
 {
@@ -116,7 +105,7 @@ void HandleException(std::exception_ptr exception)
         if (Application)
             Application->HandleException(exception);
         else
-            ShowErrorBox(FromQString(QCoreApplication::applicationName()), ExceptionMessage(exception));
+            ShowErrorBox(ProgramTitle(), ExceptionMessage(exception));
     } catch (...) {
         // The error handling itself failed; the error must still not reach the toolkit.
         std::fprintf(stderr, "%s\n", ExceptionMessage(exception).c_str());

@@ -6,6 +6,7 @@
 // and lets the program run on.
 
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "platform/vcl/Beep.h"
@@ -32,21 +33,7 @@ public:
     // the main form.
     // An exception while the form is built goes to HandleException and leaves reference
     // null.
-    template <typename Form> void CreateForm(Form*& reference)
-    {
-        reference = nullptr;
-        try {
-            auto* form = new Form(this);
-            reference = form;
-            FormCreated(*form);
-        } catch (...) {
-            HandleException(std::current_exception());
-        }
-    }
-
-    // Whether the toolkit can open windows: a display (DISPLAY or WAYLAND_DISPLAY), or a
-    // platform that needs none (QT_QPA_PLATFORM=offscreen, ...).
-    static bool DisplayAvailable();
+    template <typename Form> void CreateForm(Form*& reference);
 
     TForm* MainForm() const { return FMainForm; }
     // Shows the main form and dispatches messages until it is closed. Returns the program's
@@ -75,7 +62,7 @@ protected:
 private:
     void FormCreated(TForm& form);
 
-    QApplication* FToolkit = nullptr;
+    std::unique_ptr<QApplication> FToolkit;
     TForm* FMainForm = nullptr;
     bool FTerminated = false;
     TExceptionEvent FOnException;
@@ -101,4 +88,15 @@ template <typename Handler> void CallHandler(Handler&& handler) noexcept
     } catch (...) {
         HandleException(std::current_exception());
     }
+}
+
+// The form is owned by the application as its component, and freed with it.
+template <typename Form> void TApplication::CreateForm(Form*& reference)
+{
+    reference = nullptr;
+    CallHandler([&] {
+        auto* form = new Form(this);
+        reference = form;
+        FormCreated(*form);
+    });
 }

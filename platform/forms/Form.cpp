@@ -91,7 +91,6 @@ void TForm::Close() { WidgetOf(*this)->close(); }
 
 void TForm::WindowClosed()
 {
-    RegisterFormClasses();
     SetVisible(false);
     if (Application && Application->MainForm() == this)
         Application->Terminate();

@@ -15,11 +15,13 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/QtText.h"
 
-// The surface's pixels seen as an image, without a copy.
-static QImage View(const TSurface& surface)
+// The surface's pixels seen as an image of the given device pixel ratio, without a copy.
+static QImage View(const TSurface& surface, double ratio)
 {
-    return QImage(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(), surface.Height(),
-                  surface.Width() * 4, QImage::Format_RGB32);
+    QImage view(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(), surface.Height(), surface.Width() * 4,
+                QImage::Format_RGB32);
+    view.setDevicePixelRatio(ratio);
+    return view;
 }
 
 TQtControlHost::TQtControlHost(TGraphicControl& control, QWidget* parent, ErrorHandler onError)
@@ -30,7 +32,8 @@ TQtControlHost::TQtControlHost(TGraphicControl& control, QWidget* parent, ErrorH
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
     setVisible(control.Visible());
-    FView = View(Surface());
+    FollowScreen();
+    FView = View(Surface(), FShownRatio);
     AskForPaint();
 }
 
@@ -38,13 +41,32 @@ TQtControlHost* TQtControlHost::Of(const TControl& control) { return dynamic_cas
 
 QImage TQtControlHost::Image() const { return FView.copy(); }
 
-// Only the part asked for is copied: after a mouse event, the boxes its handler drew.
+// Only the part asked for is copied: after a mouse event, the boxes its handler drew. At
+// another ratio than 1 a logical part's edges may lie between device pixels: there the whole
+// image is drawn at the origin and the paint event's clip keeps it to the part, so that every
+// device pixel stays where the surface has it.
 void TQtControlHost::paintEvent(QPaintEvent* event)
 {
+    FollowScreen();
     ProcessPending();
     QPainter painter(this);
+    if (Scale() != 1) {
+        painter.drawImage(QPointF(0, 0), FView);
+        return;
+    }
     QRect part = event->rect();
     painter.drawImage(part.topLeft(), FView, part);
+}
+
+bool TQtControlHost::FollowScreen()
+{
+    const double ratio = devicePixelRatioF();
+    if (DeviceScale(ratio) == DevicePixels())
+        return false;
+    SetScale(ratio);
+    FShownRatio = ShownRatio(ratio);
+    FView = View(Surface(), FShownRatio);
+    return true;
 }
 
 void TQtControlHost::ShowChanged()
@@ -70,7 +92,7 @@ void TQtControlHost::RepaintControl(TControl& control)
 void TQtControlHost::ControlResized(TControl& control)
 {
     TSurfaceHost::ControlResized(control);
-    FView = View(Surface());
+    FView = View(Surface(), FShownRatio);
     resize(control.Width(), control.Height());
 }
 
@@ -84,6 +106,17 @@ void TQtControlHost::ControlDestroyed(TControl& control)
 
 bool TQtControlHost::event(QEvent* event)
 {
+    // A move to another screen, or a new ratio of the screen: the surface follows at the
+    // next paint, which is asked for here.
+    if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        || event->type() == QEvent::DevicePixelRatioChange
+#endif
+    ) {
+        if (FollowScreen())
+            update();
+        return QWidget::event(event);
+    }
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     TGraphicControl* control = Control();

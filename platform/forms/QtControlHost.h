@@ -19,6 +19,10 @@
 // the pointer is over it. A double click arrives as a press with ssDouble, moves without
 // a button come through mouse tracking, and Ctrl, Shift and Alt become the shift state.
 //
+// Scale: the surface is drawn at the widget's device pixel ratio and shown as an image of
+// that ratio, so that nothing is resampled; it follows the ratio as the widget moves to
+// another screen or the screen's ratio changes.
+//
 // The control's Hint shows as a tooltip while its ShowHint holds. An exception that leaves
 // a handler goes to the error handler (by default the application's handling) and never
 // into Qt's event loop.
@@ -58,8 +62,12 @@ private:
     void PressEvent(QMouseEvent* event, TShiftState extra);
     // Shows at once what the last delivered mouse event changed on the surface.
     void ShowChanged();
+    // Takes the widget's device pixel ratio for the surface; true when it changed.
+    bool FollowScreen();
 
-    // The surface's pixels as an image, without a copy; made again when the surface's
-    // size changes, and with it where its pixels are.
+    // The surface's pixels as an image of the surface's ratio, without a copy; made again
+    // when the surface's size changes, and with it where its pixels are.
     QImage FView;
+    // The widget's device pixel ratio as the image is shown at.
+    double FShownRatio = 1;
 };

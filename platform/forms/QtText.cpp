@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 
-#include "platform/vcl/text/CodePage.h"
+#include "platform/rtl/CodePage.h"
 
 QString ToQString(std::string_view text)
 {
@@ -13,17 +13,6 @@ QString ToQString(std::string_view text)
     for (char byte : text)
         result.append(QChar(static_cast<char16_t>(CharacterOfByte(static_cast<unsigned char>(byte)))));
     return result;
-}
-
-static char ByteOfCharacter(char16_t character)
-{
-    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
-        return static_cast<char>(character);
-    for (int byte = 0x80; byte < 0xA0; ++byte) {
-        if (CharacterOfByte(static_cast<unsigned char>(byte)) == character)
-            return static_cast<char>(byte);
-    }
-    return '?';
 }
 
 std::string FromQString(const QString& text)

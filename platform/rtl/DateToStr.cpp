@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "platform/rtl/AsciiCase.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/RegionalSettings.h"
 
 namespace {
-
-char ToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 void AppendNumber(std::string& text, unsigned value, int minimumDigits)
 {
@@ -24,9 +23,9 @@ void AppendNumber(std::string& text, unsigned value, int minimumDigits)
 // in either case.
 std::size_t RunLength(std::string_view format, std::size_t start)
 {
-    char letter = ToLower(format[start]);
+    char letter = AsciiLower(format[start]);
     std::size_t end = start + 1;
-    while (end < format.size() && ToLower(format[end]) == letter)
+    while (end < format.size() && AsciiLower(format[end]) == letter)
         ++end;
     return end - start;
 }
@@ -66,7 +65,7 @@ std::string DateToStr(TDateTime date, const RegionalSettings& regional)
     std::string text;
     text.reserve(format.size() + 8);
     for (std::size_t i = 0; i < format.size();) {
-        char letter = ToLower(format[i]);
+        char letter = AsciiLower(format[i]);
         if (letter == 'y' || letter == 'm' || letter == 'd') {
             std::size_t run = RunLength(format, i);
             if (!AppendField(text, letter, run, fields))

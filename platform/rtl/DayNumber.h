@@ -20,8 +20,7 @@ inline std::optional<TDateTime> DateValueOf(int year, unsigned month, unsigned d
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)
         return std::nullopt;
     const std::chrono::year_month yearMonth{std::chrono::year{year}, std::chrono::month{month}};
-    // Every month has 28 days; only a later day needs the month's length.
-    if (day > 28 && day > static_cast<unsigned>((yearMonth / std::chrono::last).day()))
+    if (day > static_cast<unsigned>((yearMonth / std::chrono::last).day()))
         return std::nullopt;
     return DateValueOf(std::chrono::sys_days{yearMonth / std::chrono::day{day}});
 }

@@ -4,77 +4,17 @@
 #include <optional>
 #include <utility>
 
+#include "platform/rtl/AsciiCase.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/InputExcerpt.h"
+#include "platform/rtl/ProfileLine.h"
+#include "platform/rtl/TextLines.h"
 
 namespace {
 
-std::string_view Trim(std::string_view text)
-{
-    auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
-bool SameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
-bool HasControlCharacter(std::string_view line)
-{
-    for (unsigned char c : line) {
-        if ((c < 0x20 && c != '\t') || c == 0x7f)
-            return true;
-    }
-    return false;
-}
-
-// Windows profiles drop one pair of quotes around a value.
-std::string_view Unquoted(std::string_view value)
-{
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        return value.substr(1, value.size() - 2);
-    return value;
-}
-
 // Text-to-date skips spaces and reads digits, so neither can separate its numbers.
 bool CanSeparateDates(char c) { return c > ' ' && c < 0x7f && !(c >= '0' && c <= '9'); }
-
-struct ProfileLine {
-    enum Kind { Blank, Section, Key, Malformed } kind = Blank;
-    std::string_view name{};
-    std::string_view value{};
-};
-
-ProfileLine ParseLine(std::string_view line)
-{
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    if (HasControlCharacter(line))
-        return {ProfileLine::Malformed};
-    line = Trim(line);
-    if (line.empty() || line.front() == ';' || line.front() == '#')
-        return {ProfileLine::Blank};
-    if (line.front() == '[') {
-        if (line.back() != ']')
-            return {ProfileLine::Malformed};
-        return {ProfileLine::Section, Trim(line.substr(1, line.size() - 2))};
-    }
-    auto equals = line.find('=');
-    if (equals == std::string_view::npos || equals == 0)
-        return {ProfileLine::Malformed};
-    return {ProfileLine::Key, Trim(line.substr(0, equals)), Unquoted(Trim(line.substr(equals + 1)))};
-}
 
 std::string MalformedLinesWarning(int count, int firstLine)
 {
@@ -108,28 +48,23 @@ void AddProblem(std::string& problems, const std::string& problem)
 
 RegionalSettings ParseProfile(std::string_view text, std::string& warning)
 {
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(byteOrderMark))
-        text.remove_prefix(byteOrderMark.size());
-
+    text = WithoutByteOrderMark(text);
     std::optional<std::string_view> shortDate, separator;
     bool inIntl = false;
     int lineNumber = 0, malformedCount = 0, firstMalformed = 0;
-    while (!text.empty()) {
-        auto end = text.find('\n');
-        auto line = ParseLine(text.substr(0, end));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    for (TextLines lines(text); !lines.AtEnd();) {
+        auto line = ParseProfileLine(lines.Next());
         ++lineNumber;
 
         if (line.kind == ProfileLine::Malformed) {
             if (malformedCount++ == 0)
                 firstMalformed = lineNumber;
         } else if (line.kind == ProfileLine::Section) {
-            inIntl = SameName(line.name, "intl");
+            inIntl = SameAsciiText(line.name, "intl");
         } else if (line.kind == ProfileLine::Key && inIntl) {
-            if (SameName(line.name, "sShortDate") && !shortDate)
+            if (SameAsciiText(line.name, "sShortDate") && !shortDate)
                 shortDate = line.value;
-            else if (SameName(line.name, "sDate") && !separator)
+            else if (SameAsciiText(line.name, "sDate") && !separator)
                 separator = line.value;
         }
     }
@@ -145,12 +80,13 @@ RegionalSettings ParseProfile(std::string_view text, std::string& warning)
             settings.DateSeparator = separator->front();
         } else {
             AddProblem(problems,
-                       "sDate=" + std::string(*separator) + " cannot separate the numbers of a date; using '/'");
+                       "sDate=" + InputExcerpt(*separator) + " cannot separate the numbers of a date; using '/'");
         }
     }
     if (!DatesReadBack(settings)) {
         AddProblem(problems,
-                   "dates written as sShortDate=" + settings.ShortDateFormat + " do not read back; using m/d/yy");
+                   "dates written as sShortDate=" + InputExcerpt(settings.ShortDateFormat)
+                       + " do not read back; using m/d/yy");
         settings.ShortDateFormat = RegionalSettings().ShortDateFormat;
     }
     warning = problems;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/rtl/RegionalSettings.h"
 
+#include "platform/rtl/InputExcerpt.h"
+
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +17,10 @@
 
 namespace {
 
+// A warning names the profile's file by its whole path, so that the file can be found; only
+// a path longer than any file's can be is cut.
+std::string QuotedPath(const std::string& path) { return InputExcerpt(path, PATH_MAX); }
+
 // A profile is a few lines; anything bigger is no profile, and reading it could take
 // as long as the file is.
 constexpr off_t MaximumProfileSize = 1 << 20;
@@ -25,16 +32,6 @@ std::string Environment(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? value : "";
-}
-
-// A warning names the file; keep a strange path from breaking the warning's one line.
-std::string Printable(std::string text)
-{
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            c = '?';
-    }
-    return text;
 }
 
 // The file's text, or nullopt with the reason in `problem` (empty for a missing file).
@@ -95,30 +92,56 @@ std::string ProfilePath()
     return home + "/.config/calstrip/profile.ini";
 }
 
+namespace {
+
+// The settings of the profile file at `path`, its text as read (none, with the reason in
+// `problem`, when it could not be; an empty reason for a missing file).
+RegionalSettings SettingsFrom(const std::string& path, const std::optional<std::string>& text,
+                              const std::string& problem, std::string& warning)
+{
+    warning.clear();
+    if (!text) {
+        if (!problem.empty())
+            warning = QuotedPath(path) + ": cannot read the profile (" + problem + "); using the default date settings";
+        return {};
+    }
+    std::string parseWarning;
+    RegionalSettings settings = ParseProfile(*text, parseWarning);
+    if (!parseWarning.empty())
+        warning = QuotedPath(path) + ": " + parseWarning;
+    return settings;
+}
+
+}  // namespace
+
 RegionalSettings ReadProfile(const std::string& path, std::string& warning)
 {
     warning.clear();
     if (path.empty())
         return {};
     std::string problem;
-    auto text = ReadProfileText(path, problem);
-    if (!text) {
-        if (!problem.empty())
-            warning = Printable(path) + ": cannot read the profile (" + problem + "); using the default date settings";
-        return {};
-    }
-    std::string parseWarning;
-    RegionalSettings settings = ParseProfile(*text, parseWarning);
-    if (!parseWarning.empty())
-        warning = Printable(path) + ": " + parseWarning;
-    return settings;
+    const std::optional<std::string> text = ReadProfileText(path, problem);
+    return SettingsFrom(path, text, problem, warning);
+}
+
+const ProfileFile& ProgramProfile()
+{
+    static const ProfileFile file = [] {
+        ProfileFile read{ProfilePath(), std::nullopt, {}};
+        if (!read.Path.empty())
+            read.Text = ReadProfileText(read.Path, read.Problem);
+        return read;
+    }();
+    return file;
 }
 
 const RegionalSettings& Regional()
 {
     if (!SettingsInForce) {
         std::string warning;
-        SettingsInForce = ReadProfile(ProfilePath(), warning);
+        const ProfileFile& file = ProgramProfile();
+        SettingsInForce
+            = file.Path.empty() ? RegionalSettings{} : SettingsFrom(file.Path, file.Text, file.Problem, warning);
         if (!warning.empty())
             std::fprintf(stderr, "calstrip: %s\n", warning.c_str());
     }
@@ -132,3 +155,13 @@ void SetRegional(const RegionalSettings& settings)
 }
 
 unsigned RegionalVersion() { return SettingsVersion; }
+
+std::optional<std::string> ReadProfileFile(const std::string& path, std::string& problem)
+{
+    return ReadProfileText(path, problem);
+}
+
+std::string ProfileWarning(const std::string& path, const std::string& problem)
+{
+    return QuotedPath(path) + ": " + problem;
+}

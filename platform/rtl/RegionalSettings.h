@@ -6,6 +6,7 @@
 // The profile is the file named by CALSTRIP_PROFILE, else
 // $XDG_CONFIG_HOME/calstrip/profile.ini, else ~/.config/calstrip/profile.ini.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,25 @@ unsigned RegionalVersion();
 
 // The profile file the environment names; empty when it names none (no HOME).
 std::string ProfilePath();
+
+// The profile file the environment names, read once for the program: its path (empty when
+// the environment names none), its text, and, without a text, the reason it could not be
+// read (empty for a missing file). The settings in force and the system colours come from
+// this one reading.
+struct ProfileFile {
+    std::string Path;
+    std::optional<std::string> Text;
+    std::string Problem;
+};
+const ProfileFile& ProgramProfile();
+
+// The text of the profile file at `path`, or nullopt with the reason in `problem` (empty
+// for a missing file). A file that is not a regular one, or larger than 1 MiB, is no
+// profile.
+std::optional<std::string> ReadProfileFile(const std::string& path, std::string& problem);
+
+// A warning about the profile file at `path`, in one line whatever the path holds.
+std::string ProfileWarning(const std::string& path, const std::string& problem);
 
 // Reads the settings from the profile file at `path`. A missing file gives the defaults
 // and no warning; an unreadable one the defaults and a one-line `warning`.

@@ -2,17 +2,13 @@
 #include "platform/vcl/Canvas.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <optional>
-#include <vector>
 
 #include "platform/vcl/raster/Line.h"
 #include "platform/vcl/raster/Paint.h"
-#include "platform/vcl/raster/Polygon.h"
+#include "platform/vcl/raster/ScaledPaint.h"
 #include "platform/vcl/raster/SurfacePaint.h"
-#include "platform/vcl/text/GlyphCache.h"
-#include "platform/vcl/text/TextCells.h"
 #include "platform/vcl/text/TextRenderer.h"
 
 namespace {
@@ -20,8 +16,8 @@ namespace {
 PixelPaint PenPaint(const TPen& pen)
 {
     if (pen.Mode == pmNot)
-        return {PixelPaint::Invert, 0, false};
-    return {PixelPaint::Copy, ColorToPixel(pen.Color), false};
+        return {PixelPaint::Invert, {}, false};
+    return {PixelPaint::Copy, {ColorToPixel(pen.Color)}, false};
 }
 
 // The brush as a figure's inside takes it, under the pen mode; none when the brush is clear.
@@ -29,67 +25,11 @@ std::optional<PixelPaint> InsidePaint(const TBrush& brush, TPenMode mode)
 {
     if (brush.Style == bsClear)
         return std::nullopt;
-    return PixelPaint{mode == pmNot ? PixelPaint::Invert : PixelPaint::Copy, ColorToPixel(brush.Color),
-                      brush.Style == bsBDiagonal};
+    return PixelPaint{
+        mode == pmNot ? PixelPaint::Invert : PixelPaint::Copy, {ColorToPixel(brush.Color)}, brush.Style == bsBDiagonal};
 }
 
 bool IsDotted(const TPen& pen) { return pen.Style == psDot && pen.Width <= 1; }
-
-// The coverage of the polygons drawn last, with what it was computed from: a control that
-// draws the same few polygons on every paint (the strip's arrow buttons) rasterises them once.
-// One canvas draws at a time (the GUI thread), so all canvases share it.
-class CoverageCache {
-public:
-    const PolygonCoverage& Cover(std::span<const TPoint> points, int penWidth, bool dotted, bool filled,
-                                 const ClipBox& clip)
-    {
-        ++FClock;
-        Entry* leastRecent = &FEntries[0];
-        for (Entry& entry : FEntries) {
-            if (entry.Used && entry.Is(points, penWidth, dotted, filled, clip)) {
-                entry.LastUse = FClock;
-                return entry.Coverage;
-            }
-            if (entry.LastUse < leastRecent->LastUse)
-                leastRecent = &entry;
-        }
-        Entry& entry = *leastRecent;
-        // Found again only once its coverage is whole: a Cover that fails (no memory) leaves
-        // a coverage that must not be drawn.
-        entry.Used = false;
-        entry.Points.assign(points.begin(), points.end());
-        entry.PenWidth = penWidth;
-        entry.Dotted = dotted;
-        entry.Filled = filled;
-        entry.Clip = clip;
-        entry.LastUse = FClock;
-        entry.Coverage.Cover(points, penWidth, dotted, filled, clip);
-        entry.Used = true;
-        return entry.Coverage;
-    }
-
-private:
-    struct Entry {
-        bool Used = false;
-        std::vector<TPoint> Points;
-        int PenWidth = 0;
-        bool Dotted = false;
-        bool Filled = false;
-        ClipBox Clip;
-        std::uint64_t LastUse = 0;
-        PolygonCoverage Coverage;
-
-        bool Is(std::span<const TPoint> points, int penWidth, bool dotted, bool filled, const ClipBox& clip) const
-        {
-            return PenWidth == penWidth && Dotted == dotted && Filled == filled && Clip.Left == clip.Left
-                && Clip.Top == clip.Top && Clip.Right == clip.Right && Clip.Bottom == clip.Bottom
-                && std::equal(points.begin(), points.end(), Points.begin(), Points.end());
-        }
-    };
-
-    std::array<Entry, 4> FEntries;
-    std::uint64_t FClock = 0;
-};
 
 int ClampToInt(std::int64_t value)
 {
@@ -99,16 +39,33 @@ int ClampToInt(std::int64_t value)
 
 }  // namespace
 
+std::int64_t TCanvas::DevicePoint(std::int64_t p) const
+{
+    return FScale.Edge(p - std::max(Pen.Width, 1) / 2) + DevicePenWidth() / 2;
+}
+
 void TCanvas::LineTo(int x, int y)
 {
     if (FSurface) {
         PixelPaint paint = PenPaint(Pen);
         LineShape line{FPenPos.X, FPenPos.Y, x, y, Pen.Width, Pen.Style == psDot};
         ClipBox straight;
-        if (StraightLineBox(line, straight)) {
-            PaintBox(*FSurface, straight.Left, straight.Right - 1, straight.Top, straight.Bottom - 1, paint);
+        if (IsDotted(Pen) && !FScale.IsOne()) {
+            PaintScaledDottedLine(*FSurface, FScale, line, paint);
+        } else if (StraightLineBox(line, straight)) {
+            // Along the line its logical ends; across it the pen's device width.
+            const std::int64_t width = DevicePenWidth();
+            ClipBox box = FScale.Box(straight);
+            if (line.Y0 == line.Y1)
+                box.Bottom = box.Top + width;
+            else
+                box.Right = box.Left + width;
+            if (!straight.IsEmpty())
+                PaintBox(*FSurface, box, paint);
         } else {
-            ForEachLineSpan(line, SurfaceBox(*FSurface), [&](int row, int left, int right) {
+            const LineShape device{DevicePoint(line.X0), DevicePoint(line.Y0), DevicePoint(line.X1),
+                                   DevicePoint(line.Y1), DevicePenWidth(),     line.Dotted};
+            ForEachLineSpan(device, SurfaceBox(*FSurface), [&](int row, int left, int right) {
                 PaintSpan(FSurface->Row(row), row, left, right, paint);
             });
         }
@@ -120,50 +77,49 @@ void TCanvas::FillRect(const TRect& rect)
 {
     if (!FSurface || Brush.Style == bsClear)
         return;
-    PixelPaint paint{PixelPaint::Copy, ColorToPixel(Brush.Color), Brush.Style == bsBDiagonal};
-    PaintBox(*FSurface, rect.Left, std::int64_t{rect.Right} - 1, rect.Top, std::int64_t{rect.Bottom} - 1, paint);
+    PixelPaint paint{PixelPaint::Copy, {ColorToPixel(Brush.Color)}, Brush.Style == bsBDiagonal};
+    PaintScaledBox(*FSurface, FScale, FScale.Box({rect.Left, rect.Top, rect.Right, rect.Bottom}), paint);
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom)
 {
     if (!FSurface)
         return;
-    std::int64_t l = std::min(left, right);
-    std::int64_t r = std::max(left, right);
-    std::int64_t t = std::min(top, bottom);
-    std::int64_t b = std::max(top, bottom);
-    if (l == r || t == b)
+    const ClipBox box{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+    if (box.IsEmpty())
         return;
     PixelPaint pen = PenPaint(Pen);
     std::optional<PixelPaint> inside = InsidePaint(Brush, Pen.Mode);
     if (IsDotted(Pen)) {
         if (inside)
-            PaintBox(*FSurface, l + 1, r - 2, t + 1, b - 2, *inside);
-        PaintDottedFrame(*FSurface, l, t, r, b, pen);
+            PaintScaledBox(*FSurface, FScale, FScale.Box({box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1}),
+                           *inside);
+        if (FScale.IsOne())
+            PaintDottedFrame(*FSurface, box, pen);
+        else
+            PaintScaledDottedFrame(*FSurface, FScale, box, pen);
         return;
     }
-    // The pen covers the frame between the outer box and the hole, which the brush fills.
-    std::int64_t width = std::max(Pen.Width, 1);
-    std::int64_t before = width / 2;
-    std::int64_t after = (width - 1) / 2;
-    std::int64_t outerLeft = l - before;
-    std::int64_t outerTop = t - before;
-    std::int64_t outerRight = r - 1 + after;
-    std::int64_t outerBottom = b - 1 + after;
-    std::int64_t holeLeft = l + after + 1;
-    std::int64_t holeTop = t + after + 1;
-    std::int64_t holeRight = r - 2 - before;
-    std::int64_t holeBottom = b - 2 - before;
-    if (holeLeft > holeRight || holeTop > holeBottom) {
-        PaintBox(*FSurface, outerLeft, outerRight, outerTop, outerBottom, pen);
+    // The pen covers the frame between the outer box and the hole, which the brush fills:
+    // each side as wide as the pen, from the logical start of its first pixel.
+    const std::int64_t before = std::max(Pen.Width, 1) / 2;
+    const std::int64_t width = DevicePenWidth();
+    const std::int64_t outerLeft = FScale.Edge(box.Left - before);
+    const std::int64_t outerTop = FScale.Edge(box.Top - before);
+    const std::int64_t rightSide = FScale.Edge(box.Right - 1 - before);
+    const std::int64_t bottomSide = FScale.Edge(box.Bottom - 1 - before);
+    const ClipBox outer{outerLeft, outerTop, rightSide + width, bottomSide + width};
+    const ClipBox hole{outerLeft + width, outerTop + width, rightSide, bottomSide};
+    if (hole.IsEmpty()) {
+        PaintBox(*FSurface, outer, pen);
         return;
     }
-    PaintBox(*FSurface, outerLeft, outerRight, outerTop, holeTop - 1, pen);
-    PaintBox(*FSurface, outerLeft, holeLeft - 1, holeTop, holeBottom, pen);
-    PaintBox(*FSurface, holeRight + 1, outerRight, holeTop, holeBottom, pen);
-    PaintBox(*FSurface, outerLeft, outerRight, holeBottom + 1, outerBottom, pen);
+    PaintBox(*FSurface, {outer.Left, outer.Top, outer.Right, hole.Top}, pen);
+    PaintBox(*FSurface, {outer.Left, hole.Top, hole.Left, hole.Bottom}, pen);
+    PaintBox(*FSurface, {hole.Right, hole.Top, outer.Right, hole.Bottom}, pen);
+    PaintBox(*FSurface, {outer.Left, hole.Bottom, outer.Right, outer.Bottom}, pen);
     if (inside)
-        PaintBox(*FSurface, holeLeft, holeRight, holeTop, holeBottom, *inside);
+        PaintScaledBox(*FSurface, FScale, hole, *inside);
 }
 
 bool TCanvas::RectangleCoversBox() const { return Pen.Mode == pmCopy && !IsDotted(Pen) && Brush.Style == bsSolid; }
@@ -172,14 +128,21 @@ void TCanvas::Polygon(std::span<const TPoint> points)
 {
     if (!FSurface)
         return;
-    static CoverageCache cache;
     PixelPaint pen = PenPaint(Pen);
     std::optional<PixelPaint> inside = InsidePaint(Brush, Pen.Mode);
-    const PolygonCoverage& coverage
-        = cache.Cover(points, Pen.Width, Pen.Style == psDot, inside.has_value(), SurfaceBox(*FSurface));
-    const ClipBox& box = coverage.Box();
+    if (FScale.IsOne()) {
+        FCoverage.Cover(points, Pen.Width, Pen.Style == psDot, inside.has_value(), SurfaceBox(*FSurface));
+    } else {
+        // Drawn anew at device pixels: a dotted outline dots device pixels there.
+        FDevicePoints.clear();
+        for (const TPoint& point : points)
+            FDevicePoints.push_back({ClampToInt(DevicePoint(point.X)), ClampToInt(DevicePoint(point.Y))});
+        FCoverage.Cover(FDevicePoints, static_cast<int>(DevicePenWidth()), Pen.Style == psDot, inside.has_value(),
+                        SurfaceBox(*FSurface));
+    }
+    const ClipBox& box = FCoverage.Box();
     for (std::int64_t y = box.Top; y < box.Bottom; ++y) {
-        const std::uint8_t* marks = coverage.Row(y);
+        const std::uint8_t* marks = FCoverage.Row(y);
         std::uint32_t* row = FSurface->Row(static_cast<int>(y));
         for (std::int64_t x = box.Left; x < box.Right;) {
             std::uint8_t mark = marks[x - box.Left];
@@ -197,39 +160,53 @@ void TCanvas::Polygon(std::span<const TPoint> points)
 
 void TCanvas::TextOut(int x, int y, std::string_view text)
 {
-    SizedFont* font = SizedFontFor(FFont);
-    std::int64_t width = 0;
-    if (font && FSurface && Brush.Style == bsSolid) {
-        std::uint32_t colour = ColorToPixel(FFont.Color());
-        std::uint32_t background = ColorToPixel(Brush.Color);
-        if (const TextCell* cell = FindTextCell(*font, text, colour, background, FFont.Style())) {
-            // A cell is as wide as its text.
-            width = cell->Pixels.Width();
+    SizedFont* font = FTexts.FontFor(FFont);
+    if (!font) {
+        FPenPos = {x, y};
+        return;
+    }
+    const std::int64_t width = MeasureText(*font, text);
+    if (!FScale.IsOne()) {
+        TextOutScaled(*font, x, y, text, width);
+        FPenPos = {ClampToInt(x + width), y};
+        return;
+    }
+    const std::uint32_t colour = ColorToPixel(FFont.Color());
+    if (FSurface && Brush.Style == bsSolid) {
+        const std::uint32_t background = ColorToPixel(Brush.Color);
+        if (const TextCell* cell = FTexts.Cells().Find(*font, text, colour, background, FFont.Style())) {
             CopyPixels(*FSurface, cell->Pixels, x, y);
             if (cell->Overhangs)
                 DrawTextOutsideCell(*FSurface, *font, x, y, text, colour);
         } else {
-            width = MeasureText(*font, text);
-            PaintBox(*FSurface, x, x + width - 1, y, std::int64_t{y} + font->CellHeight() - 1,
-                     {PixelPaint::Copy, background, false});
+            PaintBox(*FSurface, {x, y, x + width, std::int64_t{y} + font->CellHeight()},
+                     {PixelPaint::Copy, {background}, false});
             DrawText(*FSurface, *font, x, y, text, colour, FFont.Style());
         }
-    } else if (font) {
-        width = MeasureText(*font, text);
-        if (FSurface)
-            DrawText(*FSurface, *font, x, y, text, ColorToPixel(FFont.Color()), FFont.Style());
+    } else if (FSurface) {
+        DrawText(*FSurface, *font, x, y, text, colour, FFont.Style());
     }
     FPenPos = {ClampToInt(x + width), y};
 }
 
-int TCanvas::TextWidth(std::string_view text) const
+// The logical cell (the logical font's width and height) is filled at its device edges, and
+// the glyphs of the font at the scaled height drawn over it from its device corner.
+void TCanvas::TextOutScaled(SizedFont& font, int x, int y, std::string_view text, std::int64_t width)
 {
-    SizedFont* font = SizedFontFor(FFont);
-    return font ? MeasureText(*font, text) : 0;
+    if (!FSurface)
+        return;
+    const ClipBox cell = FScale.Box({x, y, x + width, std::int64_t{y} + font.CellHeight()});
+    // The logical font is not used past here: asking for the scaled one may drop it.
+    SizedFont* scaled = FTexts.FontFor(FFont, ClampToInt(FScale.Edge(FFont.Height())));
+    if (!scaled)
+        return;
+    if (Brush.Style == bsSolid)
+        PaintBox(*FSurface, cell, {PixelPaint::Copy, {ColorToPixel(Brush.Color)}, false});
+    DrawText(*FSurface, *scaled, cell.Left, cell.Top, text, ColorToPixel(FFont.Color()), FFont.Style());
 }
 
-int TCanvas::TextHeight(std::string_view) const
+int TCanvas::TextWidth(std::string_view text) const
 {
-    SizedFont* font = SizedFontFor(FFont);
-    return font ? font->CellHeight() : 0;
+    SizedFont* font = FTexts.FontFor(FFont);
+    return font ? MeasureText(*font, text) : 0;
 }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/rtl/AsciiCase.h"
+#include "platform/rtl/InputExcerpt.h"
 #include "platform/rtl/SysUtils.h"
 
 void TPersistent::Assign(const TPersistent* Source)
@@ -13,17 +15,9 @@ void TPersistent::Assign(const TPersistent* Source)
     throw EConvertError(std::string("Cannot assign a ") + Source->ClassName() + " to a " + ClassName());
 }
 
-static char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+bool SameIdent(std::string_view a, std::string_view b) { return SameAsciiText(a, b); }
 
-bool SameIdent(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
-
-bool TIdentLess::operator()(std::string_view a, std::string_view b) const
-{
-    return std::ranges::lexicographical_compare(a, b, [](char x, char y) { return LowerAscii(x) < LowerAscii(y); });
-}
+bool TIdentLess::operator()(std::string_view a, std::string_view b) const { return AsciiTextLess(a, b); }
 
 bool IsValidIdent(std::string_view name)
 {
@@ -80,7 +74,7 @@ void TComponent::SetName(std::string_view name)
     if (FName == name)
         return;
     if (!name.empty() && !IsValidIdent(name))
-        throw EComponentError("'" + std::string(name) + "' is not a valid component name");
+        throw EComponentError("'" + InputExcerpt(name) + "' is not a valid component name");
     if (FOwner && !name.empty()) {
         TComponent* other = FOwner->FindComponent(name);
         if (other && other != this)

@@ -1,41 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/Colors.h"
 
-#include <array>
-#include <cctype>
-#include <string>
-#include <string_view>
-
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/AsciiCase.h"
+#include "platform/vcl/SystemColors.h"
 
 namespace {
-
-// The classic scheme, RGB per system colour index.
-constexpr std::array<std::uint32_t, SystemColorCount> ClassicScheme = {
-    0xC0C0C0,  // clScrollBar
-    0x008080,  // clBackground
-    0x000080,  // clActiveCaption
-    0x808080,  // clInactiveCaption
-    0xC0C0C0,  // clMenu
-    0xFFFFFF,  // clWindow
-    0x000000,  // clWindowFrame
-    0x000000,  // clMenuText
-    0x000000,  // clWindowText
-    0xFFFFFF,  // clCaptionText
-    0xC0C0C0,  // clActiveBorder
-    0xC0C0C0,  // clInactiveBorder
-    0x808080,  // clAppWorkSpace
-    0x000080,  // clHighlight
-    0xFFFFFF,  // clHighlightText
-    0xC0C0C0,  // clBtnFace
-    0x808080,  // clBtnShadow
-    0x808080,  // clGrayText
-    0x000000,  // clBtnText
-    0xC0C0C0,  // clInactiveCaptionText
-    0xFFFFFF,  // clBtnHighlight
-};
-
-std::array<std::uint32_t, SystemColorCount> Scheme = ClassicScheme;
 
 struct NamedColor {
     TColor Color;
@@ -82,18 +51,6 @@ constexpr NamedColor NamedColors[] = {
     {clBtnHighlight, "clBtnHighlight"},
 };
 
-// Identifiers of the form storage compare without regard to ASCII case.
-bool SameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::uint32_t ColorToPixel(TColor color)
@@ -101,22 +58,12 @@ std::uint32_t ColorToPixel(TColor color)
     if (color < 0) {
         // -(n + 1) names system colour n; an index the scheme does not have is black.
         std::int64_t index = -static_cast<std::int64_t>(color) - 1;
-        return index < SystemColorCount ? Scheme[static_cast<std::size_t>(index)] : 0;
+        return index < SystemColorCount ? SystemColors()[static_cast<std::size_t>(index)] : 0;
     }
     // The high byte (a palette selector on the old system) is ignored: only the RGB counts.
     auto value = static_cast<std::uint32_t>(color);
     return ((value & 0xFF) << 16) | (value & 0xFF00) | ((value >> 16) & 0xFF);
 }
-
-void SetSystemColorPixel(int index, std::uint32_t pixel)
-{
-    if (index < 0 || index >= SystemColorCount)
-        throw Exception("System colour index " + std::to_string(index) + " is out of range 0 to "
-                        + std::to_string(SystemColorCount - 1));
-    Scheme[static_cast<std::size_t>(index)] = pixel & 0xFFFFFF;
-}
-
-void ResetSystemColors() { Scheme = ClassicScheme; }
 
 const char* ColorName(TColor color)
 {
@@ -132,7 +79,7 @@ bool ColorFromName(const char* name, TColor& color)
     if (!name)
         return false;
     for (const NamedColor& named : NamedColors) {
-        if (SameName(named.Name, name)) {
+        if (SameAsciiText(named.Name, name)) {
             color = named.Color;
             return true;
         }

@@ -49,15 +49,9 @@ constexpr TColor clBtnHighlight = SystemColor(20);
 
 constexpr int SystemColorCount = 21;
 
-// A colour as a surface pixel, 0x00RRGGBB; a system colour through the scheme in force, and
-// a negative value that names no system colour as black.
+// A colour as a surface pixel, 0x00RRGGBB; a system colour through the scheme in force
+// (SystemColors.h), and a negative value that names no system colour as black.
 std::uint32_t ColorToPixel(TColor color);
-
-// The scheme in force: RGB (0x00RRGGBB) of each system colour. Defaults to the classic one.
-// Raises Exception for an index outside 0 to SystemColorCount - 1.
-void SetSystemColorPixel(int index, std::uint32_t pixel);
-// Puts the classic scheme back in force.
-void ResetSystemColors();
 
 // The colour's name (clBtnFace) when it has one, for the form storage, or nullptr.
 const char* ColorName(TColor color);

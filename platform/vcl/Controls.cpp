@@ -103,14 +103,16 @@ void TControl::SetFont(const TFont* font)
     NotifyControls();
 }
 
-void TControl::SetParentFont(bool value)
+void TControl::SetParentFlag(bool& flag, bool value)
 {
-    if (value == FParentFont)
+    if (value == flag)
         return;
-    FParentFont = value;
-    if (FParentFont)
+    flag = value;
+    if (flag)
         ParentChanged();
 }
+
+void TControl::SetParentFont(bool value) { SetParentFlag(FParentFont, value); }
 
 void TControl::SetColor(TColor value)
 {
@@ -122,14 +124,7 @@ void TControl::SetColor(TColor value)
     NotifyControls();
 }
 
-void TControl::SetParentColor(bool value)
-{
-    if (value == FParentColor)
-        return;
-    FParentColor = value;
-    if (FParentColor)
-        ParentChanged();
-}
+void TControl::SetParentColor(bool value) { SetParentFlag(FParentColor, value); }
 
 void TControl::SetShowHint(bool value)
 {
@@ -140,14 +135,7 @@ void TControl::SetShowHint(bool value)
     NotifyControls();
 }
 
-void TControl::SetParentShowHint(bool value)
-{
-    if (value == FParentShowHint)
-        return;
-    FParentShowHint = value;
-    if (FParentShowHint)
-        ParentChanged();
-}
+void TControl::SetParentShowHint(bool value) { SetParentFlag(FParentShowHint, value); }
 
 void TControl::SetVisible(bool value)
 {

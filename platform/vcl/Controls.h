@@ -5,8 +5,6 @@
 // its canvas draws on and delivers its events.
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/vcl/Canvas.h"
@@ -173,6 +171,8 @@ protected:
 
 private:
     void NotifyControls();
+    // Sets one of the Parent* flags; setting it adopts the parent's value at once.
+    void SetParentFlag(bool& flag, bool value);
 
     TControl* FParent = nullptr;
     std::vector<TControl*> FControls;

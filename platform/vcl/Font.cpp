@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/rtl/IntegerDivision.h"
+
 namespace {
 
 // value * numerator / denominator rounded half away from zero, kept within +-INT_MAX so that
 // its negation is an int too.
 int MulDiv(int value, int numerator, int denominator)
 {
-    std::int64_t product = static_cast<std::int64_t>(value) * numerator;
-    std::int64_t half = denominator / 2;
-    std::int64_t result = product >= 0 ? (product + half) / denominator : (product - half) / denominator;
+    std::int64_t result = RoundDivide<std::int64_t>(std::int64_t{value} * numerator, denominator);
     return static_cast<int>(
         std::clamp<std::int64_t>(result, -std::numeric_limits<int>::max(), std::numeric_limits<int>::max()));
 }

@@ -5,6 +5,15 @@
 #include <cstdint>
 #include <vector>
 
+// The colour of a surface pixel, 0x00RRGGBB.
+struct TPixelColor {
+    std::uint32_t RGB = 0;
+
+    // Every channel inverted: inverting twice gives the colour back.
+    constexpr TPixelColor Inverted() const { return {RGB ^ 0xFFFFFF}; }
+    friend constexpr bool operator==(TPixelColor, TPixelColor) = default;
+};
+
 class TSurface {
 public:
     // The most pixels a surface holds (64 MiB of them). A larger size keeps its width and
@@ -21,10 +30,10 @@ public:
     // Changes the size, keeping the pixels of the part both sizes share; new pixels are 0.
     void Resize(int width, int height);
 
-    // Pixel access without a range check: the caller keeps to Contains.
+    // Pixel access without a range check: the caller keeps to 0 <= x < Width and
+    // 0 <= y < Height.
     std::uint32_t Pixel(int x, int y) const { return FPixels[Index(x, y)]; }
     void SetPixel(int x, int y, std::uint32_t pixel) { FPixels[Index(x, y)] = pixel; }
-    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < FWidth && y < FHeight; }
 
     std::uint32_t* Row(int y) { return FPixels.data() + static_cast<std::size_t>(y) * FWidth; }
     const std::uint32_t* Row(int y) const { return FPixels.data() + static_cast<std::size_t>(y) * FWidth; }

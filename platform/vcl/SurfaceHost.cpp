@@ -1,27 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/SurfaceHost.h"
 
-#include <algorithm>
-
 namespace {
 
-bool IsEmpty(const TRect& box) { return box.Right <= box.Left || box.Bottom <= box.Top; }
-
-// The smallest box that holds both; an empty one adds nothing.
-TRect Union(const TRect& a, const TRect& b)
+// Hands the exception being handled to the error handling, or rethrows it when there is none.
+void Report(const TSurfaceHost::ErrorHandler& onError)
 {
-    if (IsEmpty(a))
-        return b;
-    if (IsEmpty(b))
-        return a;
-    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
-}
-
-TRect Intersection(const TRect& a, const TRect& b)
-{
-    TRect box{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
-              std::min(a.Bottom, b.Bottom)};
-    return IsEmpty(box) ? TRect{} : box;
+    if (!onError)
+        throw;
+    onError(std::current_exception());
 }
 
 }  // namespace
@@ -30,9 +17,12 @@ TSurfaceHost::TSurfaceHost(TGraphicControl& control, ErrorHandler onError)
     : FControl(&control)
     , FOnError(std::move(onError))
     , FSurface(control.Width(), control.Height())
+    , FLogicalWidth(control.Width())
+    , FLogicalHeight(control.Height())
 {
     control.SetHost(this);
     control.Canvas()->SetSurface(&FSurface);
+    control.Canvas()->SetScale(FScale.Ratio());
 }
 
 TSurfaceHost::~TSurfaceHost()
@@ -41,6 +31,24 @@ TSurfaceHost::~TSurfaceHost()
         return;
     FControl->SetHost(nullptr);
     FControl->Canvas()->SetSurface(nullptr);
+    FControl->Canvas()->SetScale(1);
+}
+
+void TSurfaceHost::SetScale(double ratio)
+{
+    const DeviceScale scale(ratio);
+    if (scale == FScale)
+        return;
+    FScale = scale;
+    if (FControl)
+        FControl->Canvas()->SetScale(ratio);
+    FitSurface();
+    FPaintPending = true;
+}
+
+void TSurfaceHost::FitSurface()
+{
+    FSurface.Resize(static_cast<int>(FScale.Edge(FLogicalWidth)), static_cast<int>(FScale.Edge(FLogicalHeight)));
 }
 
 void TSurfaceHost::ProcessPending()
@@ -57,16 +65,14 @@ void TSurfaceHost::Paint()
         return;
     ++FPaints;
     FPainting = true;
-    FChanged = {0, 0, FSurface.Width(), FSurface.Height()};
+    FChanged = LogicalBox();
     FDrawingReported = true;
     try {
         FControl->PerformPaint();
     } catch (...) {
         FPainting = false;
         FPaintPending = false;
-        if (!FOnError)
-            throw;
-        FOnError(std::current_exception());
+        Report(FOnError);
         return;
     }
     FPainting = false;
@@ -78,7 +84,7 @@ bool TSurfaceHost::Receives(std::int16_t x, std::int16_t y) const
         return false;
     if (FCaptured)
         return true;
-    return x >= 0 && y >= 0 && x < FControl->Width() && y < FControl->Height();
+    return FControl->ClientRect().Contains(x, y);
 }
 
 template <typename Delivery> void TSurfaceHost::Deliver(Delivery delivery)
@@ -92,16 +98,11 @@ template <typename Delivery> void TSurfaceHost::Deliver(Delivery delivery)
     try {
         delivery(*FControl);
     } catch (...) {
-        if (!onError)
-            throw;
-        onError(std::current_exception());
+        Report(onError);
     }
 }
 
-TRect TSurfaceHost::Changed() const
-{
-    return FDrawingReported ? FChanged : TRect{0, 0, FSurface.Width(), FSurface.Height()};
-}
+TRect TSurfaceHost::Changed() const { return FDrawingReported ? FChanged : LogicalBox(); }
 
 bool TSurfaceHost::Press(TMouseButton button, TShiftState shift, std::int16_t x, std::int16_t y)
 {
@@ -149,12 +150,17 @@ void TSurfaceHost::RepaintControl(TControl&)
     Paint();
 }
 
-void TSurfaceHost::ControlResized(TControl& control) { FSurface.Resize(control.Width(), control.Height()); }
+void TSurfaceHost::ControlResized(TControl& control)
+{
+    FLogicalWidth = control.Width();
+    FLogicalHeight = control.Height();
+    FitSurface();
+}
 
 void TSurfaceHost::ControlDrew(TControl&, const TRect& box)
 {
     FDrawingReported = true;
-    FChanged = Union(FChanged, Intersection(box, {0, 0, FSurface.Width(), FSurface.Height()}));
+    FChanged = FChanged.United(box.Intersected(LogicalBox()));
 }
 
 void TSurfaceHost::ControlDestroyed(TControl&)

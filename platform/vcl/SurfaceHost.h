@@ -12,6 +12,7 @@
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Host.h"
 #include "platform/vcl/Surface.h"
+#include "platform/vcl/raster/Scale.h"
 
 class TSurfaceHost : public TControlHost {
 public:
@@ -27,6 +28,13 @@ public:
 
     // The hosted control, or null once it is destroyed.
     TGraphicControl* Control() const { return FControl; }
+    // The surface holds the control at the device pixel ratio of where it is shown:
+    // round(Width * ratio) by round(Height * ratio) pixels, which its canvas draws on at that
+    // scale (1 until set). A new ratio resizes the surface and asks for a paint.
+    void SetScale(double ratio);
+    double Scale() const { return FScale.Ratio(); }
+    const DeviceScale& DevicePixels() const { return FScale; }
+
     TSurface& Surface() { return FSurface; }
     const TSurface& Surface() const { return FSurface; }
     bool PaintPending() const { return FPaintPending; }
@@ -60,19 +68,24 @@ protected:
     bool Press(TMouseButton button, TShiftState shift, std::int16_t x, std::int16_t y);
     bool Move(TShiftState shift, std::int16_t x, std::int16_t y);
     bool Release(TMouseButton button, TShiftState shift, std::int16_t x, std::int16_t y);
-    // The part of the surface that the last delivered event changed, within the surface:
+    // The part of the control that the last delivered event changed, in logical pixels:
     // the boxes its handlers reported drawing, or the whole surface when they reported none
     // or when a paint ran. Empty when nothing changed that the host must show.
     TRect Changed() const;
 
 private:
     void Paint();
+    void FitSurface();
+    TRect LogicalBox() const { return {0, 0, FLogicalWidth, FLogicalHeight}; }
     bool Receives(std::int16_t x, std::int16_t y) const;
     template <typename Delivery> void Deliver(Delivery delivery);
 
     TGraphicControl* FControl;
     ErrorHandler FOnError;
     TSurface FSurface;
+    DeviceScale FScale;
+    int FLogicalWidth = 0;
+    int FLogicalHeight = 0;
     bool FPaintPending = false;
     bool FPainting = false;
     bool FCaptured = false;

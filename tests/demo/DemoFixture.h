@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +41,13 @@ private:
 class DemoFormTest : public ApplicationTest {
 protected:
     DemoFormTest()
+        : DemoFormTest([] {})
     {
+    }
+    // Runs beforeForm once the application is made, before the form is.
+    explicit DemoFormTest(const std::function<void()>& beforeForm)
+    {
+        beforeForm();
         Application->CreateForm(Form1);
         Form1->Show();
         Application->ProcessMessages();

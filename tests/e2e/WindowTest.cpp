@@ -3,8 +3,10 @@
 // finds its window, drags across the strip and clicks "Set Date(s)" with xdotool, checks
 // the pixels of the selected range and of the strip's frame on a screenshot, clicks "Done"
 // and sees the program exit with status 0. Whatever happens, both processes are stopped.
+// With a RATIO of 2 the program runs on a screen of that device pixel ratio
+// (QT_SCALE_FACTOR): every place is twice as far, and each line of the frame two pixels wide.
 //
-//   e2e_window PATH_TO_PROJECT1 [DIRECTORY_FOR_SCREENSHOTS]
+//   e2e_window PATH_TO_PROJECT1 [DIRECTORY_FOR_SCREENSHOTS [RATIO]]
 //
 // Exits 0 when every check passes, 1 when one fails, 77 when a tool is missing.
 
@@ -98,7 +100,7 @@ QString Run(const QString& name, const QStringList& arguments, const QProcessEnv
 // Starts Xvfb on a display it picks itself (-displayfd) and waits until it serves.
 QString StartServer(Child*& server, const QProcessEnvironment& environment)
 {
-    server = new Child("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, environment);
+    server = new Child("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, environment);
     QProcess& process = server->Process();
     QDeadlineTimer deadline(15000);
     QByteArray output;
@@ -140,7 +142,7 @@ QImage ScreenshotWhen(const std::function<bool(const QImage&)>& check, const QSt
 
 QRgb Rgb(TColor colour) { return 0xFF000000 | ColorToPixel(colour); }
 
-int Test(const QString& program, const QString& shotDirectory)
+int Test(const QString& program, const QString& shotDirectory, int ratio)
 {
     for (const char* tool : {"Xvfb", "xdotool", "import"}) {
         if (QStandardPaths::findExecutable(tool).isEmpty()) {
@@ -162,6 +164,7 @@ int Test(const QString& program, const QString& shotDirectory)
     environment.insert("DISPLAY", display);
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("CALSTRIP_PROFILE", "/nonexistent");
+    environment.insert("QT_SCALE_FACTOR", QString::number(ratio));
     environment.remove("WAYLAND_DISPLAY");
 
     Child demo(program, {}, environment);
@@ -175,7 +178,7 @@ int Test(const QString& program, const QString& shotDirectory)
             .arg(client.y())
             .arg(geometry["WIDTH"])
             .arg(geometry["HEIGHT"]));
-    QPoint strip = client + QPoint(StripLeft, StripTop);
+    QPoint strip = client + QPoint(StripLeft, StripTop) * ratio;
     auto screen = [&](QPoint point) { return QStringList{QString::number(point.x()), QString::number(point.y())}; };
     auto mouse = [&](const QStringList& command) {
         Run("xdotool", command, environment);
@@ -184,19 +187,20 @@ int Test(const QString& program, const QString& shotDirectory)
 
     // A drag from the 4th to the 7th (slots 20 pixels wide from x = 2), then "Set Date(s)"
     // pushes the memos (which the release filled) back into the strip.
-    mouse(QStringList{"mousemove"} + screen(strip + QPoint(65, 40)));
+    mouse(QStringList{"mousemove"} + screen(strip + QPoint(65, 40) * ratio));
     mouse({"mousedown", "1"});
-    mouse(QStringList{"mousemove"} + screen(strip + QPoint(100, 40)));
-    mouse(QStringList{"mousemove"} + screen(strip + QPoint(130, 40)));
+    mouse(QStringList{"mousemove"} + screen(strip + QPoint(100, 40) * ratio));
+    mouse(QStringList{"mousemove"} + screen(strip + QPoint(130, 40) * ratio));
     mouse({"mouseup", "1"});
-    mouse(QStringList{"mousemove"} + screen(client + SetDatesCentre));
+    mouse(QStringList{"mousemove"} + screen(client + SetDatesCentre * ratio));
     mouse({"click", "1"});
 
     auto daySelected = [&](const QImage& shot, int day) {
-        QPoint middle = strip + QPoint(20 * day - 8, 58);
+        QPoint middle = strip + QPoint(20 * day - 8, 58) * ratio;
         return shot.pixel(middle) == Rgb(clHighlight);
     };
-    QString shotFile = QDir(shotDirectory).filePath("e2e_window.png");
+    QString shotFile
+        = QDir(shotDirectory).filePath(ratio == 1 ? "e2e_window.png" : QString("e2e_window_ratio_%1.png").arg(ratio));
     QImage shot = ScreenshotWhen([&](const QImage& image) { return daySelected(image, 4) && daySelected(image, 7); },
                                  shotFile, environment);
     if (shot.isNull())
@@ -214,7 +218,15 @@ int Test(const QString& program, const QString& shotDirectory)
         expect(daySelected(shot, day) == selected,
                QString("day %1 %2").arg(day).arg(selected ? "shows the selection colour" : "is not selected"));
     }
-    auto pixelAt = [&](int x, int y) { return shot.pixel(strip + QPoint(x, y)); };
+    // Each device pixel of the logical pixel (x, y) of the strip.
+    auto pixelAt = [&](int x, int y) {
+        const QRgb first = shot.pixel(strip + QPoint(x, y) * ratio);
+        for (int v = 0; v < ratio; ++v)
+            for (int u = 0; u < ratio; ++u)
+                if (shot.pixel(strip + QPoint(x, y) * ratio + QPoint(u, v)) != first)
+                    return QRgb(0);
+        return first;
+    };
     expect(pixelAt(StripWidth / 2, 0) == Rgb(clBtnShadow), "the frame's top edge is the shadow colour");
     expect(pixelAt(1, StripHeight / 2) == Rgb(clBtnShadow), "the frame's left edge is the shadow colour");
     expect(pixelAt(StripWidth - 1, StripHeight / 2) == Rgb(clBtnHighlight),
@@ -223,7 +235,7 @@ int Test(const QString& program, const QString& shotDirectory)
            "the frame's bottom edge is the highlight colour");
     expect(pixelAt(30, 12) == Rgb(clActiveCaption), "the caption band is the date box colour");
 
-    mouse(QStringList{"mousemove"} + screen(client + DoneCentre));
+    mouse(QStringList{"mousemove"} + screen(client + DoneCentre * ratio));
     mouse({"click", "1"});
     QProcess& process = demo.Process();
     if (!process.waitForFinished(10000))
@@ -246,11 +258,16 @@ int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: e2e_window PATH_TO_PROJECT1 [DIRECTORY_FOR_SCREENSHOTS]\n");
+        std::fprintf(stderr, "usage: e2e_window PATH_TO_PROJECT1 [DIRECTORY_FOR_SCREENSHOTS [RATIO]]\n");
+        return 2;
+    }
+    const int ratio = argc > 3 ? QString(argv[3]).toInt() : 1;
+    if (ratio < 1 || ratio > 4) {
+        std::fprintf(stderr, "e2e_window: RATIO is a whole number from 1 to 4\n");
         return 2;
     }
     try {
-        return Test(argv[1], argc > 2 ? argv[2] : QDir::currentPath());
+        return Test(argv[1], argc > 2 ? argv[2] : QDir::currentPath(), ratio);
     } catch (const Failure& failure) {
         Log(QString("FAILED: ") + failure.what());
         return 1;

@@ -182,6 +182,20 @@ TEST_F(ProfileFile, MalformedFileKeepsWhatItCouldReadAndWarnsWithThePath)
     EXPECT_EQ(warning, path + ": line 3 is no section, key=value or comment; skipped it");
 }
 
+// A path of a megabyte, or one with a line end in it, still gives one short warning line.
+TEST_F(ProfileFile, AHugeOrStrangePathIsQuotedInOneBoundedLine)
+{
+    std::string warning;
+    ReadProfile("/" + std::string(1 << 20, 'p'), warning);
+    EXPECT_TRUE(warning.starts_with("/ppp")) << warning.substr(0, 100);
+    EXPECT_LT(warning.size(), 5000u);
+
+    std::filesystem::create_directory(Path("odd\nname"));
+    ReadProfile(Path("odd\nname"), warning);
+    EXPECT_NE(warning.find("odd\\nname: cannot read the profile"), std::string::npos) << warning;
+    EXPECT_EQ(warning.find('\n'), std::string::npos) << warning;
+}
+
 // Sets or unsets environment variables for one test and puts them back after it.
 class Environment : public ::testing::Test {
 protected:

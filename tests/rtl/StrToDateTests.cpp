@@ -97,6 +97,29 @@ TEST_F(RtlTest, TheMessageNamesTheTextAsGiven)
     }
 }
 
+// A text of controls or of megabytes is quoted escaped and shortened, in one line.
+TEST_F(RtlTest, TheMessageQuotesHugeAndBinaryTextsShortenedAndEscaped)
+{
+    using namespace std::string_literals;
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"7/3\0/96"s, "'7/3\\x00/96' is not a valid date"},
+        {"7/3\n", "'7/3\\n' is not a valid date"},
+        {std::string(10 << 20, '7'), "'" + std::string(80, '7') + "...' is not a valid date"},
+    };
+    for (const Case& c : cases) {
+        try {
+            StrToDate(c.text);
+            ADD_FAILURE() << "no exception";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.what(), c.message);
+        }
+    }
+}
+
 struct WindowCase {
     int clockYear;
     const char* yearText;

@@ -60,6 +60,27 @@ inline bool SamePixels(const TSurface& a, const TSurface& b)
     return true;
 }
 
+// The surface with each pixel doubled into a 2 x 2 block, as a nearest-neighbour scaling.
+inline TSurface Doubled(const TSurface& surface)
+{
+    TSurface doubled(surface.Width() * 2, surface.Height() * 2);
+    for (int y = 0; y < doubled.Height(); ++y)
+        for (int x = 0; x < doubled.Width(); ++x)
+            doubled.SetPixel(x, y, surface.Pixel(x / 2, y / 2));
+    return doubled;
+}
+
+// The pixels of the surface that hold the value.
+inline std::int64_t CountOf(const TSurface& surface, std::uint32_t pixel)
+{
+    std::int64_t count = 0;
+    for (int y = 0; y < surface.Height(); ++y) {
+        for (int x = 0; x < surface.Width(); ++x)
+            count += surface.Pixel(x, y) == pixel;
+    }
+    return count;
+}
+
 using PixelSet = std::set<std::pair<int, int>>;
 
 // The pixels where two surfaces of one size differ.

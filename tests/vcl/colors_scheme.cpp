@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Colours as pixels, the system colour scheme, and colour names.
+// Colours as pixels, the classic system colour scheme, and colour names.
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
-#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Colors.h"
 
 namespace {
@@ -38,17 +37,6 @@ TEST(Colors, NegativeValuesThatNameNoSystemColourAreBlack)
 {
     EXPECT_EQ(ColorToPixel(SystemColor(SystemColorCount)), 0u);
     EXPECT_EQ(ColorToPixel(INT_MIN), 0u);
-}
-
-TEST(Colors, TheSchemeCanBeChangedAndReset)
-{
-    SetSystemColorPixel(15, 0xD4D0C8);
-    EXPECT_EQ(ColorToPixel(clBtnFace), 0xD4D0C8u);
-    ResetSystemColors();
-    EXPECT_EQ(ColorToPixel(clBtnFace), 0xC0C0C0u);
-
-    EXPECT_THROW(SetSystemColorPixel(-1, 0), Exception);
-    EXPECT_THROW(SetSystemColorPixel(SystemColorCount, 0), Exception);
 }
 
 TEST(Colors, NamedColoursRoundTripThroughTheirNames)

@@ -117,6 +117,24 @@ TEST_F(MalformedForm, IsRejectedWithTheLineAndWhatWasExpected)
         EXPECT_EQ(ReadError(c.description), c.message) << c.description;
 }
 
+// A word of a megabyte is quoted by its first characters: the message stays short.
+TEST_F(MalformedForm, HugeWordsAreQuotedShortened)
+{
+    const std::string huge(1 << 20, 'W');
+    const std::string shown = std::string(80, 'W') + "...";
+    const std::string descriptions[] = {
+        FormWith("  object X: " + huge + "\n  end\n"), FormWith("  " + huge + " = 1\n"),
+        FormWith("  Font." + huge + " = 1\n"),         FormWith("  Align = " + huge + "\n"),
+        FormWith("  Font.Style = [" + huge + "]\n"),   BoxWith("    OnMouseUp = " + huge + "\n"),
+        BoxWith("    PopupMenu = " + huge + "\n"),     "object " + huge + ":\n",
+    };
+    for (const std::string& description : descriptions) {
+        std::string message = ReadError(description);
+        EXPECT_NE(message.find(shown), std::string::npos) << message.substr(0, 200);
+        EXPECT_LT(message.size(), 400u) << message.substr(0, 200);
+    }
+}
+
 TEST_F(MalformedForm, NestingIsLimited)
 {
     auto nested = [](int depth) {

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "tests/vcl/canvas_support.h"
 
 namespace {
@@ -21,7 +19,7 @@ TEST(TextCellClipping, EveryWidthOfACutCellIsCopiedExactly)
     canvas.Font().SetColor(clWhite);
     canvas.Brush.Color = clNavy;
     const int width = canvas.TextWidth(text);
-    const int height = canvas.TextHeight(text);
+    const int height = canvas.Texts().FontFor(canvas.Font())->CellHeight();
     ASSERT_GT(width, 40);
 
     const int surfaceWidth = 60;

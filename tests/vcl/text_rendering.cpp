@@ -6,7 +6,6 @@
 #include <climits>
 #include <functional>
 
-#include "platform/vcl/text/CodePage.h"
 #include "platform/vcl/text/FontFace.h"
 #include "platform/vcl/text/GlyphCache.h"
 #include "tests/vcl/canvas_support.h"
@@ -88,7 +87,7 @@ TEST(TextFaces, MissingFamiliesFallBackToFontconfigsChoice)
         TCanvas canvas;
         canvas.Font().Assign(&font);
         EXPECT_GT(canvas.TextWidth("12"), 0) << '"' << name << '"';
-        EXPECT_GT(canvas.TextHeight("12"), 0) << '"' << name << '"';
+        EXPECT_GT(canvas.Texts().FontFor(canvas.Font())->CellHeight(), 0) << '"' << name << '"';
     }
 }
 
@@ -97,23 +96,24 @@ TEST(TextFaces, NegativeHeightIsTheCharacterHeightAndPositiveTheCellHeight)
     TFont font;
     font.SetName("Arial");
     font.SetHeight(-11);
-    SizedFont* character = SizedFontFor(font);
+    TextCache texts;
+    SizedFont* character = texts.FontFor(font);
     ASSERT_NE(character, nullptr);
     EXPECT_EQ(character->PixelSize(), 11);
-    EXPECT_EQ(character->CellHeight(), character->Ascent() + character->Descent());
+    EXPECT_EQ(character->CellHeight(), character->Metrics().Ascent + character->Metrics().Descent);
     EXPECT_GT(character->CellHeight(), 11);
 
     font.SetHeight(character->CellHeight());
-    EXPECT_EQ(SizedFontFor(font)->CellHeight(), character->CellHeight());
+    EXPECT_EQ(texts.FontFor(font)->CellHeight(), character->CellHeight());
     for (int cell = 2; cell <= 40; ++cell) {
         font.SetHeight(cell);
-        EXPECT_LE(SizedFontFor(font)->CellHeight(), cell) << "cell height " << cell;
+        EXPECT_LE(texts.FontFor(font)->CellHeight(), cell) << "cell height " << cell;
     }
 
     font.SetHeight(0);
-    EXPECT_EQ(SizedFontFor(font)->PixelSize(), 11) << "no height is the height of a new font";
+    EXPECT_EQ(texts.FontFor(font)->PixelSize(), 11) << "no height is the height of a new font";
     font.SetHeight(INT_MIN);
-    EXPECT_EQ(SizedFontFor(font)->PixelSize(), SizedFont::MaxPixelSize);
+    EXPECT_EQ(texts.FontFor(font)->PixelSize(), SizedFont::MaxPixelSize);
 }
 
 TEST(TextFaces, FontsDroppedFromTheCacheDrawTheSameWhenAskedForAgain)
@@ -156,7 +156,7 @@ TEST_F(TextRendering, TextOutFillsTheCellWithASolidBrushAndMovesThePen)
 {
     const std::string text = "Mo 12";
     int width = Canvas.TextWidth(text);
-    int height = Canvas.TextHeight(text);
+    int height = Canvas.Texts().FontFor(Canvas.Font())->CellHeight();
     Canvas.TextOut(10, 5, text);
     EXPECT_EQ(Canvas.PenPos(), (TPoint{10 + width, 5}));
 
@@ -185,7 +185,7 @@ TEST(TextCells, SolidTextIsItsFilledCellWithTheTextOverIt)
             canvas.Font().SetStyle(font.Style);
             canvas.Font().SetColor(clMaroon);
             canvas.Brush.Color = clRed;
-            TRect cell{5, 5, 5 + canvas.TextWidth(text), 5 + canvas.TextHeight(text)};
+            TRect cell{5, 5, 5 + canvas.TextWidth(text), 5 + canvas.Texts().FontFor(canvas.Font())->CellHeight()};
 
             TSurface expected = NoiseSurface(100, 30, 9);
             canvas.SetSurface(&expected);
@@ -243,17 +243,34 @@ TEST_F(TextRendering, DrawingTheSameTextAgainRasterisesNothing)
 {
     Canvas.Font().SetHeight(-17);  // a size no other test draws
     Canvas.TextOut(0, 0, "Cache 123");
-    std::int64_t afterFirst = SizedFont::Rasterisations();
+    std::int64_t afterFirst = Canvas.Texts().Rasterisations();
     Canvas.TextOut(20, 10, "Cache 123");
     Canvas.TextOut(0, 0, "123 Cache");
     Canvas.Font().SetColor(clRed);
     Canvas.TextOut(0, 0, "Cache 123");
-    EXPECT_EQ(Canvas.TextWidth("Cache"), Canvas.TextWidth("Cache"));
-    EXPECT_EQ(SizedFont::Rasterisations(), afterFirst);
+    EXPECT_GT(Canvas.TextWidth("Cache"), 0);
+    EXPECT_EQ(Canvas.Texts().Rasterisations(), afterFirst);
 
     Canvas.Font().SetHeight(-18);
     Canvas.TextOut(0, 0, "C");
-    EXPECT_EQ(SizedFont::Rasterisations(), afterFirst + 1) << "another size has glyphs of its own";
+    EXPECT_EQ(Canvas.Texts().Rasterisations(), afterFirst + 1) << "another size has glyphs of its own";
+}
+
+// Each canvas keeps its own glyphs: drawing on one neither fills nor empties another's.
+TEST_F(TextRendering, EachCanvasKeepsItsOwnGlyphs)
+{
+    Canvas.TextOut(0, 0, "Mo 12");
+    const std::int64_t first = Canvas.Texts().Rasterisations();
+    TSurface surface(60, 20);
+    TCanvas other;
+    other.SetSurface(&surface);
+    other.Font().Assign(&Canvas.Font());
+    EXPECT_EQ(other.Texts().Rasterisations(), 0);
+    other.TextOut(0, 0, "Mo 12");
+    EXPECT_EQ(other.Texts().Rasterisations(), first);
+    EXPECT_EQ(Canvas.Texts().Rasterisations(), first);
+    TCanvas copy = other;
+    EXPECT_EQ(copy.Texts().Rasterisations(), 0) << "a copy starts with an empty cache";
 }
 
 TEST_F(TextRendering, TextAnywhereIsClippedToTheSurface)
@@ -267,15 +284,6 @@ TEST_F(TextRendering, TextAnywhereIsClippedToTheSurface)
 
     Canvas.TextOut(-4, -6, "Mo 12");
     EXPECT_GT(Count({0, 0, 0, 0}, false, [](std::uint32_t p) { return p == Red; }), 0) << "the visible part is drawn";
-}
-
-TEST(TextCodePage, BytesAreWindows1252Characters)
-{
-    EXPECT_EQ(CharacterOfByte('A'), U'A');
-    EXPECT_EQ(CharacterOfByte(0x80), U'\u20AC');
-    EXPECT_EQ(CharacterOfByte(0x96), U'\u2013');
-    EXPECT_EQ(CharacterOfByte(0x81), U'\u0081');
-    EXPECT_EQ(CharacterOfByte(0xE9), U'\u00E9');
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/rtl/IntegerDivision.h"
 #include "platform/vcl/raster/Paint.h"
 
 struct LineShape {
@@ -73,18 +74,15 @@ struct LineAxes {
         std::int64_t highOffset = MinorStep > 0 ? high - Minor0 : Minor0 - low;
         // Offset(i) >= k exactly when i >= length * (2k - 1) / (2 rise), and
         // Offset(i) <= k exactly when i < length * (2k + 1) / (2 rise).
-        first = std::max(first, CeilDivide(__int128{Length} * (2 * lowOffset - 1), __int128{2} * Rise));
-        last = std::min(last, CeilDivide(__int128{Length} * (2 * highOffset + 1), __int128{2} * Rise) - 1);
+        first = std::max(first, StepAtLeast(__int128{Length} * (2 * lowOffset - 1), __int128{2} * Rise));
+        last = std::min(last, StepAtLeast(__int128{Length} * (2 * highOffset + 1), __int128{2} * Rise) - 1);
     }
 
 private:
     // The quotient rounded up, kept to [-1, Length + 1]: outside that the steps do not exist.
-    std::int64_t CeilDivide(__int128 dividend, __int128 divisor) const
+    std::int64_t StepAtLeast(__int128 dividend, __int128 divisor) const
     {
-        __int128 quotient = dividend / divisor;
-        if (dividend % divisor != 0 && dividend > 0)
-            ++quotient;
-        return static_cast<std::int64_t>(std::clamp<__int128>(quotient, -1, __int128{Length} + 1));
+        return static_cast<std::int64_t>(std::clamp<__int128>(CeilDivide(dividend, divisor), -1, __int128{Length} + 1));
     }
 };
 

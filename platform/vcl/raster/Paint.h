@@ -5,23 +5,19 @@
 #include <cstdint>
 #include <cwchar>
 
-// Left and Top inside, Right and Bottom just outside; wide enough for any int coordinate
-// with a pen's margin added.
-struct ClipBox {
-    std::int64_t Left = 0;
-    std::int64_t Top = 0;
-    std::int64_t Right = 0;
-    std::int64_t Bottom = 0;
+#include "platform/vcl/Surface.h"
+#include "platform/vcl/Types.h"
 
-    bool IsEmpty() const { return Left >= Right || Top >= Bottom; }
-};
+// A box of pixels as TRect has it, wide enough for any int coordinate with a pen's margin
+// added.
+using ClipBox = TRectOf<std::int64_t>;
 
 // A colour copied or the pixel inverted, over every pixel covered or, for a hatched brush,
 // only over those of the diagonal hatch.
 struct PixelPaint {
     enum Operation : std::uint8_t { Copy, Invert };
     Operation Op = Copy;
-    std::uint32_t Pixel = 0;
+    TPixelColor Color;
     bool Hatched = false;
 };
 
@@ -30,15 +26,10 @@ struct PixelPaint {
 constexpr int HatchPeriod = 8;
 
 // Sets count pixels to one value. glibc's wmemset is a vectorised fill of 32-bit values, at
-// the speed of memset; a run shorter than a few dozen pixels is quicker set without a call.
+// the speed of memset.
 inline void FillPixels(std::uint32_t* pixels, int count, std::uint32_t pixel)
 {
     static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
-    if (count < 32) {
-        for (int i = 0; i < count; ++i)
-            pixels[i] = pixel;
-        return;
-    }
     std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(pixel), static_cast<std::size_t>(count));
 }
 
@@ -51,15 +42,15 @@ inline void PaintSpan(std::uint32_t* row, int y, int left, int right, const Pixe
     if (paint.Hatched) {
         int first = left + (HatchPeriod - (left + y) % HatchPeriod) % HatchPeriod;
         for (int x = first; x < right; x += HatchPeriod)
-            row[x] = paint.Op == PixelPaint::Copy ? paint.Pixel : row[x] ^ 0xFFFFFF;
+            row[x] = paint.Op == PixelPaint::Copy ? paint.Color.RGB : TPixelColor{row[x]}.Inverted().RGB;
         return;
     }
     if (paint.Op == PixelPaint::Copy) {
-        FillPixels(row + left, right - left, paint.Pixel);
+        FillPixels(row + left, right - left, paint.Color.RGB);
         return;
     }
     for (int x = left; x < right; ++x)
-        row[x] ^= 0xFFFFFF;
+        row[x] = TPixelColor{row[x]}.Inverted().RGB;
 }
 
 // Paints one pixel of a row inside the surface, as PaintSpan paints a span of one.
@@ -67,5 +58,5 @@ inline void PaintPixel(std::uint32_t* row, int y, int x, const PixelPaint& paint
 {
     if (paint.Hatched && (x + y) % HatchPeriod != 0)
         return;
-    row[x] = paint.Op == PixelPaint::Copy ? paint.Pixel : row[x] ^ 0xFFFFFF;
+    row[x] = paint.Op == PixelPaint::Copy ? paint.Color.RGB : TPixelColor{row[x]}.Inverted().RGB;
 }

@@ -3,24 +3,15 @@
 
 #include <algorithm>
 
+#include "platform/rtl/IntegerDivision.h"
 #include "platform/vcl/raster/Line.h"
 
 namespace {
 
-std::int64_t FloorDivide(__int128 dividend, std::int64_t divisor)
+// A crossing's x rounded down or up, kept well inside the 64-bit range.
+std::int64_t Clamped(__int128 value)
 {
-    __int128 quotient = dividend / divisor;
-    if (dividend % divisor != 0 && dividend < 0)
-        --quotient;
-    return static_cast<std::int64_t>(std::clamp<__int128>(quotient, INT64_MIN / 2, INT64_MAX / 2));
-}
-
-std::int64_t CeilDivide(__int128 dividend, std::int64_t divisor)
-{
-    __int128 quotient = dividend / divisor;
-    if (dividend % divisor != 0 && dividend > 0)
-        ++quotient;
-    return static_cast<std::int64_t>(std::clamp<__int128>(quotient, INT64_MIN / 2, INT64_MAX / 2));
+    return static_cast<std::int64_t>(std::clamp<__int128>(value, INT64_MIN / 2, INT64_MAX / 2));
 }
 
 }  // namespace
@@ -89,9 +80,11 @@ void PolygonCoverage::CoverInside(std::span<const TPoint> points)
         });
         std::uint8_t* row = MarkRow(y);
         for (std::size_t i = 0; i + 1 < FCrossings.size(); i += 2) {
-            std::int64_t left = std::max(CeilDivide(FCrossings[i].Numerator, FCrossings[i].Denominator), FBox.Left);
+            std::int64_t left = std::max(
+                Clamped(CeilDivide<__int128>(FCrossings[i].Numerator, FCrossings[i].Denominator)), FBox.Left);
             std::int64_t right
-                = std::min(FloorDivide(FCrossings[i + 1].Numerator, FCrossings[i + 1].Denominator), FBox.Right - 1);
+                = std::min(Clamped(FloorDivide<__int128>(FCrossings[i + 1].Numerator, FCrossings[i + 1].Denominator)),
+                           FBox.Right - 1);
             for (std::int64_t x = left; x <= right; ++x) {
                 if (row[x - FBox.Left] == Untouched)
                     row[x - FBox.Left] = Inside;

@@ -76,6 +76,15 @@ private:
     std::map<std::string, TClassInfo, TIdentLess> FClasses;
 };
 
+// Runs a set of registrations the first time it is reached and never again: a Register*
+// function passes its body, so that calling the function twice registers once. Each body
+// (each lambda) has a flag of its own; a body that raises runs again at the next call.
+template <typename Body> void RegisterOnce(Body body)
+{
+    static const bool registered = (body(), true);
+    (void)registered;
+}
+
 // Registers a component class that the reader creates with its owner.
 template <typename Component>
 const TClassInfo& RegisterComponentClass(std::string name, std::string_view parent,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/rtl/InputExcerpt.h"
 #include "platform/vcl/Classes.h"
 #include "platform/vcl/storage/FilerErrors.h"
 
@@ -22,13 +23,7 @@ bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') 
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string Quoted(std::string_view word)
-{
-    std::string quoted;
-    quoted.reserve(word.size() + 2);
-    quoted.append(1, '\'').append(word).append(1, '\'');
-    return quoted;
-}
+std::string Quoted(std::string_view word) { return "'" + InputExcerpt(word) + "'"; }
 
 class TParser {
 public:
@@ -42,7 +37,7 @@ public:
     {
         TStoredValue value = ParseValue("the value");
         if (FToken.kind != TToken::End)
-            Fail(FToken.line, "end of the value expected");
+            FailAtLine(FToken.line, "end of the value expected");
         return value;
     }
 
@@ -50,16 +45,11 @@ public:
     {
         TObjectBlock root = ParseObject(1);
         if (FToken.kind != TToken::End)
-            Fail(FToken.line, "end of the description expected after 'end'");
+            FailAtLine(FToken.line, "end of the description expected after 'end'");
         return root;
     }
 
 private:
-    [[noreturn]] static void Fail(int line, const std::string& message)
-    {
-        throw EReadError("Line " + std::to_string(line) + ": " + message);
-    }
-
     bool AtKeyword(std::string_view keyword) const
     {
         return FToken.kind == TToken::Identifier && SameIdent(FToken.text, keyword);
@@ -71,13 +61,13 @@ private:
     void ExpectLineEnd(int line, const std::string& after)
     {
         if (FToken.kind != TToken::End && FToken.line == line)
-            Fail(line, "end of line expected after " + after);
+            FailAtLine(line, "end of line expected after " + after);
     }
 
     std::string ExpectIdentifier(const std::string& what)
     {
         if (FToken.kind != TToken::Identifier)
-            Fail(FToken.line, what + " expected");
+            FailAtLine(FToken.line, what + " expected");
         std::string name = std::move(FToken.text);
         Advance();
         return name;
@@ -86,32 +76,33 @@ private:
     TObjectBlock ParseObject(int depth)
     {
         if (!AtKeyword("object"))
-            Fail(FToken.line, "'object' expected");
+            FailAtLine(FToken.line, "'object' expected");
         TObjectBlock block;
         block.Line = FToken.line;
         if (depth > MaxObjectNesting)
-            Fail(block.Line, "objects nested deeper than " + std::to_string(MaxObjectNesting) + " levels");
+            FailAtLine(block.Line, "objects nested deeper than " + std::to_string(MaxObjectNesting) + " levels");
         Advance();
         std::string first = ExpectIdentifier("a name or a class name after 'object'");
         if (AtSymbol(':')) {
             Advance();
             block.Name = std::move(first);
-            block.ClassName = ExpectIdentifier("a class name after '" + block.Name + ":'");
+            block.ClassName = ExpectIdentifier("a class name after '" + InputExcerpt(block.Name) + ":'");
         } else {
             block.ClassName = std::move(first);
         }
-        ExpectLineEnd(FLastLine, "the class name " + block.ClassName);
+        ExpectLineEnd(FLastLine, "the class name " + InputExcerpt(block.ClassName));
 
         while (!AtKeyword("end") && !AtKeyword("object")) {
             if (FToken.kind != TToken::Identifier)
-                Fail(FToken.line,
-                     FToken.kind == TToken::End ? "'end' expected" : "a property name, 'object' or 'end' expected");
+                FailAtLine(FToken.line,
+                           FToken.kind == TToken::End ? "'end' expected"
+                                                      : "a property name, 'object' or 'end' expected");
             block.Properties.push_back(ParseProperty());
         }
         while (AtKeyword("object"))
             block.Children.push_back(ParseObject(depth + 1));
         if (!AtKeyword("end"))
-            Fail(FToken.line, FToken.kind == TToken::End ? "'end' expected" : "'object' or 'end' expected");
+            FailAtLine(FToken.line, FToken.kind == TToken::End ? "'end' expected" : "'object' or 'end' expected");
         int endLine = FToken.line;
         Advance();
         ExpectLineEnd(endLine, "'end'");
@@ -126,16 +117,16 @@ private:
         while (AtSymbol('.')) {
             Advance();
             property.Name += '.';
-            property.Name += ExpectIdentifier("a name after '" + property.Name + "'");
+            property.Name += ExpectIdentifier("a name after '" + InputExcerpt(property.Name) + "'");
         }
         if (!AtSymbol('='))
-            Fail(FToken.line, "'=' expected after " + property.Name);
+            FailAtLine(FToken.line, "'=' expected after " + InputExcerpt(property.Name));
         int equalsLine = FToken.line;
         Advance();
         if (FToken.kind == TToken::End || FToken.line != equalsLine)
-            Fail(equalsLine, "a value expected after '" + property.Name + " ='");
+            FailAtLine(equalsLine, "a value expected after '" + InputExcerpt(property.Name) + " ='");
         property.Value = ParseValue(property.Name);
-        ExpectLineEnd(FLastLine, "the value of " + property.Name);
+        ExpectLineEnd(FLastLine, "the value of " + InputExcerpt(property.Name));
         return property;
     }
 
@@ -159,7 +150,7 @@ private:
                 return ParseLines(property);
             [[fallthrough]];
         case TToken::End:
-            Fail(FToken.line, "a value expected after '" + property + " ='");
+            FailAtLine(FToken.line, "a value expected after '" + InputExcerpt(property) + " ='");
         }
         Advance();
         return value;
@@ -171,11 +162,11 @@ private:
         std::vector<std::string> members;
         if (!AtSymbol(']')) {
             for (;;) {
-                members.push_back(ExpectIdentifier("a member of the set " + property));
+                members.push_back(ExpectIdentifier("a member of the set " + InputExcerpt(property)));
                 if (AtSymbol(']'))
                     break;
                 if (!AtSymbol(','))
-                    Fail(FToken.line, "',' or ']' expected in the set " + property);
+                    FailAtLine(FToken.line, "',' or ']' expected in the set " + InputExcerpt(property));
                 Advance();
             }
         }
@@ -192,7 +183,7 @@ private:
             Advance();
         }
         if (!AtSymbol(')'))
-            Fail(FToken.line, "a quoted line or ')' expected in the lines of " + property);
+            FailAtLine(FToken.line, "a quoted line or ')' expected in the lines of " + InputExcerpt(property));
         Advance();
         return TStoredValue::OfLines(std::move(lines));
     }
@@ -227,9 +218,9 @@ private:
             ++FPosition;
         } else {
             auto byte = static_cast<unsigned char>(c);
-            Fail(FLine,
-                 byte >= 32 && byte < 127 ? "unexpected character " + Quoted(std::string(1, c))
-                                          : "unexpected character #" + std::to_string(byte));
+            FailAtLine(FLine,
+                       byte >= 32 && byte < 127 ? "unexpected character " + Quoted(std::string(1, c))
+                                                : "unexpected character #" + std::to_string(byte));
         }
     }
 
@@ -256,14 +247,14 @@ private:
         while (!AtEnd() && IsDigit(Peek())) {
             int digit = Peek() - '0';
             if (value < (lowest + digit) / 10)
-                Fail(FLine, "an integer of at most 19 digits expected");
+                FailAtLine(FLine, "an integer of at most 19 digits expected");
             value = value * 10 - digit;
             ++FPosition;
         }
         if (!negative && value == lowest)
-            Fail(FLine, "an integer of at most 19 digits expected");
+            FailAtLine(FLine, "an integer of at most 19 digits expected");
         if (!AtEnd() && (IsLetter(Peek()) || IsDigit(Peek())))
-            Fail(FLine, "an integer expected, found " + Quoted(FText.substr(FPosition, 1)) + " in it");
+            FailAtLine(FLine, "an integer expected, found " + Quoted(FText.substr(FPosition, 1)) + " in it");
         FToken.kind = TToken::Integer;
         FToken.integer = negative ? value : -value;
     }
@@ -283,14 +274,14 @@ private:
                     ++FPosition;
                 }
                 if (digits == 0 || code > 255)
-                    Fail(FLine, "a character code from 0 to 255 expected after '#'");
+                    FailAtLine(FLine, "a character code from 0 to 255 expected after '#'");
                 FToken.text += static_cast<char>(code);
                 continue;
             }
             ++FPosition;
             for (;;) {
                 if (AtEnd() || Peek() == '\n' || Peek() == '\r')
-                    Fail(FLine, "a closing quote expected before the end of the line");
+                    FailAtLine(FLine, "a closing quote expected before the end of the line");
                 char c = FText[FPosition++];
                 if (c == '\'') {
                     if (Peek() != '\'')

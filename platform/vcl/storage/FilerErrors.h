@@ -2,6 +2,8 @@
 #pragma once
 // Errors of the form storage.
 
+#include <string>
+
 #include "platform/rtl/SysUtils.h"
 
 class EFilerError : public Exception {
@@ -14,6 +16,12 @@ class EReadError : public EFilerError {
 public:
     using EFilerError::EFilerError;
 };
+
+// Raises EReadError "Line <line>: <message>".
+[[noreturn]] inline void FailAtLine(int line, const std::string& message)
+{
+    throw EReadError("Line " + std::to_string(line) + ": " + message);
+}
 
 // A component that cannot be written, for instance a reference to a component of
 // another owner.

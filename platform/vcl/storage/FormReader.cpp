@@ -4,17 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "platform/rtl/InputExcerpt.h"
 #include "platform/vcl/storage/ClassRegistry.h"
 #include "platform/vcl/storage/DescriptionParser.h"
 #include "platform/vcl/storage/FilerErrors.h"
 #include "platform/vcl/storage/PropertyPath.h"
 
 namespace {
-
-[[noreturn]] void Fail(int line, const std::string& message)
-{
-    throw EReadError("Line " + std::to_string(line) + ": " + message);
-}
 
 class TReader {
 public:
@@ -49,11 +45,12 @@ private:
     void ReadRoot(const TObjectBlock& block)
     {
         if (!SameIdent(block.ClassName, FRoot.ClassName()))
-            Fail(block.Line,
-                 "an object of class " + std::string(FRoot.ClassName()) + " expected, found " + block.ClassName);
+            FailAtLine(block.Line,
+                       "an object of class " + std::string(FRoot.ClassName()) + " expected, found "
+                           + InputExcerpt(block.ClassName));
         const TClassInfo* info = TClassRegistry::Instance().Find(FRoot.ClassName());
         if (!info)
-            Fail(block.Line, "class " + block.ClassName + " is not registered");
+            FailAtLine(block.Line, "class " + InputExcerpt(block.ClassName) + " is not registered");
         if (!block.Name.empty())
             Name(FRoot, block);
         ReadContents(FRoot, *info, block);
@@ -63,9 +60,9 @@ private:
     {
         const TClassInfo* info = TClassRegistry::Instance().Find(block.ClassName);
         if (!info)
-            Fail(block.Line, "unknown class " + block.ClassName);
+            FailAtLine(block.Line, "unknown class " + InputExcerpt(block.ClassName));
         if (!info->Create)
-            Fail(block.Line, "class " + block.ClassName + " cannot be created from a description");
+            FailAtLine(block.Line, "class " + InputExcerpt(block.ClassName) + " cannot be created from a description");
         // Room in the lists first: a list that could not grow after the component exists (no
         // memory) would leave it out of the clean-up.
         FCreated.push_back(nullptr);
@@ -74,16 +71,17 @@ private:
         if (!block.Name.empty()) {
             // Names resolve references among the root and its components alike.
             if (SameIdent(block.Name, FRoot.Name()))
-                Fail(block.Line, "A component named " + block.Name + " already exists");
+                FailAtLine(block.Line, "A component named " + InputExcerpt(block.Name) + " already exists");
             Name(*component, block);
             FBoundFields.push_back(block.Name);
             if (FFields && !FFields->Bind(block.Name, component))
-                Fail(block.Line, "the field " + block.Name + " cannot hold a " + block.ClassName);
+                FailAtLine(block.Line,
+                           "the field " + InputExcerpt(block.Name) + " cannot hold a " + InputExcerpt(block.ClassName));
         }
         try {
             component->SetParentComponent(&holder);
         } catch (const EComponentError& error) {
-            Fail(block.Line, error.what());
+            FailAtLine(block.Line, error.what());
         }
         ReadContents(*component, *info, block);
     }
@@ -93,7 +91,7 @@ private:
         try {
             component.SetName(block.Name);
         } catch (const EComponentError& error) {
-            Fail(block.Line, error.what());
+            FailAtLine(block.Line, error.what());
         }
     }
 
@@ -111,24 +109,29 @@ private:
         const std::string& path = found.Walked;
         switch (found.Problem) {
         case TPropertyPath::NoSuchProperty:
-            Fail(property.Line, path + ": " + found.Class->Name + " has no property " + std::string(found.Part));
+            FailAtLine(property.Line,
+                       InputExcerpt(path) + ": " + found.Class->Name + " has no property " + InputExcerpt(found.Part));
         case TPropertyPath::NoSubProperties:
-            Fail(property.Line, path + ": has no properties of its own");
+            FailAtLine(property.Line, InputExcerpt(path) + ": has no properties of its own");
         case TPropertyPath::HoldsNoObject:
-            Fail(property.Line, path + ": holds no object");
+            FailAtLine(property.Line, InputExcerpt(path) + ": holds no object");
         case TPropertyPath::NotRegistered:
-            Fail(property.Line, path + ": class " + found.Target->ClassName() + " is not registered");
+            FailAtLine(property.Line,
+                       InputExcerpt(path) + ": class " + found.Target->ClassName() + " is not registered");
         case TPropertyPath::None:
             break;
         }
         if (found.Property->Kind == TPropertyKind::Strings) {
             if (!SameIdent(found.Rest, "Strings"))
-                Fail(property.Line, path + ": a list, stored as " + path + ".Strings");
+                FailAtLine(property.Line,
+                           InputExcerpt(path) + ": a list, stored as " + InputExcerpt(path) + ".Strings");
             ApplyLines(*found.Target, *found.Property, path + ".Strings", property);
             return;
         }
         if (found.Property->Kind == TPropertyKind::Object)
-            Fail(property.Line, path + ": an object, stored as its properties such as " + path + ".Name");
+            FailAtLine(property.Line,
+                       InputExcerpt(path) + ": an object, stored as its properties such as " + InputExcerpt(path)
+                           + ".Name");
         ApplyValue(*found.Target, *found.Property, path, property);
     }
 
@@ -136,10 +139,11 @@ private:
                     const TPropertyLine& property)
     {
         if (property.Value.kind != TStoredValue::Lines)
-            Fail(property.Line, path + ": a list of lines expected, found " + DescribeKind(property.Value.kind));
+            FailAtLine(property.Line,
+                       InputExcerpt(path) + ": a list of lines expected, found " + DescribeKind(property.Value.kind));
         auto* list = dynamic_cast<TStrings*>(info.Object(object));
         if (!list)
-            Fail(property.Line, path + ": holds no list");
+            FailAtLine(property.Line, InputExcerpt(path) + ": holds no list");
         list->Clear();
         for (const std::string& line : property.Value.items)
             list->Add(line);
@@ -151,7 +155,7 @@ private:
         const TStoredValue& value = property.Value;
         bool byName = info.Kind == TPropertyKind::Event || info.Kind == TPropertyKind::Reference;
         if (byName && value.kind != TStoredValue::Identifier)
-            Fail(property.Line, path + ": a name expected, found " + DescribeKind(value.kind));
+            FailAtLine(property.Line, InputExcerpt(path) + ": a name expected, found " + DescribeKind(value.kind));
         try {
             if (info.Kind == TPropertyKind::Event)
                 info.Bind(object, value.text, FHandlers);
@@ -160,9 +164,9 @@ private:
             else
                 info.Write(object, value);
         } catch (const EReadError& error) {
-            Fail(property.Line, path + ": " + error.what());
+            FailAtLine(property.Line, InputExcerpt(path) + ": " + error.what());
         } catch (const EComponentError& error) {
-            Fail(property.Line, path + ": " + error.what());
+            FailAtLine(property.Line, InputExcerpt(path) + ": " + error.what());
         } catch (const EConvertError& error) {
             if (!FOnValueRejected)
                 throw;
@@ -176,11 +180,12 @@ private:
             TComponent* target
                 = SameIdent(FRoot.Name(), reference.Target) ? &FRoot : FRoot.FindComponent(reference.Target);
             if (!target)
-                Fail(reference.Line, reference.Path + ": no component named " + reference.Target);
+                FailAtLine(reference.Line,
+                           InputExcerpt(reference.Path) + ": no component named " + InputExcerpt(reference.Target));
             try {
                 reference.Property->Assign(*reference.Object, target);
             } catch (const EReadError& error) {
-                Fail(reference.Line, reference.Path + ": " + error.what());
+                FailAtLine(reference.Line, InputExcerpt(reference.Path) + ": " + error.what());
             }
         }
     }

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 
+#include "platform/rtl/InputExcerpt.h"
+
 namespace PropertyDetail {
 
 void Expected(std::string_view what, const TStoredValue& found)
 {
-    std::string foundText = found.kind == TStoredValue::Identifier ? found.text : DescribeKind(found.kind);
+    std::string foundText
+        = found.kind == TStoredValue::Identifier ? InputExcerpt(found.text) : DescribeKind(found.kind);
     throw EReadError(std::string(what) + " expected, found " + foundText);
 }
 

@@ -4,7 +4,7 @@
 //   IntegerProperty<TControl>("Left", &TControl::Left, &TControl::SetLeft)
 //   ColorProperty<TControl>("Color", &TControl::Color, &TControl::SetColor,
 //       [](const TControl& c) { return !c.ParentColor(); })
-//   EnumProperty<TControl>("Align", &TControl::Align, &TControl::SetAlign, AlignNames, DefaultValue{alNone})
+//   EnumProperty<TControl>("Align", &TControl::Align, &TControl::SetAlign, AlignTable, DefaultValue{alNone})
 // The last argument is the stored rule: StoredAlways (the default of most), StoredNever,
 // StoredNotEmpty, DefaultValue{v} (stored when the value differs) or a predicate on the
 // object. Getters and setters are anything std::invoke can call with the object: member
@@ -20,6 +20,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/rtl/InputExcerpt.h"
 #include "platform/vcl/Colors.h"
 #include "platform/vcl/storage/ClassRegistry.h"
 #include "platform/vcl/storage/FilerErrors.h"
@@ -207,7 +208,8 @@ TPropertyInfo SetProperty(std::string name, Getter get, Setter set, std::span<co
             for (const std::string& member : value.items) {
                 const TIdentName* named = PropertyDetail::FindName(names, member);
                 if (!named)
-                    throw EReadError("a set of " + PropertyDetail::NameList(names) + " expected, found " + member);
+                    throw EReadError("a set of " + PropertyDetail::NameList(names) + " expected, found "
+                                     + InputExcerpt(member));
                 flags |= named->Value;
             }
             return static_cast<V>(flags);
@@ -247,8 +249,9 @@ TPropertyInfo EventProperty(std::string name, Getter get, Setter set)
     info.Bind = [set](TPersistent& object, const std::string& handlerName, const THandlerTable& handlers) {
         const typename Event::Handler* handler = handlers.Find<Event>(handlerName);
         if (!handler) {
-            throw EReadError(handlers.Contains(handlerName) ? handlerName + " is a handler of another type"
-                                                            : "the form has no handler " + handlerName);
+            throw EReadError(handlers.Contains(handlerName)
+                                 ? InputExcerpt(handlerName) + " is a handler of another type"
+                                 : "the form has no handler " + InputExcerpt(handlerName));
         }
         std::invoke(set, PropertyDetail::As<C>(object), Event(*handler, handlerName));
     };

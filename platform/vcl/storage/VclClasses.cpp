@@ -105,18 +105,11 @@ void RegisterControls()
 
 }  // namespace
 
-const std::span<const TIdentName> CursorNames = CursorTable;
-const std::span<const TIdentName> AlignNames = AlignTable;
-const std::span<const TIdentName> DragModeNames = DragModeTable;
-const std::span<const TIdentName> FontStyleNames = FontStyleTable;
-
 void RegisterVclClasses()
 {
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    RegisterComponent();
-    RegisterFont();
-    RegisterControls();
+    RegisterOnce([] {
+        RegisterComponent();
+        RegisterFont();
+        RegisterControls();
+    });
 }

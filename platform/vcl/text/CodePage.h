@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Texts are bytes, one character each, in Windows-1252: Latin-1 except for the printable
-// characters that code page places at 0x80 to 0x9F.
+// The code page moved to the runtime library; this name stays until its last user
+// (tools/scenario/Json.cpp) includes platform/rtl/CodePage.h.
 
-char32_t CharacterOfByte(unsigned char byte);
+#include "platform/rtl/CodePage.h"

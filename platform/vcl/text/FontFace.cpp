@@ -22,7 +22,7 @@ struct FaceRegistry {
     struct OpenedFace {
         std::string File;
         int Index;
-        std::unique_ptr<FontFace> Face;
+        std::shared_ptr<FontFace> Face;
     };
     struct Match {
         std::string Family;
@@ -36,26 +36,26 @@ struct FaceRegistry {
     FaceRegistry()
         : Config(FcConfigReference(nullptr))
     {
-        if (FT_Init_FreeType(&Library) != 0)
-            Library = nullptr;
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) == 0)
+            Library.reset(library, FT_Done_FreeType);
     }
     ~FaceRegistry()
     {
-        Faces.clear();
-        if (Library)
-            FT_Done_FreeType(Library);
         if (Config)
             FcConfigDestroy(Config);
     }
+    FaceRegistry(const FaceRegistry&) = delete;
+    FaceRegistry& operator=(const FaceRegistry&) = delete;
 
-    FontFace* Open(const std::string& file, int index)
+    std::shared_ptr<FontFace> Open(const std::string& file, int index)
     {
         for (const OpenedFace& opened : Faces) {
             if (opened.File == file && opened.Index == index)
-                return opened.Face.get();
+                return opened.Face;
         }
         FT_Face face = nullptr;
-        if (FaultHere(TFault::FontLoad) || !Library || FT_New_Face(Library, file.c_str(), index, &face) != 0) {
+        if (FaultHere(TFault::FontLoad) || !Library || FT_New_Face(Library.get(), file.c_str(), index, &face) != 0) {
             // The caller goes on to fontconfig's next match: the text draws in another face.
             std::fprintf(stderr, "calstrip: cannot load the font %s; using the next match\n", file.c_str());
             return nullptr;
@@ -64,12 +64,13 @@ struct FaceRegistry {
             FT_Done_Face(face);
             return nullptr;
         }
-        Faces.push_back({file, index, std::make_unique<FontFace>(face)});
-        return Faces.back().Face.get();
+        Faces.push_back({file, index, std::make_shared<FontFace>(face, Library)});
+        return Faces.back().Face;
     }
 
     FcConfig* Config = nullptr;
-    FT_Library Library = nullptr;
+    // Held by every face too, so that a face still in use at the registry's end keeps it.
+    std::shared_ptr<FT_LibraryRec_> Library;
     std::vector<OpenedFace> Faces;
     std::vector<Match> Matches;
 };
@@ -81,7 +82,7 @@ FaceRegistry& Registry()
 }
 
 // Walks fontconfig's ranking for the family and style and opens the first scalable face.
-FontFace* FindFace(const std::string& family, bool bold, bool italic)
+std::shared_ptr<FontFace> FindFace(const std::string& family, bool bold, bool italic)
 {
     FcConfig* config = Registry().Config;
     if (!config)
@@ -99,7 +100,7 @@ FontFace* FindFace(const std::string& family, bool bold, bool italic)
     if (!fonts)
         return nullptr;
 
-    FontFace* found = nullptr;
+    std::shared_ptr<FontFace> found;
     for (int i = 0; i < fonts->nfont && !found; ++i) {
         FcChar8* file = nullptr;
         if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch)
@@ -123,8 +124,9 @@ extern "C" __attribute__((visibility("default"))) const char* __lsan_default_sup
     return "leak:libfontconfig.so\n";
 }
 
-FontFace::FontFace(FT_FaceRec_* face)
-    : FFace(face)
+FontFace::FontFace(FT_FaceRec_* face, std::shared_ptr<FT_LibraryRec_> library)
+    : FLibrary(std::move(library))
+    , FFace(face)
     , FFamilyName(face->family_name ? face->family_name : "")
 {
     FUnitsPerEm = face->units_per_EM > 0 ? face->units_per_EM : 1000;
@@ -132,23 +134,23 @@ FontFace::FontFace(FT_FaceRec_* face)
     // descent where the face has them.
     auto os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
-        FCellAscent = os2->usWinAscent;
-        FCellDescent = os2->usWinDescent;
+        FMetrics.Ascent = os2->usWinAscent;
+        FMetrics.Descent = os2->usWinDescent;
     } else if (face->ascender - face->descender > 0) {
-        FCellAscent = face->ascender;
-        FCellDescent = -face->descender;
+        FMetrics.Ascent = face->ascender;
+        FMetrics.Descent = -face->descender;
     } else {
-        FCellAscent = static_cast<int>(face->bbox.yMax);
-        FCellDescent = static_cast<int>(-face->bbox.yMin);
+        FMetrics.Ascent = static_cast<int>(face->bbox.yMax);
+        FMetrics.Descent = static_cast<int>(-face->bbox.yMin);
     }
-    FUnderlineOffset = -face->underline_position;
-    FUnderlineThickness = face->underline_thickness > 0 ? face->underline_thickness : FUnitsPerEm / 20;
+    FMetrics.UnderlineOffset = -face->underline_position;
+    FMetrics.UnderlineThickness = face->underline_thickness > 0 ? face->underline_thickness : FUnitsPerEm / 20;
     if (os2 && os2->version != 0xFFFF && os2->yStrikeoutSize > 0) {
-        FStrikeoutOffset = -os2->yStrikeoutPosition;
-        FStrikeoutThickness = os2->yStrikeoutSize;
+        FMetrics.StrikeoutOffset = -os2->yStrikeoutPosition;
+        FMetrics.StrikeoutThickness = os2->yStrikeoutSize;
     } else {
-        FStrikeoutOffset = -FUnitsPerEm / 4;
-        FStrikeoutThickness = FUnderlineThickness;
+        FMetrics.StrikeoutOffset = -FUnitsPerEm / 4;
+        FMetrics.StrikeoutThickness = FMetrics.UnderlineThickness;
     }
 }
 

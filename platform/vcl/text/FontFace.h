@@ -1,16 +1,32 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Font faces: fontconfig finds the file for a family name and style, FreeType opens it. A face
-// is opened once and shared by every size and style drawn from it.
+// is opened once and shared by every size and style drawn from it; it lives as long as the
+// registry of faces or a sized font drawn from it holds it, whichever is the longer.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 struct FT_FaceRec_;
+struct FT_LibraryRec_;
+
+// The vertical measures of a font: the character cell above and below the baseline, and
+// the offsets of the underline and the strikeout from the baseline (positive downwards) with
+// their thickness. A face has them in font units, a sized font in pixels.
+struct FontMetrics {
+    int Ascent = 0;
+    int Descent = 0;
+    int UnderlineOffset = 0;
+    int UnderlineThickness = 0;
+    int StrikeoutOffset = 0;
+    int StrikeoutThickness = 0;
+};
 
 class FontFace {
 public:
-    explicit FontFace(FT_FaceRec_* face);
+    // Takes the face, opened by the library, which it keeps until the face is closed.
+    FontFace(FT_FaceRec_* face, std::shared_ptr<FT_LibraryRec_> library);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -22,32 +38,21 @@ public:
     bool IsItalic() const;
 
     int UnitsPerEm() const { return FUnitsPerEm; }
-    // The character cell above and below the baseline, in font units.
-    int CellAscent() const { return FCellAscent; }
-    int CellDescent() const { return FCellDescent; }
-    // Underline and strikeout: offsets from the baseline (positive downwards) and thickness,
-    // in font units.
-    int UnderlineOffset() const { return FUnderlineOffset; }
-    int UnderlineThickness() const { return FUnderlineThickness; }
-    int StrikeoutOffset() const { return FStrikeoutOffset; }
-    int StrikeoutThickness() const { return FStrikeoutThickness; }
+    // The face's vertical measures in font units.
+    const FontMetrics& Metrics() const { return FMetrics; }
 
 private:
+    std::shared_ptr<FT_LibraryRec_> FLibrary;
     FT_FaceRec_* FFace;
     std::string FFamilyName;
     int FUnitsPerEm = 1;
-    int FCellAscent = 0;
-    int FCellDescent = 0;
-    int FUnderlineOffset = 0;
-    int FUnderlineThickness = 0;
-    int FStrikeoutOffset = 0;
-    int FStrikeoutThickness = 0;
+    FontMetrics FMetrics;
 };
 
 // The face for a family and style, and what the face lacks of the style and has to be
 // synthesised (a family without a bold face is drawn emboldened).
 struct FaceMatch {
-    FontFace* Face = nullptr;
+    std::shared_ptr<FontFace> Face;
     bool SyntheticBold = false;
     bool SyntheticItalic = false;
 };

@@ -7,116 +7,46 @@
 #include FT_SYNTHESIS_H
 
 #include <algorithm>
-#include <memory>
-#include <string>
 
-#include "platform/vcl/text/CodePage.h"
+#include "platform/rtl/CodePage.h"
+#include "platform/rtl/IntegerDivision.h"
 
 namespace {
 
 constexpr int DefaultPixelSize = 11;
 
-std::int64_t RasterisationCount = 0;
-std::uint64_t SizedFontCount = 0;
-// The coverage held by all sized fonts; beyond the budget the least recently used go.
-std::size_t HeldCoverageBytes = 0;
-constexpr std::size_t CoverageBudget = std::size_t{16} << 20;
-
 // units * pixelSize / unitsPerEm, rounded up: the extent of a cell in whole pixels.
 int ScaleUp(std::int64_t units, int pixelSize, int unitsPerEm)
 {
-    std::int64_t product = units * pixelSize;
-    return static_cast<int>(product >= 0 ? (product + unitsPerEm - 1) / unitsPerEm : product / unitsPerEm);
+    return static_cast<int>(CeilDivide<std::int64_t>(units * pixelSize, unitsPerEm));
 }
 
 int CellHeightAt(const FontFace& face, int pixelSize)
 {
-    return ScaleUp(face.CellAscent(), pixelSize, face.UnitsPerEm())
-        + ScaleUp(face.CellDescent(), pixelSize, face.UnitsPerEm());
-}
-
-int PixelSizeFor(const FontFace& face, int height)
-{
-    if (height == 0)
-        return DefaultPixelSize;
-    if (height < 0)
-        return static_cast<int>(std::min<std::int64_t>(-static_cast<std::int64_t>(height), SizedFont::MaxPixelSize));
-    // A cell height: the largest size whose cell fits in it.
-    std::int64_t cellUnits = std::max(face.CellAscent() + face.CellDescent(), 1);
-    int size = static_cast<int>(std::clamp<std::int64_t>(
-        static_cast<std::int64_t>(height) * face.UnitsPerEm() / cellUnits + 1, 1, SizedFont::MaxPixelSize));
-    while (size > 1 && CellHeightAt(face, size) > height)
-        --size;
-    return size;
-}
-
-struct SizedFontCache {
-    static constexpr std::size_t MaxFonts = 32;
-    static constexpr std::size_t MaxEntries = 128;
-
-    // A font as asked for, and the sized font that draws it.
-    struct Entry {
-        std::string Name;
-        int Height;
-        TFontStyles Shape;
-        SizedFont* Font;
-    };
-
-    SizedFont* Find(const FaceMatch& match, int pixelSize)
-    {
-        for (const auto& font : Fonts) {
-            if (&font->Face() == match.Face && font->PixelSize() == pixelSize
-                && font->SyntheticBold() == match.SyntheticBold && font->SyntheticItalic() == match.SyntheticItalic)
-                return font.get();
-        }
-        if (Fonts.size() == MaxFonts)
-            DropLeastRecent();
-        Fonts.push_back(
-            std::make_unique<SizedFont>(*match.Face, pixelSize, match.SyntheticBold, match.SyntheticItalic));
-        return Fonts.back().get();
-    }
-
-    void DropLeastRecent()
-    {
-        auto oldest = std::min_element(Fonts.begin(), Fonts.end(),
-                                       [](const auto& a, const auto& b) { return a->LastUse() < b->LastUse(); });
-        std::erase_if(Entries, [&](const Entry& entry) { return entry.Font == oldest->get(); });
-        Last = 0;
-        HeldCoverageBytes -= (*oldest)->CoverageBytes();
-        (*oldest)->ReleaseSize();
-        Fonts.erase(oldest);
-    }
-
-    std::vector<std::unique_ptr<SizedFont>> Fonts;
-    std::vector<Entry> Entries;
-    std::size_t Last = 0;
-    std::uint64_t Clock = 0;
-};
-
-SizedFontCache& Cache()
-{
-    static SizedFontCache cache;
-    return cache;
+    return ScaleUp(face.Metrics().Ascent, pixelSize, face.UnitsPerEm())
+        + ScaleUp(face.Metrics().Descent, pixelSize, face.UnitsPerEm());
 }
 
 }  // namespace
 
-SizedFont::SizedFont(FontFace& face, int pixelSize, bool syntheticBold, bool syntheticItalic)
-    : FId(++SizedFontCount)
-    , FFace(face)
+SizedFont::SizedFont(std::shared_ptr<FontFace> openFace, int pixelSize, bool syntheticBold, bool syntheticItalic,
+                     std::uint64_t id)
+    : FId(id)
+    , FFace(std::move(openFace))
     , FPixelSize(std::clamp(pixelSize, 1, MaxPixelSize))
     , FSyntheticBold(syntheticBold)
     , FSyntheticItalic(syntheticItalic)
 {
-    int unitsPerEm = face.UnitsPerEm();
-    FAscent = ScaleUp(face.CellAscent(), FPixelSize, unitsPerEm);
-    FDescent = ScaleUp(face.CellDescent(), FPixelSize, unitsPerEm);
-    FUnderlineOffset = std::max(1, Scale(face.UnderlineOffset()));
-    FUnderlineThickness = std::max(1, Scale(face.UnderlineThickness()));
-    FStrikeoutOffset = Scale(face.StrikeoutOffset());
-    FStrikeoutThickness = std::max(1, Scale(face.StrikeoutThickness()));
+    const FontFace& face = *FFace;
+    const FontMetrics& units = face.Metrics();
+    FMetrics.Ascent = ScaleUp(units.Ascent, FPixelSize, face.UnitsPerEm());
+    FMetrics.Descent = ScaleUp(units.Descent, FPixelSize, face.UnitsPerEm());
+    FMetrics.UnderlineOffset = std::max(1, Scale(units.UnderlineOffset));
+    FMetrics.UnderlineThickness = std::max(1, Scale(units.UnderlineThickness));
+    FMetrics.StrikeoutOffset = Scale(units.StrikeoutOffset);
+    FMetrics.StrikeoutThickness = std::max(1, Scale(units.StrikeoutThickness));
 
-    // Each sized font has a FreeType size of its own; the face frees it with itself.
+    // Each sized font has a FreeType size of its own, which it frees with itself.
     FT_Face handle = face.Handle();
     if (FT_New_Size(handle, &FSize) != 0 || FT_Activate_Size(FSize) != 0
         || FT_Set_Pixel_Sizes(handle, 0, static_cast<FT_UInt>(FPixelSize)) != 0)
@@ -125,19 +55,16 @@ SizedFont::SizedFont(FontFace& face, int pixelSize, bool syntheticBold, bool syn
 
 int SizedFont::Scale(int units) const
 {
-    std::int64_t product = static_cast<std::int64_t>(units) * FPixelSize;
-    std::int64_t unitsPerEm = FFace.UnitsPerEm();
-    return static_cast<int>(product >= 0 ? (product + unitsPerEm / 2) / unitsPerEm
-                                         : (product - unitsPerEm / 2) / unitsPerEm);
+    return static_cast<int>(RoundDivide<std::int64_t>(std::int64_t{units} * FPixelSize, FFace->UnitsPerEm()));
 }
 
 void SizedFont::Rasterise(unsigned char byte)
 {
     FRasterised[byte] = true;
-    ++RasterisationCount;
+    ++FRasterisations;
     if (!FSize)
         return;
-    FT_Face face = FFace.Handle();
+    FT_Face face = FFace->Handle();
     FT_Activate_Size(FSize);
     FT_UInt index = FT_Get_Char_Index(face, CharacterOfByte(byte));
     if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP) != 0)
@@ -159,7 +86,6 @@ void SizedFont::Rasterise(unsigned char byte)
     glyph.Height = static_cast<int>(bitmap.rows);
     glyph.Coverage.assign(static_cast<std::size_t>(glyph.Width) * glyph.Height, 0);
     FCoverageBytes += glyph.Coverage.size();
-    HeldCoverageBytes += glyph.Coverage.size();
     for (int y = 0; y < glyph.Height; ++y) {
         const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
         std::uint8_t* target = glyph.Coverage.data() + static_cast<std::size_t>(y) * glyph.Width;
@@ -172,43 +98,23 @@ void SizedFont::Rasterise(unsigned char byte)
     }
 }
 
-void SizedFont::ReleaseSize()
+SizedFont::~SizedFont()
 {
     if (FSize)
         FT_Done_Size(FSize);
-    FSize = nullptr;
 }
 
-std::int64_t SizedFont::Rasterisations() { return RasterisationCount; }
-
-SizedFont* SizedFontFor(const TFont& font)
+int PixelSizeFor(const FontFace& face, int height)
 {
-    SizedFontCache& cache = Cache();
-    ++cache.Clock;
-    TFontStyles shape = font.Style() & (fsBold | fsItalic);
-    auto matches = [&](const SizedFontCache::Entry& entry) {
-        return entry.Height == font.Height() && entry.Shape == shape && entry.Name == font.Name();
-    };
-    auto use = [&](std::size_t index) {
-        cache.Last = index;
-        SizedFont* sized = cache.Entries[index].Font;
-        if (sized)
-            sized->Touch(cache.Clock);
-        // The font just touched is the most recent, so it is never the one dropped.
-        while (HeldCoverageBytes > CoverageBudget && cache.Fonts.size() > 1)
-            cache.DropLeastRecent();
-        return sized;
-    };
-    if (cache.Last < cache.Entries.size() && matches(cache.Entries[cache.Last]))
-        return use(cache.Last);
-    for (std::size_t i = 0; i < cache.Entries.size(); ++i) {
-        if (matches(cache.Entries[i]))
-            return use(i);
-    }
-    if (cache.Entries.size() == SizedFontCache::MaxEntries)
-        cache.Entries.clear();
-    FaceMatch match = MatchFace(font.Name(), (shape & fsBold) != 0, (shape & fsItalic) != 0);
-    SizedFont* sized = match.Face ? cache.Find(match, PixelSizeFor(*match.Face, font.Height())) : nullptr;
-    cache.Entries.push_back({font.Name(), font.Height(), shape, sized});
-    return use(cache.Entries.size() - 1);
+    if (height == 0)
+        return DefaultPixelSize;
+    if (height < 0)
+        return static_cast<int>(std::min<std::int64_t>(-static_cast<std::int64_t>(height), SizedFont::MaxPixelSize));
+    // A cell height: the largest size whose cell fits in it.
+    std::int64_t cellUnits = std::max(face.Metrics().Ascent + face.Metrics().Descent, 1);
+    int size = static_cast<int>(std::clamp<std::int64_t>(
+        static_cast<std::int64_t>(height) * face.UnitsPerEm() / cellUnits + 1, 1, SizedFont::MaxPixelSize));
+    while (size > 1 && CellHeightAt(face, size) > height)
+        --size;
+    return size;
 }

@@ -2,10 +2,11 @@
 #pragma once
 // Rasterised glyphs: a face at one pixel size and style keeps the coverage of each of the 256
 // byte values once it has been drawn, so drawing the same text again rasterises nothing.
-// Like all drawing, used from the GUI thread only.
+// Like all drawing, used from the GUI thread only. A TextCache owns the sized fonts.
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/vcl/Font.h"
@@ -28,24 +29,25 @@ public:
     // Heights beyond this many pixels are drawn at it.
     static constexpr int MaxPixelSize = 512;
 
-    SizedFont(FontFace& face, int pixelSize, bool syntheticBold, bool syntheticItalic);
+    // id: unique among the fonts of the cache that makes it, unlike the address of one it
+    // has dropped.
+    SizedFont(std::shared_ptr<FontFace> face, int pixelSize, bool syntheticBold, bool syntheticItalic,
+              std::uint64_t id);
+    ~SizedFont();
     SizedFont(const SizedFont&) = delete;
     SizedFont& operator=(const SizedFont&) = delete;
 
-    // Unique among every sized font ever made, unlike the address of one dropped from the cache.
     std::uint64_t Id() const { return FId; }
-    const FontFace& Face() const { return FFace; }
+    const FontFace& Face() const { return *FFace; }
     int PixelSize() const { return FPixelSize; }
     bool SyntheticBold() const { return FSyntheticBold; }
     bool SyntheticItalic() const { return FSyntheticItalic; }
 
-    int Ascent() const { return FAscent; }
-    int Descent() const { return FDescent; }
-    int CellHeight() const { return FAscent + FDescent; }
-    int UnderlineOffset() const { return FUnderlineOffset; }
-    int UnderlineThickness() const { return FUnderlineThickness; }
-    int StrikeoutOffset() const { return FStrikeoutOffset; }
-    int StrikeoutThickness() const { return FStrikeoutThickness; }
+    // The font's vertical measures in whole pixels; the cell's extents are rounded up, the
+    // lines' offsets to the nearest pixel, their thickness to at least one.
+    const FontMetrics& Metrics() const { return FMetrics; }
+    int Ascent() const { return FMetrics.Ascent; }
+    int CellHeight() const { return FMetrics.Ascent + FMetrics.Descent; }
 
     const Glyph& GlyphOf(unsigned char byte)
     {
@@ -54,15 +56,13 @@ public:
         return FGlyphs[byte];
     }
 
-    // Glyphs rasterised so far by every sized font.
-    static std::int64_t Rasterisations();
-
-    // For the cache: when the font was last asked for, and freeing its FreeType size when it
-    // is dropped while its face lives on (at exit the face frees its sizes itself).
-    std::uint64_t LastUse() const { return FLastUse; }
+    // Glyphs this font has rasterised, and the bytes of coverage it holds.
+    std::int64_t Rasterisations() const { return FRasterisations; }
     std::size_t CoverageBytes() const { return FCoverageBytes; }
+
+    // For the cache: when the font was last asked for.
+    std::uint64_t LastUse() const { return FLastUse; }
     void Touch(std::uint64_t now) { FLastUse = now; }
-    void ReleaseSize();
 
 private:
     void Rasterise(unsigned char byte);
@@ -70,25 +70,19 @@ private:
 
     std::uint64_t FId;
     std::uint64_t FLastUse = 0;
+    std::int64_t FRasterisations = 0;
     std::size_t FCoverageBytes = 0;
-    FontFace& FFace;
+    // Kept open while this font has a FreeType size on it.
+    std::shared_ptr<FontFace> FFace;
     FT_SizeRec_* FSize = nullptr;
     int FPixelSize;
     bool FSyntheticBold;
     bool FSyntheticItalic;
-    int FAscent = 0;
-    int FDescent = 0;
-    int FUnderlineOffset = 0;
-    int FUnderlineThickness = 1;
-    int FStrikeoutOffset = 0;
-    int FStrikeoutThickness = 1;
+    FontMetrics FMetrics;
     std::array<bool, 256> FRasterised{};
     std::array<Glyph, 256> FGlyphs;
 };
 
-// The sized font that draws a TFont: its face by name and style (bold, italic), its pixel size
-// by height (negative: the character height; positive: the cell height; 0: the height of a
-// new font). Cached, so asking again for the same font is a lookup; the few dozen fonts used
-// last are kept. The font is valid until the next call. Null only when no font at all can be
-// opened.
-SizedFont* SizedFontFor(const TFont& font);
+// The pixel size at which a face draws a font height (negative: the character height;
+// positive: the cell height; 0: the height of a new font), at most MaxPixelSize.
+int PixelSizeFor(const FontFace& face, int height);

@@ -1,30 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/text/TextCells.h"
 
-#include <array>
-#include <memory>
-#include <string>
-
 #include "platform/vcl/text/TextRenderer.h"
 
 namespace {
 
 constexpr std::size_t MaxCachedPixels = std::size_t{1} << 17;
 constexpr std::size_t MaxCellPixels = MaxCachedPixels / 4;
-
-struct CellKey {
-    std::uint64_t Font = 0;
-    std::uint32_t Colour = 0;
-    std::uint32_t Background = 0;
-    TFontStyles Style = 0;
-    std::string Text;
-
-    bool Is(std::uint64_t font, std::uint32_t colour, std::uint32_t background, TFontStyles style,
-            std::string_view text) const
-    {
-        return Font == font && Colour == colour && Background == background && Style == style && Text == text;
-    }
-};
 
 std::uint64_t HashOf(std::uint64_t font, std::uint32_t colour, std::uint32_t background, TFontStyles style,
                      std::string_view text)
@@ -39,37 +21,10 @@ std::uint64_t HashOf(std::uint64_t font, std::uint32_t colour, std::uint32_t bac
     return hash;
 }
 
-// Two ways a set, the one used less recently giving way to a new cell. A null cell: the text
-// is drawn directly.
-struct CellCache {
-    struct Entry {
-        bool Used = false;
-        CellKey Key;
-        std::unique_ptr<TextCell> Cell;
-    };
-    struct Set {
-        std::array<Entry, 2> Ways;
-        std::size_t Recent = 0;
-    };
-    static constexpr std::size_t SetCount = 256;
-
-    std::array<Set, SetCount> Sets;
-    std::size_t Pixels = 0;
-
-    static std::size_t PixelsOf(const Entry& entry)
-    {
-        return entry.Cell ? static_cast<std::size_t>(entry.Cell->Pixels.Width()) * entry.Cell->Pixels.Height() : 0;
-    }
-
-    void Clear()
-    {
-        for (Set& set : Sets) {
-            for (Entry& entry : set.Ways)
-                entry = {};
-        }
-        Pixels = 0;
-    }
-};
+std::size_t PixelsOf(const std::unique_ptr<TextCell>& cell)
+{
+    return cell ? static_cast<std::size_t>(cell->Pixels.Width()) * cell->Pixels.Height() : 0;
+}
 
 std::unique_ptr<TextCell> DrawCell(SizedFont& font, std::string_view text, std::uint32_t colour,
                                    std::uint32_t background, TFontStyles style)
@@ -86,14 +41,22 @@ std::unique_ptr<TextCell> DrawCell(SizedFont& font, std::string_view text, std::
 
 }  // namespace
 
-const TextCell* FindTextCell(SizedFont& font, std::string_view text, std::uint32_t colour, std::uint32_t background,
-                             TFontStyles style)
+void TextCells::Clear()
 {
-    static CellCache cache;
-    CellCache::Set& set = cache.Sets[HashOf(font.Id(), colour, background, style, text) % CellCache::SetCount];
+    for (Set& set : FSets) {
+        for (Entry& entry : set.Ways)
+            entry = {};
+    }
+    FPixels = 0;
+}
+
+const TextCell* TextCells::Find(SizedFont& font, std::string_view text, std::uint32_t colour, std::uint32_t background,
+                                TFontStyles style)
+{
+    Set& set = FSets[HashOf(font.Id(), colour, background, style, text) % SetCount];
     for (std::size_t way = 0; way < set.Ways.size(); ++way) {
-        const CellCache::Entry& entry = set.Ways[way];
-        if (entry.Used && entry.Key.Is(font.Id(), colour, background, style, text)) {
+        const Entry& entry = set.Ways[way];
+        if (entry.Used && entry.CellKey.Is(font.Id(), colour, background, style, text)) {
             set.Recent = way;
             return entry.Cell.get();
         }
@@ -101,17 +64,17 @@ const TextCell* FindTextCell(SizedFont& font, std::string_view text, std::uint32
 
     std::unique_ptr<TextCell> cell = DrawCell(font, text, colour, background, style);
     std::size_t way = set.Ways[0].Used ? 1 - set.Recent : 0;
-    CellCache::Entry& entry = set.Ways[way];
-    cache.Pixels -= CellCache::PixelsOf(entry);
+    Entry& entry = set.Ways[way];
+    FPixels -= PixelsOf(entry.Cell);
     entry = {true, {font.Id(), colour, background, style, std::string(text)}, std::move(cell)};
-    std::size_t pixels = CellCache::PixelsOf(entry);
-    if (cache.Pixels + pixels > MaxCachedPixels) {
+    std::size_t pixels = PixelsOf(entry.Cell);
+    if (FPixels + pixels > MaxCachedPixels) {
         // Everything else goes; the new cell stays.
-        CellCache::Entry kept = std::move(entry);
-        cache.Clear();
+        Entry kept = std::move(entry);
+        Clear();
         entry = std::move(kept);
     }
-    cache.Pixels += pixels;
+    FPixels += pixels;
     set.Recent = way;
     return entry.Cell.get();
 }

@@ -28,32 +28,36 @@ std::uint32_t Blend(std::uint32_t background, std::uint32_t colour, unsigned cov
     return (redBlue & 0xFF00FF) | (green & 0x00FF00);
 }
 
+// The box of the glyph's bitmap with its top left corner at (left, top).
+ClipBox GlyphBox(const Glyph& glyph, std::int64_t left, std::int64_t top)
+{
+    return {left, top, left + glyph.Width, top + glyph.Height};
+}
+
 // Whether the glyph's bitmap, its top left corner at (left, top), has pixels outside the box.
 bool LeavesBox(const Glyph& glyph, std::int64_t left, std::int64_t top, const ClipBox& box)
 {
-    return glyph.Width > 0 && glyph.Height > 0
-        && (left < box.Left || top < box.Top || left + glyph.Width > box.Right || top + glyph.Height > box.Bottom);
+    ClipBox bitmap = GlyphBox(glyph, left, top);
+    return !bitmap.IsEmpty() && bitmap.Intersected(box) != bitmap;
 }
 
-// Blends the glyph's coverage with its bitmap's top left corner at (left, top), within clip.
+// Blends the glyph's coverage with its bitmap's top left corner at (left, top), within clip
+// (which lies on the surface).
 void DrawGlyph(TSurface& surface, const Glyph& glyph, std::int64_t left, std::int64_t top, std::uint32_t pixel,
                const ClipBox& clip)
 {
-    std::int64_t firstColumn = std::max<std::int64_t>(0, clip.Left - left);
-    std::int64_t lastColumn = std::min<std::int64_t>(glyph.Width, clip.Right - left);
-    std::int64_t firstRow = std::max<std::int64_t>(0, clip.Top - top);
-    std::int64_t lastRow = std::min<std::int64_t>(glyph.Height, clip.Bottom - top);
-    if (firstColumn >= lastColumn)
+    const ClipBox drawn = GlyphBox(glyph, left, top).Intersected(clip);
+    if (drawn.IsEmpty())
         return;
-    for (std::int64_t row = firstRow; row < lastRow; ++row) {
-        const std::uint8_t* coverage = glyph.Coverage.data() + row * glyph.Width;
-        std::uint32_t* target = surface.Row(static_cast<int>(top + row)) + (left + firstColumn);
-        for (std::int64_t column = firstColumn; column < lastColumn; ++column, ++target) {
-            unsigned amount = coverage[column];
+    for (std::int64_t y = drawn.Top; y < drawn.Bottom; ++y) {
+        const std::uint8_t* coverage = glyph.Coverage.data() + (y - top) * glyph.Width;
+        std::uint32_t* row = surface.Row(static_cast<int>(y));
+        for (std::int64_t x = drawn.Left; x < drawn.Right; ++x) {
+            unsigned amount = coverage[x - left];
             if (amount == 255)
-                *target = pixel;
+                row[x] = pixel;
             else if (amount != 0)
-                *target = Blend(*target, pixel, amount);
+                row[x] = Blend(row[x], pixel, amount);
         }
     }
 }
@@ -61,12 +65,12 @@ void DrawGlyph(TSurface& surface, const Glyph& glyph, std::int64_t left, std::in
 // The first rows of the underline and of the strikeout, from the top of the cell.
 int UnderlineTop(const SizedFont& font)
 {
-    return font.Ascent() + font.UnderlineOffset() - font.UnderlineThickness() / 2;
+    return font.Ascent() + font.Metrics().UnderlineOffset - font.Metrics().UnderlineThickness / 2;
 }
 
 int StrikeoutTop(const SizedFont& font)
 {
-    return font.Ascent() + font.StrikeoutOffset() - font.StrikeoutThickness() / 2;
+    return font.Ascent() + font.Metrics().StrikeoutOffset - font.Metrics().StrikeoutThickness / 2;
 }
 
 // Draws the glyphs of the text, each clipped to clip, in order.
@@ -97,13 +101,13 @@ void DrawText(TSurface& surface, SizedFont& font, std::int64_t x, std::int64_t y
     DrawGlyphs(surface, font, x, y, text, pixel, SurfaceBox(surface));
     if (style & (fsUnderline | fsStrikeOut)) {
         std::int64_t right = x + TextAdvance(font, text);
-        PixelPaint paint{PixelPaint::Copy, pixel, false};
+        PixelPaint paint{PixelPaint::Copy, {pixel}, false};
         std::int64_t top = y + UnderlineTop(font);
         if (style & fsUnderline)
-            PaintBox(surface, x, right - 1, top, top + font.UnderlineThickness() - 1, paint);
+            PaintBox(surface, {x, top, right, top + font.Metrics().UnderlineThickness}, paint);
         top = y + StrikeoutTop(font);
         if (style & fsStrikeOut)
-            PaintBox(surface, x, right - 1, top, top + font.StrikeoutThickness() - 1, paint);
+            PaintBox(surface, {x, top, right, top + font.Metrics().StrikeoutThickness}, paint);
     }
 }
 
@@ -121,18 +125,15 @@ void DrawTextOutsideCell(TSurface& surface, SizedFont& font, std::int64_t x, std
         {all.Left, top, std::min(cell.Left, all.Right), bottom},
         {std::max(cell.Right, all.Left), top, all.Right, bottom},
     };
-    // The bands do not overlap, so each glyph can be drawn into all four in turn; only a
-    // glyph that leaves the cell has ink in them.
+    // The bands do not overlap, so each glyph can be drawn into all four in turn.
     std::int64_t baseline = y + font.Ascent();
     std::int64_t penX = x;
     for (char c : text) {
         const Glyph& glyph = font.GlyphOf(static_cast<unsigned char>(c));
         std::int64_t left = penX + glyph.Left;
         std::int64_t glyphTop = baseline - glyph.Top;
-        if (LeavesBox(glyph, left, glyphTop, cell)) {
-            for (const ClipBox& band : bands)
-                DrawGlyph(surface, glyph, left, glyphTop, pixel, band);
-        }
+        for (const ClipBox& band : bands)
+            DrawGlyph(surface, glyph, left, glyphTop, pixel, band);
         penX += glyph.Advance;
     }
 }
@@ -153,6 +154,6 @@ bool GlyphsLeaveCell(SizedFont& font, std::string_view text)
 bool LinesStayInCell(const SizedFont& font, TFontStyles style)
 {
     auto inside = [&](int top, int thickness) { return top >= 0 && top + thickness <= font.CellHeight(); };
-    return (!(style & fsUnderline) || inside(UnderlineTop(font), font.UnderlineThickness()))
-        && (!(style & fsStrikeOut) || inside(StrikeoutTop(font), font.StrikeoutThickness()));
+    return (!(style & fsUnderline) || inside(UnderlineTop(font), font.Metrics().UnderlineThickness))
+        && (!(style & fsStrikeOut) || inside(StrikeoutTop(font), font.Metrics().StrikeoutThickness));
 }

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The accessible face of a strip's widget for Qt's accessibility bridges (AT-SPI on Linux):
+// a table of one row, named by the month caption, whose children are the two arrow buttons
+// (children 0 and 1) and one cell per day on show (children 2 on, column by column). It
+// reads the strip through a StripAccess only.
+//
+// Events follow the strip's paints: after a paint it looks at the strip again and reports
+// a new month as a name change and a reset of the table, each day whose selected state
+// changed as a selection add or remove on its cell, a focus day that moved (or the strip
+// taking the focus) as a focus event, and an arrow that became usable or unusable as a
+// state change.
+
+#include <QAccessibleWidget>
+#include <QHash>
+#include <memory>
+
+#include "calstrip/access/ChangeTracker.h"
+#include "calstrip/access/StripAccess.h"
+
+class QObject;
+
+namespace calstrip::access {
+
+class StripAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    StripAccessible(QWidget* widget, std::unique_ptr<StripAccess> access);
+    ~StripAccessible() override;
+
+    StripAccess& Access() const { return *FAccess; }
+    // Whether the strip's widget has the keyboard focus.
+    bool HasFocus() const;
+    // A box of the strip in screen coordinates.
+    QRect ScreenRect(Box box) const;
+    // Looks at the strip and reports what changed since the last look.
+    void ReportChanges();
+    // Reports the focused cell as the focus, while the strip has the keyboard focus.
+    void ReportFocus();
+    // The child that shows cell index.
+    QAccessibleInterface* Cell(int index) const;
+
+    QAccessible::Role role() const override { return QAccessible::Table; }
+    QAccessible::State state() const override;
+    QString text(QAccessible::Text t) const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override;
+    int selectedCellCount() const override;
+    QList<QAccessibleInterface*> selectedCells() const override;
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return FAccess->CellCount(); }
+    int rowCount() const override { return 1; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent* event) override;
+
+private:
+    static constexpr int ArrowCount = 2;
+    void DropChildren();
+
+    std::unique_ptr<StripAccess> FAccess;
+    ChangeTracker FTracker;
+    std::unique_ptr<QObject> FPaintWatcher;
+    // The children made so far, by child index; Qt's cache owns them.
+    mutable QHash<int, QAccessible::Id> FChildren;
+};
+
+}  // namespace calstrip::access

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: MIT
+#include "access/StripChildren.h"
+
+#include "access/StripAccessible.h"
+
+namespace calstrip::access {
+
+QWindow* StripChild::window() const { return FTable.window(); }
+
+QAccessibleInterface* StripChild::parent() const { return &FTable; }
+
+ArrowAccessible::ArrowAccessible(StripAccessible& table, Arrow arrow)
+    : StripChild(table)
+    , FArrow(arrow)
+{
+}
+
+bool ArrowAccessible::isValid() const { return FTable.isValid(); }
+
+QString ArrowAccessible::text(QAccessible::Text t) const
+{
+    if (t != QAccessible::Name)
+        return {};
+    const DateWords& words = FTable.Access().Words();
+    return QString::fromStdString(FArrow == Arrow::Previous ? words.previousMonth : words.nextMonth);
+}
+
+QRect ArrowAccessible::rect() const { return FTable.ScreenRect(FTable.Access().ArrowBox(FArrow)); }
+
+QAccessible::State ArrowAccessible::state() const
+{
+    QAccessible::State state;
+    state.disabled = !FTable.Access().ArrowEnabled(FArrow);
+    state.invisible = FTable.state().invisible;
+    return state;
+}
+
+void* ArrowAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+}
+
+QStringList ArrowAccessible::actionNames() const
+{
+    if (!FTable.Access().ArrowEnabled(FArrow))
+        return {};
+    return {pressAction()};
+}
+
+void ArrowAccessible::doAction(const QString& actionName)
+{
+    if (actionName != pressAction())
+        return;
+    FTable.Access().PressArrow(FArrow);
+    FTable.ReportChanges();
+}
+
+DayAccessible::DayAccessible(StripAccessible& table, int column)
+    : StripChild(table)
+    , FColumn(column)
+{
+}
+
+bool DayAccessible::isValid() const { return FTable.isValid() && FColumn < FTable.Access().CellCount(); }
+
+DayCell DayAccessible::Day() const { return FTable.Access().Cell(FColumn); }
+
+QString DayAccessible::text(QAccessible::Text t) const
+{
+    if (!isValid())
+        return {};
+    const StripAccess& access = FTable.Access();
+    if (t == QAccessible::Name)
+        return QString::fromStdString(access.DayName(Day().date));
+    if (t == QAccessible::Description && Day().today)
+        return QString::fromStdString(access.Words().today);
+    return {};
+}
+
+QRect DayAccessible::rect() const { return isValid() ? FTable.ScreenRect(Day().box) : QRect(); }
+
+QAccessible::State DayAccessible::state() const
+{
+    QAccessible::State state;
+    if (!isValid()) {
+        state.invalid = true;
+        return state;
+    }
+    const DayCell day = Day();
+    state.selectable = true;
+    state.selected = day.selected;
+    state.invisible = FTable.state().invisible;
+    if (FTable.Access().Interactive()) {
+        state.focusable = true;
+        state.focused = day.focused && FTable.HasFocus();
+    }
+    return state;
+}
+
+void* DayAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TableCellInterface)
+        return static_cast<QAccessibleTableCellInterface*>(this);
+    if (type == QAccessible::ActionInterface && FTable.Access().Interactive())
+        return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+}
+
+bool DayAccessible::isSelected() const { return isValid() && Day().selected; }
+
+QAccessibleInterface* DayAccessible::table() const { return &FTable; }
+
+QStringList DayAccessible::actionNames() const { return {toggleAction()}; }
+
+void DayAccessible::doAction(const QString& actionName)
+{
+    if (actionName != toggleAction() || !isValid())
+        return;
+    FTable.Access().ToggleCell(FColumn);
+    FTable.ReportChanges();
+}
+
+}  // namespace calstrip::access

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The children of a strip's accessible table: an arrow button with its press action, and
+// a day cell named by its full date, with a toggle action where the strip is interactive.
+// Both read the strip live through their table, so they always tell what is on show.
+
+#include <QAccessibleInterface>
+
+#include "calstrip/access/StripAccess.h"
+
+namespace calstrip::access {
+
+class StripAccessible;
+
+// What both children are: leaves of the table, with no object of their own.
+class StripChild : public QAccessibleInterface {
+public:
+    explicit StripChild(StripAccessible& table)
+        : FTable(table)
+    {
+    }
+
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override { }
+
+protected:
+    StripAccessible& FTable;
+};
+
+class ArrowAccessible : public StripChild, public QAccessibleActionInterface {
+public:
+    ArrowAccessible(StripAccessible& table, Arrow arrow);
+
+    bool isValid() const override;
+    QString text(QAccessible::Text t) const override;
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    Arrow FArrow;
+};
+
+class DayAccessible : public StripChild, public QAccessibleTableCellInterface, public QAccessibleActionInterface {
+public:
+    DayAccessible(StripAccessible& table, int column);
+
+    bool isValid() const override;
+    QString text(QAccessible::Text t) const override;
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    bool isSelected() const override;
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return FColumn; }
+    int rowIndex() const override { return 0; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    DayCell Day() const;
+
+    int FColumn;
+};
+
+}  // namespace calstrip::access

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What a screen reader is told about a strip, whichever face it has: its name (the month
+// caption), the day cells on show with their dates, states and boxes, and the two arrow
+// buttons. Boxes are in the strip's own coordinates. A toolkit's accessibility adapter reads
+// a strip through this and nothing else.
+
+#include <chrono>
+#include <string>
+
+#include "calstrip/access/DateWords.h"
+
+namespace calstrip::access {
+
+struct Box {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    bool Contains(int x, int y) const { return left <= x && x < left + width && top <= y && y < top + height; }
+    friend bool operator==(const Box&, const Box&) = default;
+};
+
+enum class Arrow { Previous, Next };
+
+struct DayCell {
+    std::chrono::year_month_day date;
+    Box box;
+    bool selected = false;
+    bool focused = false;
+    bool today = false;
+};
+
+class StripAccess {
+public:
+    virtual ~StripAccess() = default;
+
+    // The caption on show: "July 1996".
+    virtual std::string Name() const = 0;
+    // The words for the names of the days and of the buttons.
+    virtual const DateWords& Words() const = 0;
+    // A day's full name, as a screen reader says it: "Wednesday, July 3, 1996".
+    virtual std::string DayName(std::chrono::year_month_day date) const { return FullDateName(date, Words()); }
+    // Whether several ranges can be selected at once.
+    virtual bool MultiSelectable() const = 0;
+    // Whether the cells take the focus and a toggle action; otherwise they only show.
+    virtual bool Interactive() const = 0;
+
+    // The cells on show, from the left; index is in [0, CellCount()).
+    virtual int CellCount() const = 0;
+    virtual DayCell Cell(int index) const = 0;
+    // Adds the cell's day as a range of its own, or removes the ranges that hold it; only
+    // for an interactive strip.
+    virtual void ToggleCell(int index) = 0;
+
+    virtual Box ArrowBox(Arrow arrow) const = 0;
+    virtual bool ArrowEnabled(Arrow arrow) const = 0;
+    // Presses the arrow as the mouse does. An error goes to the strip's error handling,
+    // never to the caller.
+    virtual void PressArrow(Arrow arrow) = 0;
+};
+
+}  // namespace calstrip::access

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+// The widget through Qt's accessibility interfaces: a table named by the month with the
+// arrow buttons and a cell per day, the cells' full names and states, their toggle action,
+// the arrows unavailable at a bound, and today in its cell's description.
+#include <QAccessible>
+#include <QSignalSpy>
+
+#include "StripFixture.h"
+
+using calstrip::DateRange;
+using calstrip::DateStrip;
+
+namespace {
+
+class StripAccess : public StripTest {
+protected:
+    QAccessibleInterface* Table() const
+    {
+        return QAccessible::queryAccessibleInterface(const_cast<DateStrip*>(&Strip));
+    }
+    QAccessibleInterface* Cell(int day) const { return Table()->tableInterface()->cellAt(0, day - 1); }
+    QString Name(QAccessibleInterface* child) const { return child->text(QAccessible::Name); }
+};
+
+TEST_F(StripAccess, IsATableNamedByItsCaptionWithTheArrowsAndADayCellForEachDay)
+{
+    QAccessibleInterface* table = Table();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(Name(table), Strip.locale().standaloneMonthName(7) + " 2026");
+    EXPECT_TRUE(table->state().multiSelectable);
+    EXPECT_TRUE(table->state().focusable);
+    ASSERT_EQ(table->childCount(), 2 + 31);
+    EXPECT_EQ(Name(table->child(0)), "Previous month");
+    EXPECT_EQ(Name(table->child(1)), "Next month");
+    EXPECT_EQ(table->tableInterface()->columnCount(), 31);
+    EXPECT_EQ(Name(Cell(1)), "Wednesday, July 1, 2026");
+    EXPECT_EQ(Name(Cell(31)), "Friday, July 31, 2026");
+    EXPECT_TRUE(Cell(1)->state().selectable);
+    EXPECT_TRUE(Cell(1)->state().focusable);
+
+    Strip.setCurrentPage(2026, 9);
+    EXPECT_EQ(table->tableInterface()->columnCount(), 30);
+    EXPECT_EQ(Name(Cell(30)), "Wednesday, September 30, 2026");
+    Strip.setSelectionMode(DateStrip::SingleRange);
+    EXPECT_FALSE(table->state().multiSelectable);
+}
+
+TEST_F(StripAccess, EachCellLiesOverItsDaysSlotOnTheScreen)
+{
+    const auto columns = Columns(July(10));
+    ASSERT_TRUE(columns);
+    const QRect rect = Cell(10)->rect();
+    EXPECT_EQ(rect.left(), Strip.mapToGlobal(QPoint(columns->first, 0)).x());
+    EXPECT_EQ(rect.right(), Strip.mapToGlobal(QPoint(columns->second, 0)).x());
+    EXPECT_EQ(Table()->childAt(rect.center().x(), rect.center().y()), Cell(10));
+}
+
+TEST_F(StripAccess, ACellsToggleAddsOrRemovesItsDay)
+{
+    QSignalSpy changed(&Strip, &DateStrip::selectionChanged);
+    ASSERT_NE(Cell(3)->actionInterface(), nullptr);
+    ASSERT_EQ(Cell(3)->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
+    Cell(3)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    Cell(8)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(3), July(3)}, {July(8), July(8)}}));
+    EXPECT_TRUE(Cell(3)->state().selected);
+    EXPECT_EQ(Table()->tableInterface()->selectedCellCount(), 2);
+
+    Strip.addRange({July(1), July(5)});
+    Cell(3)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(8), July(8)}}));
+    EXPECT_FALSE(Cell(3)->state().selected);
+    EXPECT_EQ(changed.count(), 4);
+}
+
+TEST_F(StripAccess, TheArrowsPressAndAreUnavailableAtABound)
+{
+    QAccessibleInterface* next = Table()->child(1);
+    next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Strip.monthShown(), 8);
+    EXPECT_EQ(Name(Table()), Strip.locale().standaloneMonthName(8) + " 2026");
+
+    Strip.setCurrentPage(2026, 12);
+    EXPECT_TRUE(next->state().disabled);
+    EXPECT_TRUE(next->actionInterface()->actionNames().isEmpty());
+    next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Strip.monthShown(), 12);
+    EXPECT_FALSE(Table()->child(0)->state().disabled);
+}
+
+TEST_F(StripAccess, TheFocusedCellIsTheFocusDayWhileTheStripHasTheFocus)
+{
+    QTest::keyClick(&Strip, Qt::Key_Home);
+    QTest::keyClick(&Strip, Qt::Key_Right);
+    EXPECT_FALSE(Cell(2)->state().focused);
+    Strip.activateWindow();
+    Strip.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Strip.hasFocus(); }));
+    EXPECT_TRUE(Cell(2)->state().focused);
+    EXPECT_EQ(Table()->focusChild(), Cell(2));
+    QTest::keyClick(&Strip, Qt::Key_Right);
+    EXPECT_FALSE(Cell(2)->state().focused);
+    EXPECT_TRUE(Cell(3)->state().focused);
+}
+
+TEST_F(StripAccess, TodaysCellSaysSo)
+{
+    Strip.clearMinimumDate();
+    Strip.clearMaximumDate();
+    const QDate today = QDate::currentDate();
+    Strip.setCurrentPage(today.year(), today.month());
+    EXPECT_EQ(Cell(today.day())->text(QAccessible::Description), "today");
+    EXPECT_EQ(Cell(today.day() == 1 ? 2 : 1)->text(QAccessible::Description), "");
+}
+
+}  // namespace

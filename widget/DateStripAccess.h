@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The widget as a screen reader reads it: the month caption as its name, a cell for each day
+// of the month with its full date, its selected and focused states and "today", a toggle
+// for each cell, and the arrows, unusable at a bound. Qt's accessibility bridges reach it
+// through the factory that every DateStrip installs.
+
+#include <QString>
+
+#include "calstrip/access/StripAccess.h"
+
+class QAccessibleInterface;
+class QObject;
+
+namespace calstrip {
+
+class DateStripPrivate;
+
+class DateStripAccess final : public access::StripAccess {
+public:
+    explicit DateStripAccess(DateStripPrivate& strip);
+
+    std::string Name() const override;
+    // The words of the widget's look, in its locale and the language of the translation
+    // loaded.
+    const access::DateWords& Words() const override;
+    // The locale's long date ("Mittwoch, 3. Juli 1996"); in the C locale the English name.
+    std::string DayName(std::chrono::year_month_day date) const override;
+    bool MultiSelectable() const override;
+    bool Interactive() const override { return true; }
+    int CellCount() const override;
+    access::DayCell Cell(int index) const override;
+    void ToggleCell(int index) override;
+    access::Box ArrowBox(access::Arrow arrow) const override;
+    bool ArrowEnabled(access::Arrow arrow) const override;
+    void PressArrow(access::Arrow arrow) override;
+
+private:
+    DateStripPrivate& FStrip;
+    mutable access::DateWords FWords;
+};
+
+// The accessible interface of a DateStrip; none for any other object.
+QAccessibleInterface* dateStripAccessible(const QString& className, QObject* object);
+
+}  // namespace calstrip

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: MIT
+// The strip's keys: Left and Right a day (mirrored right to left), Home and End the month's
+// first and last day, PageUp and PageDown a month, with Shift a year. Shift with any of them
+// extends a pending range from where it started; Space or Enter commits it (or the focus
+// day), Ctrl adding it in MultipleRanges mode; Escape drops it; Delete removes every range
+// that holds the focus day. A move that a bound stops beeps.
+
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+#include "DateStripPrivate.h"
+#include "calstrip/model/DayMoves.h"
+
+namespace calstrip {
+
+namespace {
+
+std::chrono::year_month_day toYmd(QDate date)
+{
+    using namespace std::chrono;
+    return year(date.year()) / month(static_cast<unsigned>(date.month())) / day(static_cast<unsigned>(date.day()));
+}
+
+QDate toQDate(std::chrono::year_month_day date)
+{
+    return QDate(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+                 static_cast<int>(static_cast<unsigned>(date.day())));
+}
+
+std::optional<DayMove> moveOf(int key, bool shift, bool rightToLeft)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return rightToLeft ? DayMove::NextDay : DayMove::PreviousDay;
+    case Qt::Key_Right:
+        return rightToLeft ? DayMove::PreviousDay : DayMove::NextDay;
+    case Qt::Key_Home:
+        return DayMove::FirstDay;
+    case Qt::Key_End:
+        return DayMove::LastDay;
+    case Qt::Key_PageUp:
+        return shift ? DayMove::PreviousYear : DayMove::PreviousMonth;
+    case Qt::Key_PageDown:
+        return shift ? DayMove::NextYear : DayMove::NextMonth;
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool DateStripPrivate::keyPress(int key, Qt::KeyboardModifiers modifiers)
+{
+    const bool shift = modifiers & Qt::ShiftModifier;
+    if (const std::optional<DayMove> move = moveOf(key, shift, q->layoutDirection() == Qt::RightToLeft)) {
+        const QDate from = focusDate();
+        const std::optional<std::chrono::year_month_day> to
+            = MoveDay(toYmd(from), *move, toYmd(minimum), toYmd(maximum));
+        if (!to) {
+            QApplication::beep();
+            return true;
+        }
+        if (!shift || mode == DateStrip::NoSelection)
+            keyAnchor.reset();
+        else if (!keyAnchor)
+            keyAnchor = from;
+        focusOn(toQDate(*to));
+        return true;
+    }
+    switch (key) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const QDate focus = focusDate();
+        const QDate start = keyAnchor.value_or(focus);
+        const DateRange range = start < focus ? DateRange{start, focus} : DateRange{focus, start};
+        keyAnchor.reset();
+        q->update();
+        if (mode == DateStrip::MultipleRanges && (modifiers & Qt::ControlModifier))
+            assignRanges(ranges + QList<DateRange>{range});
+        else
+            assignRanges({range});
+        return true;
+    }
+    case Qt::Key_Escape:
+        if (!keyAnchor)
+            return false;
+        keyAnchor.reset();
+        q->update();
+        return true;
+    case Qt::Key_Delete: {
+        const QDate focus = focusDate();
+        QList<DateRange> kept;
+        for (const DateRange& range : ranges)
+            if (!range.contains(focus))
+                kept.append(range);
+        assignRanges(kept);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void DateStripPrivate::focusOn(QDate date)
+{
+    showPage(date.year(), date.month());
+    focusDay = date.day();
+    q->update();
+}
+
+DayMask DateStripPrivate::pendingKeyDays() const
+{
+    DayMask days;
+    if (!keyAnchor)
+        return days;
+    const QDate focus = focusDate();
+    const QDate first = std::max(std::min(*keyAnchor, focus), firstShown());
+    const QDate last = std::min(std::max(*keyAnchor, focus), dayShown(daysShown()));
+    if (first <= last)
+        days.Add(static_cast<unsigned>(first.day()), static_cast<unsigned>(last.day()));
+    return days;
+}
+
+void DateStripPrivate::toggle(QDate date)
+{
+    if (std::none_of(ranges.cbegin(), ranges.cend(), [&](const DateRange& range) { return range.contains(date); })) {
+        assignRanges(mode == DateStrip::MultipleRanges ? ranges + QList<DateRange>{{date, date}}
+                                                       : QList<DateRange>{{date, date}});
+        return;
+    }
+    QList<DateRange> kept;
+    for (const DateRange& range : ranges)
+        if (!range.contains(date))
+            kept.append(range);
+    assignRanges(kept);
+}
+
+}  // namespace calstrip
