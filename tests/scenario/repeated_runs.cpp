@@ -32,12 +32,12 @@ const char* const Scripts[] = {
     "set Memo1.Left 5\nclick Button1\n",
 };
 
-class RepeatedRuns : public ::testing::Test {
+class RepeatedRuns : public ScenarioApplicationTest {
 protected:
     static void SetUpTestSuite()
     {
         FixClock(ClockReading{std::chrono::year{1996} / 7 / 3, std::chrono::hours{12}});
-        StartScenarioApplication();
+        ScenarioApplicationTest::SetUpTestSuite();
         Application->SetOnException(
             TExceptionEvent([](TObject*, const std::string& message) { Errors->push_back(message); }));
     }

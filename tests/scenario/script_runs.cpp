@@ -16,9 +16,8 @@
 
 namespace {
 
-class ScriptRuns : public ::testing::Test {
+class ScriptRuns : public ScenarioApplicationTest {
 protected:
-    static void SetUpTestSuite() { StartScenarioApplication(); }
     ScriptRuns()
     {
         Application->CreateForm(Form1);
