@@ -2,7 +2,8 @@
 #pragma once
 // The start of a benchmark program: the toolkit's application object of the given class (on
 // Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise), then every benchmark asked
-// for on the command line.
+// for on the command line. Benchmarks that depend on the application (its screen's pixel
+// ratio) are registered by registerMore once it exists.
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +19,7 @@ inline void DropQtWarnings(QtMsgType type, const QMessageLogContext&, const QStr
         std::fputs(qPrintable(message + '\n'), stderr);
 }
 
-template <typename Application> int RunBenchmarks(int argc, char** argv)
+template <typename Application> int RunBenchmarks(int argc, char** argv, void (*registerMore)() = nullptr)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     qInstallMessageHandler(DropQtWarnings);
@@ -26,6 +27,8 @@ template <typename Application> int RunBenchmarks(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     Application application(argc, argv);
+    if (registerMore)
+        registerMore();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

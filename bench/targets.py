@@ -88,6 +88,10 @@ def main():
     # ratio)
     targets = [
         ("repaint-vs-qcalendar", ratio("QCalendarWidgetRender", "Repaint"), ">=", 50, "x"),
+        ("widget-repaint-vs-qcalendar", ratio("QCalendarWidgetRepaint", "DateStripRepaint"), ">=", 120, "x"),
+        ("widget-repaint-vs-qcalendar-at-ratio-2",
+         ratio("QCalendarWidgetRepaint/ratio:2", "DateStripRepaint/ratio:2"), ">=", 80, "x"),
+        ("widget-month-step-vs-qcalendar", ratio("QCalendarWidgetMonthStep", "DateStripMonthStep"), ">=", 50, "x"),
         ("repaint-vs-memset", ratio("Repaint", "MemsetSurface"), "<=", 10, "x"),
         ("repaint-ratio-2-vs-memset", ratio("RepaintAtRatioTwo", "MemsetSurfaceAtRatioTwo"), "<=", 10, "x"),
         ("move-vs-repaint", ratio("RubberBandMove", "Repaint"), "<=", 0.05, "x"),
@@ -113,6 +117,8 @@ def main():
 
     figures = [
         ("qt-paint-vs-canvas-paint", ratio("QtPaint", "HeadlessRepaint"), "x"),
+        ("widget-month-step-vs-qcalendar-at-ratio-2",
+         ratio("QCalendarWidgetMonthStep/ratio:2", "DateStripMonthStep/ratio:2"), "x"),
         ("qt-allocations-per-paint", counter("QtPaint", "allocations"), ""),
         ("qt-allocations-per-move", counter("QtBandMove", "allocations"), ""),
         ("start-cpu-vs-stock-form", counter_ratio("StartProject1", "StartStockForm", "cpu_ms"), "x"),

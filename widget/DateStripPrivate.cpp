@@ -179,6 +179,14 @@ StripGeometry DateStripPrivate::geometry() const
     return StripGeometry(q->size(), daysShown(), q->layoutDirection() == Qt::RightToLeft);
 }
 
+const std::array<QString, 7>& DateStripPrivate::weekdayLabelsFor(const QLocale& locale, const QFont& font,
+                                                                 int width) const
+{
+    if (!keptWeekdays || keptWeekdays->width != width || keptWeekdays->locale != locale || keptWeekdays->font != font)
+        keptWeekdays = KeptWeekdays{locale, font, width, weekdayLabels(locale, QFontMetrics(font), width)};
+    return keptWeekdays->labels;
+}
+
 StripPicture DateStripPrivate::picture() const
 {
     const bool enabled = q->isEnabled();
@@ -215,7 +223,7 @@ StripPicture DateStripPrivate::picture() const
     int weekdayWidth = INT_MAX;
     for (int day = 1; day <= picture.dayCount; ++day)
         weekdayWidth = std::min(weekdayWidth, shape.weekdayBox(day).width());
-    const std::array<QString, 7> weekdays = weekdayLabels(locale, QFontMetrics(picture.font), weekdayWidth - 4);
+    const std::array<QString, 7>& weekdays = weekdayLabelsFor(locale, picture.font, weekdayWidth - 4);
     picture.dayCount = daysShown();
     const QList<Qt::DayOfWeek> workdays = locale.weekdays();
     const QColor outside = palette.color(QPalette::Disabled, QPalette::Text);

@@ -4,7 +4,9 @@
 // colours, and the drag under way. The public class forwards to it and emits the signals.
 
 #include <QDate>
+#include <QFont>
 #include <QList>
+#include <QLocale>
 #include <QMap>
 #include <QTextCharFormat>
 #include <array>
@@ -81,6 +83,17 @@ public:
 
 private:
     int clampedDay(int day) const;
+    // weekdayLabels, which measures every name, kept for the locale, font and width it was
+    // made for, as every paint asks for it.
+    const std::array<QString, 7>& weekdayLabelsFor(const QLocale& locale, const QFont& font, int width) const;
+
+    struct KeptWeekdays {
+        QLocale locale;
+        QFont font;
+        int width;
+        std::array<QString, 7> labels;
+    };
+    mutable std::optional<KeptWeekdays> keptWeekdays;
 };
 
 }  // namespace calstrip

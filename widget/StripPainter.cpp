@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "StripPainter.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTransform>
+
+#include <algorithm>
+#include <cmath>
 
 #include "StripGeometry.h"
 #include "calstrip/paint/StripPainting.h"
@@ -85,10 +89,8 @@ void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture
     paint::TickMarks(FCanvas, W, H, layout, colors);
 }
 
-void StripPainter::paint(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture)
+void StripPainter::showShapes(QPainter& painter, const StripGeometry& geometry, double ratio) const
 {
-    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    paintShapes(geometry, picture, ratio);
     QImage shapes(reinterpret_cast<const uchar*>(FSurface.Data()), FSurface.Width(), FSurface.Height(),
                   FSurface.Width() * 4, QImage::Format_RGB32);
     shapes.setDevicePixelRatio(ShownRatio(ratio));
@@ -101,7 +103,10 @@ void StripPainter::paint(QPainter& painter, const StripGeometry& geometry, const
     } else {
         painter.drawImage(0, 0, shapes);
     }
+}
 
+void StripPainter::paintTexts(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture) const
+{
     painter.setFont(picture.captionFont);
     painter.setPen(picture.colors.captionText);
     painter.drawText(geometry.captionBox(), Qt::AlignCenter, picture.caption);
@@ -116,6 +121,96 @@ void StripPainter::paint(QPainter& painter, const StripGeometry& geometry, const
         painter.setPen(label.weekend ? picture.colors.weekend : picture.colors.weekday);
         painter.drawText(geometry.weekdayBox(day), Qt::AlignHCenter | Qt::AlignTop, label.weekday);
     }
+}
+
+namespace {
+
+// All but the selected days alike.
+bool sameStaticPart(const StripPicture& a, const StripPicture& b)
+{
+    StripPicture withSelection = b;
+    withSelection.selected = a.selected;
+    withSelection.pending = a.pending;
+    return a == withSelection;
+}
+
+}  // namespace
+
+// The caption is centred in its box and each weekday hangs from the top of its box: a font
+// taller than the boxes may reach down into the selection band.
+bool StripPainter::textsClearOfSelection(const StripGeometry& geometry, const StripPicture& picture)
+{
+    const QFontMetrics caption(picture.captionFont);
+    const QRect box = geometry.captionBox();
+    const int captionBottom = box.top() + (box.height() + caption.height() + 1) / 2;
+    const int weekdayBottom = geometry.weekdayBox(1).top() + QFontMetrics(picture.font).height();
+    return std::max(captionBottom, weekdayBottom) <= geometry.selectionTop();
+}
+
+// The image takes the target's pixel ratio, resolution and layout direction, so that its
+// texts come out as they would on the target itself.
+bool StripPainter::keepPicture(const StripGeometry& geometry, const StripPicture& picture, const QPainter& target,
+                               double ratio)
+{
+    const QPaintDevice& device = *target.device();
+    if (FKeptValid && FKeptRatio == ratio && FKeptMirrored == geometry.mirrored()
+        && FKeptSize == QSize(geometry.width(), geometry.height()) && FKept.logicalDpiX() == device.logicalDpiX()
+        && FKept.logicalDpiY() == device.logicalDpiY() && FKeptDirection == target.layoutDirection()) {
+        if (picture == FKeptPicture)
+            return FTextsClear;
+        // At a fractional ratio a part of the surface scales onto other pixel edges than
+        // the whole surface does.
+        if (FTextsClear && ratio == std::floor(ratio) && sameStaticPart(FKeptPicture, picture)) {
+            showSelection(geometry, picture, ratio);
+            return true;
+        }
+    }
+    FKeptPicture = picture;
+    FKeptRatio = ratio;
+    FKeptSize = QSize(geometry.width(), geometry.height());
+    FKeptMirrored = geometry.mirrored();
+    FKeptDirection = target.layoutDirection();
+    FKeptValid = true;
+    FTextsClear = textsClearOfSelection(geometry, picture);
+    if (!FTextsClear)
+        return false;
+    paintShapes(geometry, picture, ratio);
+    const QSize size(FSurface.Width(), FSurface.Height());
+    if (FKept.size() != size)
+        FKept = QImage(size, QImage::Format_RGB32);
+    constexpr double inchesPerMeter = 1 / 0.0254;
+    FKept.setDotsPerMeterX(static_cast<int>(std::lround(device.logicalDpiX() * inchesPerMeter)));
+    FKept.setDotsPerMeterY(static_cast<int>(std::lround(device.logicalDpiY() * inchesPerMeter)));
+    FKept.setDevicePixelRatio(ShownRatio(ratio));
+    QPainter painter(&FKept);
+    painter.setLayoutDirection(FKeptDirection);
+    showShapes(painter, geometry, ratio);
+    paintTexts(painter, geometry, picture);
+    return true;
+}
+
+// No text reaches the rows a selected day fills: there the kept image is the shapes alone.
+void StripPainter::showSelection(const StripGeometry& geometry, const StripPicture& picture, double ratio)
+{
+    paintShapes(geometry, picture, ratio);
+    FKeptPicture.selected = picture.selected;
+    FKeptPicture.pending = picture.pending;
+    const int top = geometry.selectionTop();
+    QPainter painter(&FKept);
+    painter.setClipRect(QRect(0, top, geometry.width(), geometry.selectionBottom() - top));
+    showShapes(painter, geometry, ratio);
+}
+
+void StripPainter::paint(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture)
+{
+    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    if (painter.device() && keepPicture(geometry, picture, painter, ratio)) {
+        painter.drawImage(0, 0, FKept);
+        return;
+    }
+    paintShapes(geometry, picture, ratio);
+    showShapes(painter, geometry, ratio);
+    paintTexts(painter, geometry, picture);
 }
 
 }  // namespace calstrip

@@ -4,9 +4,14 @@
 // strip's own drawing steps (calstrip/paint) onto a surface the painter keeps, shown through
 // Qt, and its texts with Qt over them, so that any script shows in the widget's font. What
 // to show is one value, resolved from the widget's state, palette, font and locale.
+//
+// The strip is kept as an image between paints, and a paint shows that image: the image is
+// made again when the frame, caption, labels or ticks change, and only its selection band
+// is drawn again when only the selected days change.
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QString>
 #include <array>
 
@@ -37,6 +42,8 @@ struct StripColors {
     QColor disabledArrow;
     QColor focus;  // the focus indicator
     QColor today;  // the frame around today
+
+    friend bool operator==(const StripColors&, const StripColors&) = default;
 };
 
 struct DayLabel {
@@ -44,6 +51,8 @@ struct DayLabel {
     bool weekend = false;
     QColor numberColor;  // invalid: the strip's day colour
     bool bold = false;
+
+    friend bool operator==(const DayLabel&, const DayLabel&) = default;
 };
 
 struct StripPicture {
@@ -60,6 +69,8 @@ struct StripPicture {
     int today = 0;  // today's day when it is in the month on show, else 0
     bool previousEnabled = true;
     bool nextEnabled = true;
+
+    friend bool operator==(const StripPicture&, const StripPicture&) = default;
 };
 
 class StripPainter {
@@ -70,9 +81,27 @@ public:
 
 private:
     void paintShapes(const StripGeometry& geometry, const StripPicture& picture, double ratio);
+    // The surface onto painter, mirrored for a mirrored strip.
+    void showShapes(QPainter& painter, const StripGeometry& geometry, double ratio) const;
+    void paintTexts(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture) const;
+    // Brings the kept image up to picture as target would show it: only the selection
+    // band's rows again where only the selected days changed, all of it where more did.
+    // False when there is no image to keep, as the texts reach into the selection band.
+    bool keepPicture(const StripGeometry& geometry, const StripPicture& picture, const QPainter& target, double ratio);
+    void showSelection(const StripGeometry& geometry, const StripPicture& picture, double ratio);
+    // The rows of the selection band a selected day fills are clear of every text.
+    static bool textsClearOfSelection(const StripGeometry& geometry, const StripPicture& picture);
 
     TSurface FSurface;
     TCanvas FCanvas;
+    QImage FKept;
+    StripPicture FKeptPicture;  // what FKept shows
+    double FKeptRatio = 0;
+    QSize FKeptSize;  // in the widget's pixels
+    bool FKeptMirrored = false;
+    Qt::LayoutDirection FKeptDirection = Qt::LeftToRight;
+    bool FKeptValid = false;  // the members above hold the last picture painted
+    bool FTextsClear = false;  // and FKept shows it
 };
 
 }  // namespace calstrip

@@ -26,6 +26,8 @@ struct StripWords {
     QString previousMonth;
     QString nextMonth;
     QString today;
+
+    friend bool operator==(const StripWords&, const StripWords&) = default;
 };
 
 StripWords stripWords(const QLocale& locale);

@@ -22,8 +22,21 @@ const char* DescribeKind(TStoredValue::Kind kind)
 
 const TPropertyInfo* TClassInfo::FindProperty(std::string_view name) const
 {
-    auto found = std::ranges::find_if(Properties, [&](const TPropertyInfo& p) { return SameIdent(p.Name, name); });
-    return found == Properties.end() ? nullptr : &*found;
+    for (const TPropertyInfo& property : Properties) {
+        if (SameIdent(property.Name, name))
+            return &property;
+    }
+    return nullptr;
+}
+
+void TPropertyList::Put(TPropertyInfo property)
+{
+    auto entry = std::make_shared<const TPropertyInfo>(std::move(property));
+    auto same = std::ranges::find_if(FEntries, [&](const auto& p) { return SameIdent(p->Name, entry->Name); });
+    if (same != FEntries.end())
+        *same = std::move(entry);
+    else
+        FEntries.push_back(std::move(entry));
 }
 
 TClassRegistry& TClassRegistry::Instance()
@@ -50,14 +63,8 @@ const TClassInfo& TClassRegistry::Register(std::string name, std::string_view pa
             throw Exception("Class " + std::string(parent) + " is not registered");
         info.Properties = info.Parent->Properties;
     }
-    for (TPropertyInfo& property : properties) {
-        auto inherited = std::ranges::find_if(info.Properties,
-                                              [&](const TPropertyInfo& p) { return SameIdent(p.Name, property.Name); });
-        if (inherited != info.Properties.end())
-            *inherited = std::move(property);
-        else
-            info.Properties.push_back(std::move(property));
-    }
+    for (TPropertyInfo& property : properties)
+        info.Properties.Put(std::move(property));
     auto [entry, added] = FClasses.try_emplace(name);
     entry->second = std::move(info);
     return entry->second;

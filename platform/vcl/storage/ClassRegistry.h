@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,13 +48,49 @@ struct TPropertyInfo {
     std::function<void(TPersistent&, TComponent*)> Assign;
 };
 
+// A class's properties in storage order, each entry held once: a class shares the entries
+// it inherits with its parent. Iterates as TPropertyInfo values.
+class TPropertyList {
+public:
+    using Entries = std::vector<std::shared_ptr<const TPropertyInfo>>;
+
+    class Iterator {
+    public:
+        explicit Iterator(Entries::const_iterator at)
+            : FAt(at)
+        {
+        }
+        const TPropertyInfo& operator*() const { return **FAt; }
+        const TPropertyInfo* operator->() const { return FAt->get(); }
+        Iterator& operator++()
+        {
+            ++FAt;
+            return *this;
+        }
+        friend bool operator==(const Iterator&, const Iterator&) = default;
+
+    private:
+        Entries::const_iterator FAt;
+    };
+
+    Iterator begin() const { return Iterator(FEntries.begin()); }
+    Iterator end() const { return Iterator(FEntries.end()); }
+    std::size_t size() const { return FEntries.size(); }
+
+    // Adds property, or puts it in the place of the entry of the same name.
+    void Put(TPropertyInfo property);
+
+private:
+    Entries FEntries;
+};
+
 using TComponentFactory = std::function<TComponent*(TComponent* owner)>;
 
 struct TClassInfo {
     std::string Name;
     const TClassInfo* Parent = nullptr;
     // In storage order, the parent's included.
-    std::vector<TPropertyInfo> Properties;
+    TPropertyList Properties;
     // Empty for a class the reader cannot create (abstract ones, fonts, ...).
     TComponentFactory Create;
 

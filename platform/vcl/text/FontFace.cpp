@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/rtl/Faults.h"
+#include "platform/vcl/text/FontFile.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ struct FaceRegistry {
                 return opened.Face;
         }
         FT_Face face = nullptr;
-        if (FaultHere(TFault::FontLoad) || !Library || FT_New_Face(Library.get(), file.c_str(), index, &face) != 0) {
+        if (FaultHere(TFault::FontLoad) || !Library || OpenFontFile(Library.get(), file, index, &face) != 0) {
             // The caller goes on to fontconfig's next match: the text draws in another face.
             std::fprintf(stderr, "calstrip: cannot load the font %s; using the next match\n", file.c_str());
             return nullptr;
