@@ -19,6 +19,11 @@ static void RegisterClasses()
 }
 
 TForm1::TForm1(TComponent* AOwner)
+    : TForm1(AOwner, Form1Description)
+{
+}
+
+TForm1::TForm1(TComponent* AOwner, std::string_view description)
     : TForm(AOwner)
 {
     RegisterClasses();
@@ -33,7 +38,7 @@ TForm1::TForm1(TComponent* AOwner)
     handlers.Add<TMouseEvent>("Calstrip1MouseUp", std::bind_front(&TForm1::Calstrip1MouseUp, this));
     handlers.Add<TNotifyEvent>("Button1Click", std::bind_front(&TForm1::Button1Click, this));
     handlers.Add<TNotifyEvent>("Button2Click", std::bind_front(&TForm1::Button2Click, this));
-    ReadDescription(Form1Description, fields, handlers);
+    ReadDescription(description, fields, handlers);
 }
 
 void TForm1::Calstrip1MouseUp(TObject*, TMouseButton, TShiftState, int, int)

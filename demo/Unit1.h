@@ -3,6 +3,8 @@
 // The demonstration form: a date strip across the top, two memos that show its two date
 // lists, "Set Date(s)" to push the memos back into the lists, "Done" and a hint.
 
+#include <string_view>
+
 #include "calstrip/Calstrip.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/StdCtrls.h"
@@ -11,6 +13,9 @@ class TForm1 : public TForm {
 public:
     // Builds the form from its stored description (Unit1.form).
     explicit TForm1(TComponent* AOwner);
+    // Builds the form from another description of it, with the same fields and handlers.
+    // Raises EReadError (or what a property's writer raised) for one that does not fit.
+    TForm1(TComponent* AOwner, std::string_view description);
     const char* ClassName() const override { return "TForm1"; }
 
     TMemo* Memo1 = nullptr;

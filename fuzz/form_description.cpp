@@ -5,13 +5,15 @@
 //
 // Input: the description, as a whole (its root block must be "object <Name>: TForm1").
 //
-// Reading ends, or fails with an exception of the platform (EReadError, or what a writer
-// raised); nothing else. A failed reading leaves the form owning no component and every
-// field null. A description that was read is written, read into a new form and written
-// again; from the second writing on the texts are the same.
+// The form is the demonstration form itself, read from the input instead of its own
+// description. Reading ends, or fails with an exception of the platform (EReadError, or
+// what a writer raised); nothing else, and nothing built is left behind. A description
+// that was read is written, read into a new form and written again; from the second
+// writing on the texts are the same.
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <sanitizer/lsan_interface.h>
 #include <string>
 
@@ -23,44 +25,11 @@
 
 namespace {
 
-// A form of class TForm1 with TForm1's fields and handlers, built from any description.
-class TDescribedForm : public TForm {
-public:
-    explicit TDescribedForm(TComponent* owner)
-        : TForm(owner)
-    {
-        FFields.Add("Memo1", Memo1);
-        FFields.Add("Memo2", Memo2);
-        FFields.Add("Button1", Button1);
-        FFields.Add("Calstrip1", Calstrip1);
-        FFields.Add("Button2", Button2);
-        FFields.Add("Label1", Label1);
-        FHandlers.Add<TMouseEvent>("Calstrip1MouseUp", [](TObject*, TMouseButton, TShiftState, int, int) {});
-        FHandlers.Add<TNotifyEvent>("Button1Click", [](TObject*) {});
-        FHandlers.Add<TNotifyEvent>("Button2Click", [](TObject*) {});
-    }
-    const char* ClassName() const override { return "TForm1"; }
-
-    void Read(std::string_view description) { ReadDescription(description, FFields, FHandlers); }
-    bool FieldsEmpty() const { return !Memo1 && !Memo2 && !Button1 && !Calstrip1 && !Button2 && !Label1; }
-
-    TMemo* Memo1 = nullptr;
-    TMemo* Memo2 = nullptr;
-    TButton* Button1 = nullptr;
-    TCalstrip* Calstrip1 = nullptr;
-    TButton* Button2 = nullptr;
-    TLabel* Label1 = nullptr;
-
-private:
-    TFieldTable FFields;
-    THandlerTable FHandlers;
-};
-
 // Whether the form and each of its controls has at most a few million pixels. A larger
 // surface (the platform takes up to 2^24 pixels) costs the run its allocation and its page
 // faults, which tell nothing new after the first: such a form is read, written and read back,
 // but not shown. The surface's limits have tests of their own.
-bool OfAPaintableSize(const TDescribedForm& form)
+bool OfAPaintableSize(const TForm1& form)
 {
     constexpr std::int64_t most = std::int64_t{1} << 21;
     auto area = [](const TControl& control) { return std::int64_t{control.Width()} * control.Height(); };
@@ -93,38 +62,31 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::string_view description(reinterpret_cast<const char*>(data), size);
-    TDescribedForm form(nullptr);
-    bool failed = true;
+    std::unique_ptr<TForm1> form;
     try {
-        form.Read(description);
-        failed = false;
+        form = std::make_unique<TForm1>(nullptr, description);
     } catch (const Exception&) {
-    }
-    // A failed reading keeps nothing half-built that showing could use; a form read whole is
-    // shown and painted. (Showing the empty form of each failed input cost more than half of
-    // the target's time.)
-    if (failed) {
-        Expect(form.Components().empty() && form.FieldsEmpty(), "a failed reading keeps no component");
+        // A failed reading frees what it built (LeakSanitizer checks at the end of the run);
+        // showing the empty form of each failed input cost more than half of the target's time.
         return 0;
     }
-    if (OfAPaintableSize(form)) {
-        form.Show();
+    if (OfAPaintableSize(*form)) {
+        form->Show();
         Application->ProcessMessages();
     }
 
-    std::string written = WriteComponent(form);
-    TDescribedForm again(nullptr);
+    std::string written = WriteComponent(*form);
+    std::unique_ptr<TForm1> again;
     try {
-        again.Read(written);
+        again = std::make_unique<TForm1>(nullptr, written);
     } catch (const std::exception& error) {
         FuzzFailure("a written description reads back", std::string(error.what()) + "\n" + written);
     }
     // A text the strip left empty is not stored, so the first reading back may differ from
     // the root (it holds the text from construction); from then on the text is stable.
-    std::string rewritten = WriteComponent(again);
+    std::string rewritten = WriteComponent(*again);
     if (rewritten != written) {
-        TDescribedForm third(nullptr);
-        third.Read(rewritten);
+        TForm1 third(nullptr, rewritten);
         std::string thirdText = WriteComponent(third);
         Expect(thirdText == rewritten, "a description read back is stable after one round",
                rewritten + "\n----\n" + thirdText);

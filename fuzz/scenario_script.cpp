@@ -2,17 +2,22 @@
 // The scenario runner's script reader and commands on any script, against the demonstration
 // form on Qt's offscreen platform, line by line as the runner carries a script out.
 //
-// Input: the script. The commands that write files (shot, store) write to /dev/null.
+// Input: the script. A store writes to /dev/null; a shot takes its picture as the runner
+// does but encodes no PNG (Qt's encoder cost more than all the rest of a script with a
+// shot of the form).
 //
 // A line is carried out, or stops the script with TScriptError as the runner's exit 1
 // would; nothing else leaves a command. What the application raises goes to its error
 // handling, and the state dump at the end is one line of valid JSON in plain ASCII.
+//
+// One form serves every input (TRepeatedRuns): before each it is put back as it was built.
 
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <sanitizer/lsan_interface.h>
 #include <string>
 #include <vector>
@@ -22,11 +27,12 @@
 #include "fuzz/QtApplication.h"
 #include "platform/forms/Application.h"
 #include "tools/scenario/Dump.h"
-#include "tools/scenario/Scenario.h"
+#include "tools/scenario/RepeatedRuns.h"
 
 namespace {
 
 std::vector<std::string> Errors;
+std::unique_ptr<TRepeatedRuns> Runs;
 
 bool IsPlainAsciiLine(const std::string& text)
 {
@@ -37,44 +43,33 @@ bool IsPlainAsciiLine(const std::string& text)
     return true;
 }
 
-void RunScript(std::string_view script, TForm1& form)
-{
-    TScenario run(form, Errors);
-    run.FileSink = "/dev/null";
-    run.RunScript(script);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 {
-    // Qt, fontconfig and the first form set up caches that live as long as the program, some
-    // of them out of LeakSanitizer's sight: that happens here, with leak checking off.
+    // Qt, fontconfig and the form set up caches that live as long as the program, some of
+    // them out of LeakSanitizer's sight: that happens here, with leak checking off.
     __lsan::ScopedDisabler toolkitSetUp;
     StartQtApplication((*argv)[0],
                        TExceptionEvent([](TObject*, const std::string& message) { Errors.push_back(message); }));
-    auto* form = new TForm1(Application);
-    form->Show();
-    RunScript("press 65 40\nmove 130 40 left\nrelease 130 40\nclick Button2\n", *form);
-    delete form;
+    Form1 = new TForm1(Application);
+    Form1->Show();
+    Application->ProcessMessages();
+    Runs = std::make_unique<TRepeatedRuns>(*Form1, Errors);
+    Runs->Scenario().FileSink = "/dev/null";
+    Runs->Scenario().OnShot = [](const QImage&) {};
+    Runs->Run("press 65 40\nmove 130 40 left\nrelease 130 40\nclick Button2\nclick Button1\n");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Errors.clear();
-    auto* form = new TForm1(Application);
-    Form1 = form;
-    form->Show();
-    Application->ProcessMessages();
-    RunScript(std::string_view(reinterpret_cast<const char*>(data), size), *form);
+    Runs->Run(std::string_view(reinterpret_cast<const char*>(data), size));
 
-    std::string dump = DumpState(*form, Errors);
+    std::string dump = DumpState(*Form1, Errors);
     Expect(IsPlainAsciiLine(dump), "the dump is one line of plain ASCII", dump);
     QJsonParseError error;
     QJsonDocument::fromJson(QByteArray::fromStdString(dump), &error);
     Expect(error.error == QJsonParseError::NoError, "the dump is valid JSON", dump);
-    Form1 = nullptr;
-    delete form;
     return 0;
 }

@@ -79,8 +79,9 @@ protected:
             std::ifstream file(errors);
             std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
             unlink(errors.c_str());
-            if (WIFEXITED(status) && WEXITSTATUS(status) == Shown)
+            if (WIFEXITED(status) && WEXITSTATUS(status) == Shown) {
                 EXPECT_NE(text.find(warning), std::string::npos) << "call " << nth << ":\n" << text;
+            }
             EXPECT_TRUE(WIFEXITED(status)) << "the start with call " << nth << " failing ended by a signal";
             if (!WIFEXITED(status))
                 return static_cast<int>(nth);

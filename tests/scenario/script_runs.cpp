@@ -11,20 +11,13 @@
 
 #include "demo/Unit1.h"
 #include "platform/vcl/storage/FormWriter.h"
+#include "tests/scenario/ScenarioApplication.h"
 #include "tools/scenario/Scenario.h"
 
 namespace {
 
-class ScriptRuns : public ::testing::Test {
+class ScriptRuns : public ScenarioApplicationTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "tests_scenario";
-        static char* argv[] = {name, nullptr};
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static TApplication application(argc, argv);
-    }
     ScriptRuns()
     {
         Application->CreateForm(Form1);

@@ -21,7 +21,9 @@ public:
     {
         if (!FJson.empty())
             FJson += ", ";
-        FJson += JsonString(key) + ": " + json;
+        FJson += JsonString(key);
+        FJson += ": ";
+        FJson += json;
         return *this;
     }
     TJsonMembers& Add(const char* key, int value) { return Add(key, std::to_string(value)); }

@@ -7,7 +7,9 @@
 
 std::string JsonString(std::string_view text)
 {
-    std::string json = "\"";
+    std::string json;
+    json.reserve(text.size() + 2);
+    json += '"';
     for (char c : text) {
         auto byte = static_cast<unsigned char>(c);
         switch (c) {
@@ -41,7 +43,8 @@ std::string JsonString(std::string_view text)
         std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(CharacterOfByte(byte)));
         json += escape;
     }
-    return json + "\"";
+    json += '"';
+    return json;
 }
 
 std::string JsonList(const std::vector<std::string>& texts)
@@ -52,5 +55,6 @@ std::string JsonList(const std::vector<std::string>& texts)
             json += ", ";
         json += JsonString(texts[i]);
     }
-    return json + "]";
+    json += ']';
+    return json;
 }

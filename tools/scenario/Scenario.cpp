@@ -265,6 +265,16 @@ void TScenario::Release(const std::vector<TWord>& words)
     SendToStrip(QEvent::MouseButtonRelease, x, y, mouse.Button, FHeld, mouse.Modifiers);
 }
 
+void TScenario::ReleaseHeldButtons()
+{
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton, Qt::RightButton}) {
+        if (FHeld & button) {
+            FHeld &= ~button;
+            SendToStrip(QEvent::MouseButtonRelease, -1, -1, button, FHeld, Qt::NoModifier);
+        }
+    }
+}
+
 void TScenario::Click(const std::vector<TWord>& words)
 {
     Expect(words.size() == 2, "click takes one button's name");
@@ -370,6 +380,11 @@ void TScenario::Shot(const std::vector<TWord>& words)
         image = TQtControlHost::Of(*control)->Image();
     } else {
         throw TScriptError(words[1].Text + " is not shown on the form");
+    }
+    if (OnShot) {
+        Expect(!image.isNull(), "cannot write " + words[2].Text + ": the picture cannot be encoded");
+        OnShot(image);
+        return;
     }
     QByteArray png;
     QBuffer buffer(&png);

@@ -4,7 +4,9 @@
 // user's input takes: mouse events go to the strip's Qt host as Qt mouse events, clicks to
 // the buttons' widgets, lines into the memos' editors.
 
+#include <QImage>
 #include <QMouseEvent>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,8 +37,14 @@ public:
     // The number of the script's line being carried out or last carried out; 0 before.
     int Line() const { return FLine; }
 
+    // Releases the mouse buttons that the script's commands left held, outside the strip,
+    // as a user letting go would.
+    void ReleaseHeldButtons();
+
     // When set, every file a command writes (shot, store) goes to this path instead.
     std::optional<std::string> FileSink;
+    // When set, a shot hands the picture it took to this instead of writing a PNG file.
+    std::function<void(const QImage&)> OnShot;
 
 private:
     void Press(const std::vector<TWord>& words);
