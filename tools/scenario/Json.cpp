@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "platform/vcl/text/CodePage.h"
+#include "platform/rtl/CodePage.h"
 
 std::string JsonString(std::string_view text)
 {

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/rtl/InputExcerpt.h"
+
 const char* const Usage = "usage: scenario [--today YYYY-MM-DD] [--now HH:MM:SS] [SCRIPT | -]\n";
 
 // The fields of a text like 1996-07-03 or 12:00:00: `count` numbers of the given widths
@@ -40,7 +42,7 @@ static std::chrono::year_month_day ReadDate(std::string_view text)
         if (date.ok() && fields[0] >= 1)
             return date;
     }
-    throw std::invalid_argument("--today wants a date YYYY-MM-DD, not '" + std::string(text) + "'");
+    throw std::invalid_argument("--today wants a date YYYY-MM-DD, not '" + InputExcerpt(text) + "'");
 }
 
 static std::chrono::seconds ReadTime(std::string_view text)
@@ -48,7 +50,7 @@ static std::chrono::seconds ReadTime(std::string_view text)
     int fields[3] = {};
     if (ReadFields(text, ':', {2, 2, 2}, fields) && fields[0] < 24 && fields[1] < 60 && fields[2] < 60)
         return std::chrono::hours(fields[0]) + std::chrono::minutes(fields[1]) + std::chrono::seconds(fields[2]);
-    throw std::invalid_argument("--now wants a time HH:MM:SS, not '" + std::string(text) + "'");
+    throw std::invalid_argument("--now wants a time HH:MM:SS, not '" + InputExcerpt(text) + "'");
 }
 
 TOptions ParseOptions(int argc, char* argv[])

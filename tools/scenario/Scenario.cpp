@@ -16,6 +16,7 @@
 #include "platform/forms/QtText.h"
 #include "platform/rtl/AtomicFile.h"
 #include "platform/rtl/FileSystem.h"
+#include "platform/rtl/InputExcerpt.h"
 #include "platform/vcl/storage/ClassRegistry.h"
 #include "platform/vcl/storage/DescriptionParser.h"
 #include "platform/vcl/storage/FilerErrors.h"
@@ -47,9 +48,9 @@ int Coordinate(const TWord& word)
     int value = 0;
     const char* end = word.Text.data() + word.Text.size();
     auto [rest, error] = std::from_chars(word.Text.data(), end, value);
-    Expect(!word.Text.empty() && error == std::errc() && rest == end, "bad number '" + word.Text + "'");
+    Expect(!word.Text.empty() && error == std::errc() && rest == end, "bad number '" + InputExcerpt(word.Text) + "'");
     Expect(value >= std::numeric_limits<std::int16_t>::min() && value <= std::numeric_limits<std::int16_t>::max(),
-           "bad number '" + word.Text + "': coordinates are 16-bit");
+           "bad number '" + InputExcerpt(word.Text) + "': coordinates are 16-bit");
     return value;
 }
 
@@ -88,7 +89,7 @@ TMouseWords ReadMouseWords(const std::vector<TWord>& words, TMouseCommand comman
             Expect(!result.Double, "double given twice");
             result.Double = true;
         } else {
-            throw TScriptError(words[0].Text + " does not take '" + word + "'");
+            throw TScriptError(InputExcerpt(words[0].Text) + " does not take '" + InputExcerpt(word) + "'");
         }
     }
     if (command != TMouseCommand::Move && result.Button == Qt::NoButton)
@@ -100,7 +101,8 @@ TMouseWords ReadMouseWords(const std::vector<TWord>& words, TMouseCommand comman
 std::pair<std::string, std::string> SplitPath(const std::string& path)
 {
     std::size_t dot = path.find('.');
-    Expect(dot != std::string::npos && dot > 0 && dot + 1 < path.size(), "NAME.PROP expected, found '" + path + "'");
+    Expect(dot != std::string::npos && dot > 0 && dot + 1 < path.size(),
+           "NAME.PROP expected, found '" + InputExcerpt(path) + "'");
     return {path.substr(0, dot), path.substr(dot + 1)};
 }
 
@@ -124,10 +126,10 @@ TStoredValue ReadValue(TPropertyKind kind, const std::string& path, const std::s
         return ParseStoredValue(plus ? std::string_view(text).substr(1) : std::string_view(text));
     } catch (const EReadError& error) {
         if (kind == TPropertyKind::Set)
-            throw TScriptError("a set like [fsBold] expected, found '" + text + "'");
+            throw TScriptError("a set like [fsBold] expected, found '" + InputExcerpt(text) + "'");
         bool numeric = !text.empty() && (text[0] == '-' || text[0] == '+' || (text[0] >= '0' && text[0] <= '9'));
         if (numeric)
-            throw TScriptError("bad number '" + text + "'");
+            throw TScriptError("bad number '" + InputExcerpt(text) + "'");
         throw TScriptError("bad value for " + path + ": " + error.what());
     }
 }
@@ -214,7 +216,7 @@ void TScenario::Run(const std::vector<TWord>& words)
         {"store", &TScenario::Store},
     };
     auto command = commands.find(words[0].Text);
-    Expect(command != commands.end(), "unknown command '" + words[0].Text + "'");
+    Expect(command != commands.end(), "unknown command '" + InputExcerpt(words[0].Text) + "'");
     (this->*command->second)(words);
 }
 
