@@ -5,6 +5,9 @@
 
 namespace {
 
+// The most pixels a resized surface leaves unused in its buffer (1 MiB of them).
+constexpr std::size_t MaximumUnusedPixels = std::size_t{1} << 18;
+
 // The rows of a surface of this width and height that fit within MaximumPixels.
 int FittingHeight(int width, int height)
 {
@@ -29,12 +32,50 @@ void TSurface::Resize(int width, int height)
     height = FittingHeight(width, height);
     if (width == FWidth && height == FHeight)
         return;
+    std::size_t count = static_cast<std::size_t>(width) * height;
+    // A strip snapping its width steps a pixel at a time: a size that still fits the buffer
+    // and leaves little of it unused keeps the buffer. A much smaller one gets its own, so a
+    // surface once large does not hold that memory for good.
+    std::size_t capacity = FPixels.capacity();
+    if (count <= capacity && capacity - count <= std::min(count, MaximumUnusedPixels))
+        ResizeInPlace(width, height);
+    else
+        ResizeInNewBuffer(width, height);
+    FWidth = width;
+    FHeight = height;
+}
+
+void TSurface::ResizeInNewBuffer(int width, int height)
+{
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0);
     int sharedWidth = std::min(width, FWidth);
     int sharedHeight = std::min(height, FHeight);
     for (int y = 0; y < sharedHeight; ++y)
         std::copy_n(Row(y), sharedWidth, pixels.data() + static_cast<std::size_t>(y) * width);
     FPixels = std::move(pixels);
-    FWidth = width;
-    FHeight = height;
+}
+
+void TSurface::ResizeInPlace(int width, int height)
+{
+    std::size_t count = static_cast<std::size_t>(width) * height;
+    int sharedWidth = std::min(width, FWidth);
+    int sharedHeight = std::min(height, FHeight);
+    FPixels.resize(std::max(count, FPixels.size()));
+    std::uint32_t* pixels = FPixels.data();
+    auto from = [&](int y) { return pixels + static_cast<std::size_t>(y) * FWidth; };
+    auto to = [&](int y) { return pixels + static_cast<std::size_t>(y) * width; };
+    if (width > FWidth) {
+        // Rows move towards the end: the last first, so none is overwritten before it moves.
+        // The new pixels right of a row lie past every row still to move.
+        for (int y = sharedHeight - 1; y >= 0; --y) {
+            std::copy_backward(from(y), from(y) + sharedWidth, to(y) + sharedWidth);
+            std::fill(to(y) + sharedWidth, to(y) + width, 0);
+        }
+    } else if (width < FWidth) {
+        // Rows move towards the start: the first first.
+        for (int y = 1; y < sharedHeight; ++y)
+            std::copy(from(y), from(y) + sharedWidth, to(y));
+    }
+    std::fill(to(sharedHeight), pixels + count, 0);
+    FPixels.resize(count);
 }

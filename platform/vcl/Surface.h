@@ -41,6 +41,8 @@ public:
 
 private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * FWidth + x; }
+    void ResizeInPlace(int width, int height);
+    void ResizeInNewBuffer(int width, int height);
 
     int FWidth = 0;
     int FHeight = 0;

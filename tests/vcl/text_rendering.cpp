@@ -256,19 +256,24 @@ TEST_F(TextRendering, DrawingTheSameTextAgainRasterisesNothing)
     EXPECT_EQ(Canvas.Texts().Rasterisations(), afterFirst + 1) << "another size has glyphs of its own";
 }
 
-// Each canvas keeps its own glyphs: drawing on one neither fills nor empties another's.
-TEST_F(TextRendering, EachCanvasKeepsItsOwnGlyphs)
+// Canvases share the glyphs of a font: a second canvas drawing the same text in the same font
+// rasterises nothing, and neither canvas empties the other's.
+TEST_F(TextRendering, CanvasesShareTheGlyphsOfAFont)
 {
+    Canvas.Font().SetHeight(-19);  // a size no other test draws
     Canvas.TextOut(0, 0, "Mo 12");
     const std::int64_t first = Canvas.Texts().Rasterisations();
+    EXPECT_GT(first, 0);
     TSurface surface(60, 20);
     TCanvas other;
     other.SetSurface(&surface);
     other.Font().Assign(&Canvas.Font());
     EXPECT_EQ(other.Texts().Rasterisations(), 0);
-    other.TextOut(0, 0, "Mo 12");
+    other.TextOut(0, 0, "12 Mo");
+    SizedFont* shared = other.Texts().FontFor(other.Font());
+    EXPECT_EQ(shared, Canvas.Texts().FontFor(Canvas.Font()));
+    EXPECT_EQ(shared->Rasterisations(), first) << "the other canvas drew with the glyphs made here";
     EXPECT_EQ(other.Texts().Rasterisations(), first);
-    EXPECT_EQ(Canvas.Texts().Rasterisations(), first);
     TCanvas copy = other;
     EXPECT_EQ(copy.Texts().Rasterisations(), 0) << "a copy starts with an empty cache";
 }

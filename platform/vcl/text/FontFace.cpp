@@ -12,13 +12,14 @@
 
 #include "platform/rtl/Faults.h"
 #include "platform/vcl/text/FontFile.h"
+#include "platform/vcl/text/GlyphStore.h"
 
 namespace {
 
 constexpr std::size_t MaxMatches = 256;
 
-// Every face opened, for the life of the program, and the matches made lately. Used from the
-// GUI thread only.
+// Every face opened, for the life of the program, the matches made lately, and the sized fonts
+// drawn from the faces. Used from the GUI thread only.
 struct FaceRegistry {
     struct OpenedFace {
         std::string File;
@@ -74,6 +75,8 @@ struct FaceRegistry {
     std::shared_ptr<FT_LibraryRec_> Library;
     std::vector<OpenedFace> Faces;
     std::vector<Match> Matches;
+    // Last, so that it lets its sized fonts go before the faces close.
+    GlyphStore Glyphs;
 };
 
 FaceRegistry& Registry()
@@ -160,6 +163,8 @@ FontFace::~FontFace() { FT_Done_Face(FFace); }
 bool FontFace::IsBold() const { return (FFace->style_flags & FT_STYLE_FLAG_BOLD) != 0; }
 
 bool FontFace::IsItalic() const { return (FFace->style_flags & FT_STYLE_FLAG_ITALIC) != 0; }
+
+GlyphStore& SharedGlyphs() { return Registry().Glyphs; }
 
 FaceMatch MatchFace(std::string_view family, bool bold, bool italic)
 {

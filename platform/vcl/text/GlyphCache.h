@@ -2,7 +2,8 @@
 #pragma once
 // Rasterised glyphs: a face at one pixel size and style keeps the coverage of each of the 256
 // byte values once it has been drawn, so drawing the same text again rasterises nothing.
-// Like all drawing, used from the GUI thread only. A TextCache owns the sized fonts.
+// Like all drawing, used from the GUI thread only. The GlyphStore makes the sized fonts and
+// shares them among the canvases' TextCaches.
 
 #include <array>
 #include <cstdint>
@@ -29,7 +30,7 @@ public:
     // Heights beyond this many pixels are drawn at it.
     static constexpr int MaxPixelSize = 512;
 
-    // id: unique among the fonts of the cache that makes it, unlike the address of one it
+    // id: unique among the fonts of the store that makes it, unlike the address of one it
     // has dropped.
     SizedFont(std::shared_ptr<FontFace> face, int pixelSize, bool syntheticBold, bool syntheticItalic,
               std::uint64_t id);
@@ -60,16 +61,11 @@ public:
     std::int64_t Rasterisations() const { return FRasterisations; }
     std::size_t CoverageBytes() const { return FCoverageBytes; }
 
-    // For the cache: when the font was last asked for.
-    std::uint64_t LastUse() const { return FLastUse; }
-    void Touch(std::uint64_t now) { FLastUse = now; }
-
 private:
     void Rasterise(unsigned char byte);
     int Scale(int units) const;
 
     std::uint64_t FId;
-    std::uint64_t FLastUse = 0;
     std::int64_t FRasterisations = 0;
     std::size_t FCoverageBytes = 0;
     // Kept open while this font has a FreeType size on it.

@@ -5,34 +5,33 @@
 
 namespace {
 
-constexpr std::size_t MaxFonts = 32;
+// A canvas holds as many fonts, and as much coverage, as the store keeps.
+constexpr std::size_t MaxFonts = GlyphStore::MaxFonts;
+constexpr std::size_t CoverageBudget = GlyphStore::CoverageBudget;
 constexpr std::size_t MaxRequests = 128;
-// The coverage the fonts may hold; beyond it the least recently used go.
-constexpr std::size_t CoverageBudget = std::size_t{16} << 20;
 
 }  // namespace
 
 SizedFont* TextCache::SizedFontOf(const FaceMatch& match, int pixelSize)
 {
-    for (const auto& font : FFonts) {
-        if (&font->Face() == match.Face.get() && font->PixelSize() == pixelSize
-            && font->SyntheticBold() == match.SyntheticBold && font->SyntheticItalic() == match.SyntheticItalic)
-            return font.get();
+    std::shared_ptr<SizedFont> shared = SharedGlyphs().FontFor(match, pixelSize);
+    for (const Held& held : FFonts) {
+        if (held.Font == shared)
+            return held.Font.get();
     }
     if (FFonts.size() == MaxFonts)
         DropLeastRecent();
-    FFonts.push_back(
-        std::make_unique<SizedFont>(match.Face, pixelSize, match.SyntheticBold, match.SyntheticItalic, ++FFontsMade));
-    return FFonts.back().get();
+    FFonts.push_back({std::move(shared), FClock});
+    return FFonts.back().Font.get();
 }
 
 void TextCache::DropLeastRecent()
 {
     auto oldest = std::min_element(FFonts.begin(), FFonts.end(),
-                                   [](const auto& a, const auto& b) { return a->LastUse() < b->LastUse(); });
-    std::erase_if(FRequests, [&](const Request& request) { return request.Font == oldest->get(); });
+                                   [](const Held& a, const Held& b) { return a.LastUse < b.LastUse; });
+    std::erase_if(FRequests, [&](const Request& request) { return request.Font == oldest->Font.get(); });
     FLastRequest = 0;
-    FDroppedRasterisations += (*oldest)->Rasterisations();
+    FDroppedRasterisations += oldest->Font->Rasterisations();
     FFonts.erase(oldest);
 }
 
@@ -40,17 +39,22 @@ SizedFont* TextCache::Use(std::size_t request)
 {
     FLastRequest = request;
     SizedFont* sized = FRequests[request].Font;
-    if (sized)
-        sized->Touch(FClock);
+    if (sized) {
+        for (Held& held : FFonts) {
+            if (held.Font.get() == sized)
+                held.LastUse = FClock;
+        }
+    }
     // The font just touched is the most recent, so it is never the one dropped.
     auto held = [this] {
         std::size_t bytes = 0;
-        for (const auto& font : FFonts)
-            bytes += font->CoverageBytes();
+        for (const Held& font : FFonts)
+            bytes += font.Font->CoverageBytes();
         return bytes;
     };
     while (FFonts.size() > 1 && held() > CoverageBudget)
         DropLeastRecent();
+    SharedGlyphs().Trim();
     return sized;
 }
 
@@ -78,7 +82,7 @@ SizedFont* TextCache::FontFor(const TFont& font, int height)
 std::int64_t TextCache::Rasterisations() const
 {
     std::int64_t count = FDroppedRasterisations;
-    for (const auto& font : FFonts)
-        count += font->Rasterisations();
+    for (const Held& held : FFonts)
+        count += held.Font->Rasterisations();
     return count;
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What a canvas keeps to draw text quickly: the sized fonts it has drawn with, each holding
-// the glyphs it has rasterised, and the finished cells of the texts it has drawn. One canvas
-// owns one; a copy of a canvas starts with an empty one.
+// the glyphs rasterised so far (the fonts come from the process's GlyphStore, shared with
+// every other canvas), and the finished cells of the texts it has drawn. One canvas owns one;
+// a copy of a canvas starts with an empty one.
 
 #include <cstdint>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "platform/vcl/Font.h"
 #include "platform/vcl/text/GlyphCache.h"
+#include "platform/vcl/text/GlyphStore.h"
 #include "platform/vcl/text/TextCells.h"
 
 class TextCache {
@@ -30,7 +32,7 @@ public:
     // The finished cells of texts drawn on a solid background.
     TextCells& Cells() { return FCells; }
 
-    // Glyphs rasterised so far by the fonts of this cache.
+    // Glyphs rasterised so far by the fonts this cache holds and has held, on any canvas.
     std::int64_t Rasterisations() const;
 
 private:
@@ -42,15 +44,20 @@ private:
         SizedFont* Font;
     };
 
+    // A font this cache draws with, and when it was last asked for.
+    struct Held {
+        std::shared_ptr<SizedFont> Font;
+        std::uint64_t LastUse;
+    };
+
     SizedFont* SizedFontOf(const FaceMatch& match, int pixelSize);
     SizedFont* Use(std::size_t request);
     void DropLeastRecent();
 
-    std::vector<std::unique_ptr<SizedFont>> FFonts;
+    std::vector<Held> FFonts;
     std::vector<Request> FRequests;
     std::size_t FLastRequest = 0;
     std::uint64_t FClock = 0;
-    std::uint64_t FFontsMade = 0;
     std::int64_t FDroppedRasterisations = 0;
     TextCells FCells;
 };
