@@ -49,14 +49,16 @@ void DrawGlyph(TSurface& surface, const Glyph& glyph, std::int64_t left, std::in
     const ClipBox drawn = GlyphBox(glyph, left, top).Intersected(clip);
     if (drawn.IsEmpty())
         return;
-    // Blend gives the background itself at no coverage and the colour itself at full
-    // coverage, so every pixel goes through it alike.
-    const auto width = static_cast<std::size_t>(drawn.Right - drawn.Left);
     for (std::int64_t y = drawn.Top; y < drawn.Bottom; ++y) {
-        const std::uint8_t* coverage = glyph.Coverage.data() + (y - top) * glyph.Width + (drawn.Left - left);
-        std::uint32_t* row = surface.Row(static_cast<int>(y)) + drawn.Left;
-        for (std::size_t x = 0; x < width; ++x)
-            row[x] = Blend(row[x], pixel, coverage[x]);
+        const std::uint8_t* coverage = glyph.Coverage.data() + (y - top) * glyph.Width;
+        std::uint32_t* row = surface.Row(static_cast<int>(y));
+        for (std::int64_t x = drawn.Left; x < drawn.Right; ++x) {
+            unsigned amount = coverage[x - left];
+            if (amount == 255)
+                row[x] = pixel;
+            else if (amount != 0)
+                row[x] = Blend(row[x], pixel, amount);
+        }
     }
 }
 
