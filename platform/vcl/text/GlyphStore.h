@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The sized fonts, with their rasterised glyphs, that every canvas of the process shares: a
-// new canvas drawing in a face, size and style drawn before finds its glyphs ready. The store
+// The sized fonts, with their rasterised glyphs, and the finished text cells that every canvas
+// of the process shares: a new canvas drawing in a face, size and style drawn before finds its
+// glyphs, and the texts drawn before, ready. The store
 // keeps the fonts used last, within a count and a budget of coverage; a canvas that still
 // draws with a font the store has let go keeps it as long as it needs it. Like all drawing,
 // used from the GUI thread only.
@@ -12,6 +13,7 @@
 
 #include "platform/vcl/text/FontFace.h"
 #include "platform/vcl/text/GlyphCache.h"
+#include "platform/vcl/text/TextCells.h"
 
 class GlyphStore {
 public:
@@ -31,6 +33,10 @@ public:
 
     std::size_t Fonts() const { return FFonts.size(); }
 
+    // The finished cells of texts drawn on a solid background, by any canvas. A cell is known
+    // by its font's id, which no other font of the store ever has.
+    TextCells& Cells() { return FCells; }
+
 private:
     struct Kept {
         std::shared_ptr<SizedFont> Font;
@@ -42,6 +48,7 @@ private:
     std::vector<Kept> FFonts;
     std::uint64_t FClock = 0;
     std::uint64_t FFontsMade = 0;
+    TextCells FCells;
 };
 
 // The process's store, owned by the registry of font faces with the faces themselves.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What a canvas keeps to draw text quickly: the sized fonts it has drawn with, each holding
-// the glyphs rasterised so far (the fonts come from the process's GlyphStore, shared with
-// every other canvas), and the finished cells of the texts it has drawn. One canvas owns one;
-// a copy of a canvas starts with an empty one.
+// the glyphs rasterised so far. The fonts come from the process's GlyphStore, shared with
+// every other canvas, as do the finished cells of the texts drawn. One canvas owns one; a copy
+// of a canvas starts with an empty one.
 
 #include <cstdint>
 #include <memory>
@@ -29,8 +29,8 @@ public:
     // The same at another height, as a canvas that draws at a scale asks for its fonts.
     SizedFont* FontFor(const TFont& font, int height);
 
-    // The finished cells of texts drawn on a solid background.
-    TextCells& Cells() { return FCells; }
+    // The finished cells of texts drawn on a solid background, shared by every canvas.
+    TextCells& Cells() { return SharedGlyphs().Cells(); }
 
     // Glyphs rasterised so far by the fonts this cache holds and has held, on any canvas.
     std::int64_t Rasterisations() const;
@@ -59,5 +59,4 @@ private:
     std::size_t FLastRequest = 0;
     std::uint64_t FClock = 0;
     std::int64_t FDroppedRasterisations = 0;
-    TextCells FCells;
 };
