@@ -18,6 +18,11 @@ foreach(line IN LISTS symbols)
   if(line STREQUAL "")
     continue()
   endif()
+  # A local symbol (b, d, r, t: the linker may keep one in the dynamic table) binds nothing
+  # outside the library; weak ones (v, w) are exported like global ones.
+  if(line MATCHES "^[0-9a-f]+ [bdrt] ")
+    continue()
+  endif()
   string(REGEX REPLACE "^[0-9a-f]+ [A-Za-z] " "" name "${line}")
   if(name MATCHES "^(typeinfo for |typeinfo name for |vtable for |non-virtual thunk to )?calstrip::")
     math(EXPR own "${own} + 1")
