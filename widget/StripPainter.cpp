@@ -177,7 +177,7 @@ bool StripPainter::keepPicture(const StripGeometry& geometry, const StripPicture
     paintShapes(geometry, picture, ratio);
     const QSize size(FSurface.Width(), FSurface.Height());
     if (FKept.size() != size)
-        FKept = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        FKept = QImage(size, QImage::Format_RGB32);
     constexpr double inchesPerMeter = 1 / 0.0254;
     FKept.setDotsPerMeterX(static_cast<int>(std::lround(device.logicalDpiX() * inchesPerMeter)));
     FKept.setDotsPerMeterY(static_cast<int>(std::lround(device.logicalDpiY() * inchesPerMeter)));
