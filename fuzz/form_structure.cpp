@@ -188,20 +188,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Expect(form.Root.Components().empty() && !form.Calstrip1, "a failed reading keeps no component");
         return 0;
     }
-    std::string written = WriteComponent(form.Root);
-    StandInForm again;
-    try {
-        again.Read(written);
-    } catch (const std::exception& error) {
-        FuzzFailure("what is written reads back", std::string(error.what()) + "\n" + written);
-    }
-    std::string rewritten = WriteComponent(again.Root);
-    if (rewritten != written) {
-        StandInForm third;
-        third.Read(rewritten);
-        std::string thirdText = WriteComponent(third.Root);
-        Expect(thirdText == rewritten, "what is written reads back to the same state",
-               rewritten + "\n----\n" + thirdText);
-    }
+    ExpectStableRoundTrip(form.Root);
     return 0;
 }
