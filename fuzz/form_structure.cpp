@@ -32,37 +32,12 @@ extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, st
 
 namespace {
 
-std::string ValueText(const TStoredValue& value)
-{
-    switch (value.kind) {
-    case TStoredValue::Integer:
-        return std::to_string(value.integer);
-    case TStoredValue::Identifier:
-        return value.text;
-    case TStoredValue::Text:
-        return QuoteText(value.text);
-    case TStoredValue::Set: {
-        std::string text = "[";
-        for (std::size_t i = 0; i < value.items.size(); ++i)
-            text += (i ? ", " : "") + value.items[i];
-        return text + "]";
-    }
-    case TStoredValue::Lines: {
-        std::string text = "(";
-        for (const std::string& line : value.items)
-            text += "\n    " + QuoteText(line);
-        return text + ")";
-    }
-    }
-    return "0";
-}
-
 void WriteBlock(const TObjectBlock& block, int depth, std::string& text)
 {
     std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
     text += indent + "object " + (block.Name.empty() ? "" : block.Name + ": ") + block.ClassName + "\n";
     for (const TPropertyLine& property : block.Properties)
-        text += indent + "  " + property.Name + " = " + ValueText(property.Value) + "\n";
+        text += indent + "  " + property.Name + " = " + FormatStoredValue(property.Value, indent + "  ") + "\n";
     for (const TObjectBlock& child : block.Children)
         WriteBlock(child, depth + 1, text);
     text += indent + "end\n";
