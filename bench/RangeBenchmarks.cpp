@@ -7,29 +7,12 @@
 
 #include <string>
 
-#include "calstrip/Calstrip.h"
-#include "platform/rtl/RegionalSettings.h"
+#include "DemoStrip.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/vcl/HeadlessHost.h"
 
 namespace {
 
 constexpr int ManyRanges = 100000;
-
-struct StripWithRanges {
-    StripWithRanges(const TStringList& starts, const TStringList& ends)
-    {
-        SetRegional(RegionalSettings{});
-        strip.SetBounds(23, 11, 624, 70);
-        strip.SetCurrentDate("7/3/96");
-        strip.SetSelectedStartDate(&starts);
-        strip.SetSelectedEndDate(&ends);
-        host.ProcessPending();
-    }
-
-    TCalstrip strip{nullptr};
-    THeadlessHost host{strip};
-};
 
 std::string Entry(int month, int day, int year) { return IntToStr(month) + "/" + IntToStr(day) + "/" + IntToStr(year); }
 
@@ -49,7 +32,8 @@ void Repaint(benchmark::State& state, int count, bool onShow)
 {
     TStringList starts, ends;
     Fill(starts, ends, count, onShow);
-    StripWithRanges demo(starts, ends);
+    SetRegional(RegionalSettings{});
+    DemoStrip demo(starts, ends);
     for (auto _ : state) {
         demo.strip.Repaint();
         benchmark::DoNotOptimize(demo.host.Surface().Data());
@@ -70,7 +54,8 @@ void ReadWholeList(benchmark::State& state)
 {
     TStringList starts, ends;
     Fill(starts, ends, ManyRanges, true);
-    StripWithRanges demo(starts, ends);
+    SetRegional(RegionalSettings{});
+    DemoStrip demo(starts, ends);
     for (auto _ : state)
         demo.strip.SetSelectedStartDate(&starts);
     state.SetItemsProcessed(state.iterations() * ManyRanges);

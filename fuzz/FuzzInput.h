@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+
+#include "platform/rtl/RegionalSettings.h"
 
 class FuzzLines {
 public:
@@ -55,4 +58,15 @@ inline void Expect(bool holds, const char* expectation, std::string_view detail 
 {
     if (!holds)
         FuzzFailure(expectation, detail);
+}
+
+// Regional settings from the next two lines: the short date format, and the date separator
+// (the first character of its line; the default when the line is empty).
+inline RegionalSettings NextSettings(FuzzLines& input)
+{
+    RegionalSettings settings;
+    settings.ShortDateFormat = std::string(input.Next());
+    if (auto separator = input.Next(); !separator.empty())
+        settings.DateSeparator = separator.front();
+    return settings;
 }

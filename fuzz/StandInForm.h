@@ -4,11 +4,15 @@
 // a form, offering the handlers Calstrip1MouseUp and Button1Click and binding a field
 // Calstrip1.
 
+#include <exception>
+#include <string>
 #include <string_view>
 
 #include "calstrip/Calstrip.h"
+#include "fuzz/FuzzInput.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/storage/FormReader.h"
+#include "platform/vcl/storage/FormWriter.h"
 
 struct StandInForm {
     TPaintBox Root{nullptr};
@@ -28,3 +32,25 @@ struct StandInForm {
         ReadComponent(description, Root, {.Handlers = &Handlers, .Fields = &Fields});
     }
 };
+
+// What root writes reads back, and a description read back is stable after one round: a text
+// the strip left empty is not stored, so the first reading may differ from root (it holds the
+// text from construction); from then on nothing changes.
+inline void ExpectStableRoundTrip(const TComponent& root)
+{
+    const std::string written = WriteComponent(root);
+    StandInForm again;
+    try {
+        again.Read(written);
+    } catch (const std::exception& error) {
+        FuzzFailure("a written description reads back", std::string(error.what()) + "\n" + written);
+    }
+    const std::string rewritten = WriteComponent(again.Root);
+    if (rewritten != written) {
+        StandInForm third;
+        third.Read(rewritten);
+        const std::string thirdText = WriteComponent(third.Root);
+        Expect(thirdText == rewritten, "a description read back is stable after one round",
+               rewritten + "\n----\n" + thirdText);
+    }
+}

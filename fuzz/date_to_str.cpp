@@ -71,10 +71,7 @@ bool CanSeparateNumbers(char c) { return c > ' ' && c < 0x7f && !(c >= '0' && c 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzLines input(data, size);
-    RegionalSettings settings;
-    settings.ShortDateFormat = std::string(input.Next());
-    if (auto separator = input.Next(); !separator.empty())
-        settings.DateSeparator = separator.front();
+    RegionalSettings settings = NextSettings(input);
     std::string valueText(input.Next());
     TDateTime value = std::strtod(valueText.c_str(), nullptr);
     int clockYear = std::clamp(input.NextNumber(1996), 1, 9999);

@@ -50,22 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Expect(form.Calstrip1->Owner() == &form.Root, "the bound field holds a component of the root");
 
     // What the root holds after a failure (the properties applied before it) is stored too.
-    std::string written = WriteComponent(form.Root);
-    StandInForm again;
-    try {
-        again.Read(written);
-    } catch (const std::exception& error) {
-        FuzzFailure("a written description reads back", std::string(error.what()) + "\n" + written);
-    }
-    // A text the strip left empty is not stored, so the first reading back may differ from
-    // the root (it holds the text from construction); from then on the text is stable.
-    std::string rewritten = WriteComponent(again.Root);
-    if (rewritten != written) {
-        StandInForm third;
-        third.Read(rewritten);
-        std::string thirdText = WriteComponent(third.Root);
-        Expect(thirdText == rewritten, "a description read back is stable after one round",
-               rewritten + "\n----\n" + thirdText);
-    }
+    ExpectStableRoundTrip(form.Root);
     return 0;
 }

@@ -32,37 +32,12 @@ extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, st
 
 namespace {
 
-std::string ValueText(const TStoredValue& value)
-{
-    switch (value.kind) {
-    case TStoredValue::Integer:
-        return std::to_string(value.integer);
-    case TStoredValue::Identifier:
-        return value.text;
-    case TStoredValue::Text:
-        return QuoteText(value.text);
-    case TStoredValue::Set: {
-        std::string text = "[";
-        for (std::size_t i = 0; i < value.items.size(); ++i)
-            text += (i ? ", " : "") + value.items[i];
-        return text + "]";
-    }
-    case TStoredValue::Lines: {
-        std::string text = "(";
-        for (const std::string& line : value.items)
-            text += "\n    " + QuoteText(line);
-        return text + ")";
-    }
-    }
-    return "0";
-}
-
 void WriteBlock(const TObjectBlock& block, int depth, std::string& text)
 {
     std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
     text += indent + "object " + (block.Name.empty() ? "" : block.Name + ": ") + block.ClassName + "\n";
     for (const TPropertyLine& property : block.Properties)
-        text += indent + "  " + property.Name + " = " + ValueText(property.Value) + "\n";
+        text += indent + "  " + property.Name + " = " + FormatStoredValue(property.Value, indent + "  ") + "\n";
     for (const TObjectBlock& child : block.Children)
         WriteBlock(child, depth + 1, text);
     text += indent + "end\n";
@@ -188,20 +163,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Expect(form.Root.Components().empty() && !form.Calstrip1, "a failed reading keeps no component");
         return 0;
     }
-    std::string written = WriteComponent(form.Root);
-    StandInForm again;
-    try {
-        again.Read(written);
-    } catch (const std::exception& error) {
-        FuzzFailure("what is written reads back", std::string(error.what()) + "\n" + written);
-    }
-    std::string rewritten = WriteComponent(again.Root);
-    if (rewritten != written) {
-        StandInForm third;
-        third.Read(rewritten);
-        std::string thirdText = WriteComponent(third.Root);
-        Expect(thirdText == rewritten, "what is written reads back to the same state",
-               rewritten + "\n----\n" + thirdText);
-    }
+    ExpectStableRoundTrip(form.Root);
     return 0;
 }

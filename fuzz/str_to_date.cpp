@@ -65,10 +65,7 @@ std::string FullDateText(TDateTime date, const RegionalSettings& settings)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzLines input(data, size);
-    RegionalSettings settings;
-    settings.ShortDateFormat = std::string(input.Next());
-    if (auto separator = input.Next(); !separator.empty())
-        settings.DateSeparator = separator.front();
+    RegionalSettings settings = NextSettings(input);
     int clockYear = std::clamp(input.NextNumber(1996), 1, 9999);
     std::string_view text = input.Rest();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "DateStripPrivate.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <QPalette>
 #include <algorithm>
@@ -187,6 +188,33 @@ const std::array<QString, 7>& DateStripPrivate::weekdayLabelsFor(const QLocale& 
     return keptWeekdays->labels;
 }
 
+const StripWords& DateStripPrivate::wordsFor(const QLocale& locale) const
+{
+    if (!keptWords || keptWords->locale != locale)
+        keptWords = KeptWords{locale, stripWords(locale)};
+    return keptWords->words;
+}
+
+const QString& DateStripPrivate::captionFor(const QLocale& locale) const
+{
+    if (!keptCaption || keptCaption->year != year || keptCaption->month != month || keptCaption->locale != locale)
+        keptCaption = KeptCaption{locale, year, month, monthCaption(locale, year, month)};
+    return keptCaption->caption;
+}
+
+QDate DateStripPrivate::today() const
+{
+    using namespace std::chrono;
+    const steady_clock::time_point now = steady_clock::now();
+    if (now >= todayUntil || !keptToday.isValid()) {
+        const QDateTime current = QDateTime::currentDateTime();
+        keptToday = current.date();
+        const auto toMidnight = milliseconds(24 * 60 * 60 * 1000 - current.time().msecsSinceStartOfDay());
+        todayUntil = now + std::min<milliseconds>(toMidnight, minutes(1));
+    }
+    return keptToday;
+}
+
 StripPicture DateStripPrivate::picture() const
 {
     const bool enabled = q->isEnabled();
@@ -215,8 +243,8 @@ StripPicture DateStripPrivate::picture() const
     picture.captionFont = q->font();
     picture.captionFont.setBold(true);
     const QLocale locale = q->locale();
-    picture.caption = monthCaption(locale, year, month);
-    picture.words = stripWords(locale);
+    picture.caption = captionFor(locale);
+    picture.words = wordsFor(locale);
     const StripGeometry shape = geometry();
     picture.dayCount = daysShown();
     // The narrowest slot decides the form of every weekday's name, with 2 pixels kept free
@@ -252,9 +280,8 @@ StripPicture DateStripPrivate::picture() const
         picture.pending = pendingKeyDays();
     if (q->hasFocus())
         picture.focusDay = clampedDay(focusDay);
-    const QDate today = QDate::currentDate();
-    if (today.year() == year && today.month() == month)
-        picture.today = today.day();
+    if (const QDate date = today(); date.year() == year && date.month() == month)
+        picture.today = date.day();
     c.focus = shown(Day);
     c.today = enabled ? palette.color(QPalette::Highlight) : greyed(palette.color(QPalette::Highlight), c.background);
     picture.previousEnabled = enabled && canShowPrevious();

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QTextCharFormat>
 #include <array>
+#include <chrono>
 #include <optional>
 
 #include "StripGeometry.h"
@@ -94,6 +95,28 @@ private:
         std::array<QString, 7> labels;
     };
     mutable std::optional<KeptWeekdays> keptWeekdays;
+
+    // The words and caption of the locale and month they were made for, and today's date
+    // until the next local midnight (or a minute, whichever comes first, so that a changed
+    // clock or time zone shows soon): every paint asks for them.
+    const StripWords& wordsFor(const QLocale& locale) const;
+    const QString& captionFor(const QLocale& locale) const;
+    QDate today() const;
+
+    struct KeptWords {
+        QLocale locale;
+        StripWords words;
+    };
+    mutable std::optional<KeptWords> keptWords;
+    struct KeptCaption {
+        QLocale locale;
+        int year;
+        int month;
+        QString caption;
+    };
+    mutable std::optional<KeptCaption> keptCaption;
+    mutable QDate keptToday;
+    mutable std::chrono::steady_clock::time_point todayUntil;
 };
 
 }  // namespace calstrip

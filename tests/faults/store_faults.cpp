@@ -14,35 +14,26 @@
 #include "platform/rtl/AtomicFile.h"
 #include "platform/rtl/FileSystem.h"
 #include "tests/faults/FaultSweep.h"
+#include "tests/rtl/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Contents(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 class StoreFaults : public ::testing::Test {
 protected:
     StoreFaults()
     {
-        char pattern[] = "/tmp/calstrip-faults-XXXXXX";
-        Folder = mkdtemp(pattern);
         Path = Folder / "form.txt";
         std::ofstream(Path, std::ios::binary) << Old;
     }
-    ~StoreFaults() override { fs::remove_all(Folder); }
 
     std::size_t Entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(Folder), {})); }
 
     const std::string Old = std::string(5000, 'o') + "\nend\n";
     const std::string New = std::string(200000, 'n');
-    fs::path Folder;
+    TempFolder Temp;
+    const fs::path& Folder = Temp.Path();
     fs::path Path;
 };
 

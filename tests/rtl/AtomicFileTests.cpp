@@ -14,29 +14,15 @@
 
 #include "platform/rtl/AtomicFile.h"
 #include "platform/rtl/FileSystem.h"
+#include "tests/rtl/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Contents(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // A fresh folder for each test, removed after it.
 class StoreFixture : public ::testing::Test {
 protected:
-    StoreFixture()
-    {
-        char pattern[] = "/tmp/calstrip-store-XXXXXX";
-        Folder = mkdtemp(pattern);
-    }
-    ~StoreFixture() override { fs::remove_all(Folder); }
-
     fs::path Put(const std::string& name, const std::string& contents)
     {
         fs::path path = Folder / name;
@@ -53,7 +39,8 @@ protected:
         return names;
     }
 
-    fs::path Folder;
+    TempFolder Temp;
+    const fs::path& Folder = Temp.Path();
 };
 
 TEST_F(StoreFixture, ReplacesTheFileAndKeepsItsMode)

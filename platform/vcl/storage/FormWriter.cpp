@@ -122,32 +122,11 @@ private:
             return;
         }
         case TPropertyKind::Strings:
-            FOut += indent + path + ".Strings = " + Format(property.Read(object), indent) + "\n";
+            FOut += indent + path + ".Strings = " + FormatStoredValue(property.Read(object), indent) + "\n";
             return;
         default:
-            FOut += indent + path + " = " + Format(property.Read(object), indent) + "\n";
+            FOut += indent + path + " = " + FormatStoredValue(property.Read(object), indent) + "\n";
         }
-    }
-
-    static std::string Format(const TStoredValue& value, const std::string& indent)
-    {
-        switch (value.kind) {
-        case TStoredValue::Integer:
-            return std::to_string(value.integer);
-        case TStoredValue::Identifier:
-            return value.text;
-        case TStoredValue::Text:
-            return QuoteText(value.text);
-        case TStoredValue::Set:
-            return "[" + Join(value.items, ", ") + "]";
-        case TStoredValue::Lines: {
-            std::string lines = "(";
-            for (const std::string& line : value.items)
-                lines += "\n" + indent + "  " + QuoteText(line);
-            return lines + ")";
-        }
-        }
-        return {};
     }
 
     const TComponent& FRoot;
@@ -157,3 +136,24 @@ private:
 }  // namespace
 
 std::string WriteComponent(const TComponent& root) { return TWriter(root).Write(); }
+
+std::string FormatStoredValue(const TStoredValue& value, const std::string& indent)
+{
+    switch (value.kind) {
+    case TStoredValue::Integer:
+        return std::to_string(value.integer);
+    case TStoredValue::Identifier:
+        return value.text;
+    case TStoredValue::Text:
+        return QuoteText(value.text);
+    case TStoredValue::Set:
+        return "[" + Join(value.items, ", ") + "]";
+    case TStoredValue::Lines: {
+        std::string lines = "(";
+        for (const std::string& line : value.items)
+            lines += "\n" + indent + "  " + QuoteText(line);
+        return lines + ")";
+    }
+    }
+    return {};
+}

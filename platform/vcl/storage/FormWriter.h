@@ -13,8 +13,13 @@
 #include <string_view>
 
 #include "platform/vcl/Classes.h"
+#include "platform/vcl/storage/StoredValue.h"
 
 std::string WriteComponent(const TComponent& root);
 
 // A text as it stands in a description: 'it''s', 'tab'#9'bed', ''.
 std::string QuoteText(std::string_view text);
+
+// A stored value as it stands after "Name = " on a line indented by indent; the lines of a
+// list go one a line, indented by two more.
+std::string FormatStoredValue(const TStoredValue& value, const std::string& indent);
