@@ -17,12 +17,19 @@ int FittingHeight(int width, int height)
     return static_cast<int>(std::min<std::int64_t>(height, TSurface::MaximumPixels / width));
 }
 
+// count pixels of the fill. Zero pixels, the usual fill, are cleared as one block of memory
+// rather than pixel by pixel.
+std::vector<std::uint32_t> PixelsOf(std::size_t count, std::uint32_t fill)
+{
+    return fill == 0 ? std::vector<std::uint32_t>(count) : std::vector<std::uint32_t>(count, fill);
+}
+
 }  // namespace
 
 TSurface::TSurface(int width, int height, std::uint32_t fill)
     : FWidth(std::max(width, 0))
     , FHeight(FittingHeight(FWidth, height))
-    , FPixels(static_cast<std::size_t>(FWidth) * FHeight, fill)
+    , FPixels(PixelsOf(static_cast<std::size_t>(FWidth) * FHeight, fill))
 {
 }
 
@@ -47,7 +54,7 @@ void TSurface::Resize(int width, int height)
 
 void TSurface::ResizeInNewBuffer(int width, int height)
 {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
     int sharedWidth = std::min(width, FWidth);
     int sharedHeight = std::min(height, FHeight);
     for (int y = 0; y < sharedHeight; ++y)
