@@ -56,18 +56,17 @@ void TCalstrip::ReadAll() const
     ReadEntries(*FSelectedEndDate, 0);
 }
 
+// Only the entries from first on are read: an entry added to a list costs one reading.
 void TCalstrip::ReadEntries(const TDateList& list, int first) const
 {
-    const bool starts = &list == FSelectedStartDate.get();
-    std::vector<calstrip::StoredRanges::Entry> entries = starts ? FModel.ranges.Starts() : FModel.ranges.Ends();
-    entries.resize(static_cast<std::size_t>(first));
-    entries.reserve(static_cast<std::size_t>(list.Count()));
+    std::vector<calstrip::StoredRanges::Entry> tail;
+    tail.reserve(static_cast<std::size_t>(list.Count() - first));
     for (int i = first; i < list.Count(); ++i)
-        entries.push_back(ReadDay(list.Line(i)));
-    if (starts)
-        FModel.ranges.AssignStarts(std::move(entries));
+        tail.push_back(ReadDay(list.Line(i)));
+    if (&list == FSelectedStartDate.get())
+        FModel.ranges.ReplaceStartsFrom(static_cast<std::size_t>(first), std::move(tail));
     else
-        FModel.ranges.AssignEnds(std::move(entries));
+        FModel.ranges.ReplaceEndsFrom(static_cast<std::size_t>(first), std::move(tail));
 }
 
 year_month_day TCalstrip::ShownDate() const

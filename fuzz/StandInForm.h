@@ -4,15 +4,19 @@
 // a form, offering the handlers Calstrip1MouseUp and Button1Click and binding a field
 // Calstrip1.
 
+#include <chrono>
 #include <exception>
 #include <string>
 #include <string_view>
 
 #include "calstrip/Calstrip.h"
 #include "fuzz/FuzzInput.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/RegionalSettings.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/storage/FormReader.h"
 #include "platform/vcl/storage/FormWriter.h"
+#include "platform/vcl/storage/VclClasses.h"
 
 struct StandInForm {
     TPaintBox Root{nullptr};
@@ -53,4 +57,14 @@ inline void ExpectStableRoundTrip(const TComponent& root)
         Expect(thirdText == rewritten, "a description read back is stable after one round",
                rewritten + "\n----\n" + thirdText);
     }
+}
+
+// What the form targets set up once: the clock at 3 July 1996, the default regional settings,
+// the classes of the platform and the strip.
+inline void SetUpFormTargets()
+{
+    FixClock(ClockReading{std::chrono::year{1996} / 7 / 3, std::chrono::hours{12}});
+    SetRegional(RegionalSettings{});
+    RegisterVclClasses();
+    RegisterCalstrip();
 }

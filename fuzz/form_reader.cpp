@@ -10,26 +10,19 @@
 // component and the field null. A description that was read is written, read into a new
 // root and written again, and from the second writing on the texts are the same.
 
-#include <chrono>
 #include <string>
 
 #include "calstrip/Calstrip.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/StandInForm.h"
-#include "platform/rtl/Clock.h"
-#include "platform/rtl/RegionalSettings.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/storage/FilerErrors.h"
 #include "platform/vcl/storage/FormReader.h"
 #include "platform/vcl/storage/FormWriter.h"
-#include "platform/vcl/storage/VclClasses.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    FixClock(ClockReading{std::chrono::year{1996} / 7 / 3, std::chrono::hours{12}});
-    SetRegional(RegionalSettings{});
-    RegisterVclClasses();
-    RegisterCalstrip();
+    SetUpFormTargets();
     return 0;
 }
 

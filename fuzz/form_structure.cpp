@@ -12,7 +12,6 @@
 // that was read is written and read back: the reading succeeds and, from the second writing
 // on, the state (its written text) is the same.
 
-#include <chrono>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -21,12 +20,9 @@
 
 #include "fuzz/FuzzInput.h"
 #include "fuzz/StandInForm.h"
-#include "platform/rtl/Clock.h"
-#include "platform/rtl/RegionalSettings.h"
 #include "platform/vcl/storage/DescriptionParser.h"
 #include "platform/vcl/storage/FilerErrors.h"
 #include "platform/vcl/storage/FormWriter.h"
-#include "platform/vcl/storage/VclClasses.h"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
@@ -147,10 +143,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    FixClock(ClockReading{std::chrono::year{1996} / 7 / 3, std::chrono::hours{12}});
-    SetRegional(RegionalSettings{});
-    RegisterVclClasses();
-    RegisterCalstrip();
+    SetUpFormTargets();
     return 0;
 }
 

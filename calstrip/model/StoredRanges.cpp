@@ -44,6 +44,34 @@ void StoredRanges::SetEnd(std::size_t index, Entry entry)
     Changed();
 }
 
+namespace {
+
+void ReplaceFrom(std::vector<StoredRanges::Entry>& entries, std::size_t first, std::vector<StoredRanges::Entry> tail)
+{
+    if (first == 0) {
+        entries = std::move(tail);
+        return;
+    }
+    first = std::min(first, entries.size());
+    entries.reserve(first + tail.size());
+    entries.resize(first);
+    entries.insert(entries.end(), tail.begin(), tail.end());
+}
+
+}  // namespace
+
+void StoredRanges::ReplaceStartsFrom(std::size_t first, std::vector<Entry> tail)
+{
+    ReplaceFrom(FStarts, first, std::move(tail));
+    Changed();
+}
+
+void StoredRanges::ReplaceEndsFrom(std::size_t first, std::vector<Entry> tail)
+{
+    ReplaceFrom(FEnds, first, std::move(tail));
+    Changed();
+}
+
 void StoredRanges::Clear()
 {
     FStarts.clear();

@@ -27,6 +27,10 @@ public:
     void AppendEnd(Entry entry);
     void SetStart(std::size_t index, Entry entry);
     void SetEnd(std::size_t index, Entry entry);
+    // Keeps the first `first` entries of one list and puts `tail` after them, in time linear
+    // in the tail; on a failure (out of memory) the list is as it was.
+    void ReplaceStartsFrom(std::size_t first, std::vector<Entry> tail);
+    void ReplaceEndsFrom(std::size_t first, std::vector<Entry> tail);
     void Clear();
 
     // The days of month that the pairs cover. The answer for the last month asked is kept
