@@ -28,6 +28,53 @@ paint::Colors TCalstrip::Colors() const
     return colors;
 }
 
+namespace {
+
+// The widths the snap passes through: one pixel narrower at a time while W - 4 - D is
+// not a multiple of D (nor negative) and W - 4 is positive; below 12 D, up to 12 D + 4.
+struct WidthSnap {
+    int narrowest;  // the last width reached by narrowing
+    int final;  // the width the snap ends at
+    int steps;  // the widths set that differ from the one before
+};
+
+WidthSnap SnappedWidth(int width, int slots)
+{
+    WidthSnap snap{width, width, 0};
+    while ((snap.final - 4 - slots) % slots > 0 && snap.final - 4 > 0) {
+        snap.narrowest = --snap.final;
+        ++snap.steps;
+        if (12 * slots > snap.final) {
+            snap.final = 12 * slots + 4;
+            snap.steps += snap.final != snap.narrowest;
+        }
+    }
+    return snap;
+}
+
+// Sets the strip's width as the snap does.
+void SnapWidth(TCalstrip& strip)
+{
+    // Narrowing a pixel at a time keeps the pixels left of the new edge, and widening adds
+    // blank ones: setting the narrowest width and then the final one leaves the surface as
+    // the steps would, without resizing it at every step. Every step still counts as an
+    // invalidate of its own, as it does for the host that counts them.
+    const WidthSnap snap = SnappedWidth(strip.Width(), strip.DateSlots());
+    int set = 0;
+    if (snap.narrowest != strip.Width()) {
+        strip.SetWidth(snap.narrowest);
+        ++set;
+    }
+    if (snap.final != snap.narrowest) {
+        strip.SetWidth(snap.final);
+        ++set;
+    }
+    for (; set < snap.steps; ++set)
+        strip.Invalidate();
+}
+
+}  // namespace
+
 void TCalstrip::WMPaint(TWMPaint&)
 {
     TCanvas& canvas = *Canvas();
@@ -39,13 +86,9 @@ void TCalstrip::WMPaint(TWMPaint&)
         shown = ShownDate();
 
     // Snap the width so that W - 4 holds whole slots, with slots at least 12 pixels wide.
-    // A strip narrower than DateSlots + 4 pixels keeps its width. Each change goes through
-    // the width setter, which schedules one more paint.
-    while ((Width() - 4 - FDateSlots) % FDateSlots > 0 && Width() - 4 > 0) {
-        SetWidth(Width() - 1);
-        if (12 * FDateSlots > Width())
-            SetWidth(12 * FDateSlots + 4);
-    }
+    // A strip narrower than DateSlots + 4 pixels keeps its width. The width goes through
+    // the setter, which schedules one more paint.
+    SnapWidth(*this);
 
     const int W = Width();
     const int H = Height();

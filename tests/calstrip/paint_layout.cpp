@@ -12,18 +12,23 @@ struct SnapCase {
     int width;
     int slots;
     int snapped;
+    int steps;  // widths set on the way, one invalidate each
 };
 
 class WidthSnapping : public PaintFixture, public ::testing::WithParamInterface<SnapCase> { };
 
-// The first paint leaves W - 4 a multiple of DateSlots with slots at least 12 pixels wide;
-// the paint its width change schedules finds nothing left to change.
+// The first paint leaves W - 4 a multiple of DateSlots with slots at least 12 pixels wide,
+// invalidating the strip once for every width it sets on the way (a pixel narrower each,
+// then up to 12 x DateSlots + 4); the paint that schedules finds nothing left to change.
 TEST_P(WidthSnapping, SnapsOnTheFirstPaintOnly)
 {
     const SnapCase c = GetParam();
     Strip.SetDateSlots(static_cast<std::int16_t>(c.slots));
     Strip.SetWidth(c.width);
-    Paint();
+    Strip.Invalidate();
+    const int invalidates = Host.Invalidates();
+    ProcessPending();
+    EXPECT_EQ(Host.Invalidates() - invalidates, c.steps);
     EXPECT_EQ(Strip.Width(), c.snapped);
     EXPECT_EQ(Screen().Width(), c.snapped);
     EXPECT_EQ(Host.PaintPending(), c.snapped != c.width);
@@ -33,13 +38,15 @@ TEST_P(WidthSnapping, SnapsOnTheFirstPaintOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, WidthSnapping,
-                         ::testing::Values(SnapCase{434, 31, 407},  // a new strip
-                                           SnapCase{624, 31, 624},  // the demonstration's
-                                           SnapCase{434, 7, 431}, SnapCase{100, 31, 376},  // slots of 12 at least
-                                           SnapCase{97, 31, 97},  // 93 = 3 x 31 already
-                                           SnapCase{33, 31, 33},  // below D + 4: kept
-                                           SnapCase{20, 31, 20},  // narrower than D: kept
-                                           SnapCase{60, 1, 60}));
+                         ::testing::Values(SnapCase{434, 31, 407, 27},  // a new strip
+                                           SnapCase{624, 31, 624, 0},  // the demonstration's
+                                           SnapCase{434, 7, 431, 3}, SnapCase{100, 31, 376, 2},  // slots of 12 at least
+                                           SnapCase{376, 31, 376, 0}, SnapCase{375, 31, 376, 5},
+                                           SnapCase{377, 31, 376, 1},  // 376 reached by narrowing
+                                           SnapCase{97, 31, 97, 0},  // 93 = 3 x 31 already
+                                           SnapCase{33, 31, 33, 0},  // below D + 4: kept
+                                           SnapCase{20, 31, 20, 0},  // narrower than D: kept
+                                           SnapCase{60, 1, 60, 0}));
 
 // A new strip snaps 434 to 407: 31 slots of 13 pixels, closed at 405, the caption centred
 // on the new width.
