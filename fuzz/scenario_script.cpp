@@ -11,10 +11,16 @@
 // handling, and the state dump at the end is one line of valid JSON in plain ASCII.
 //
 // One form serves every input (TRepeatedRuns): before each it is put back as it was built.
+//
+// The memos hold their lines and lay them out as ever, but Qt does not paint them: their
+// painting is Qt's alone (no code of ours runs in it, and nothing the runner reports comes
+// from it), and Qt hands every fill taller than a few dozen rows to its thread pool and
+// waits for it. That painting took two fifths of the target's time.
 
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QWidget>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -26,6 +32,7 @@
 #include "fuzz/FuzzInput.h"
 #include "fuzz/QtApplication.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/QtAccess.h"
 #include "tools/scenario/Dump.h"
 #include "tools/scenario/RepeatedRuns.h"
 
@@ -55,6 +62,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
     Form1 = new TForm1(Application);
     Form1->Show();
     Application->ProcessMessages();
+    for (TMemo* memo : {Form1->Memo1, Form1->Memo2})
+        WidgetOf(*memo)->setUpdatesEnabled(false);
     Runs = std::make_unique<TRepeatedRuns>(*Form1, Errors);
     Runs->Scenario().FileSink = "/dev/null";
     Runs->Scenario().OnShot = [](const QImage&) {};
