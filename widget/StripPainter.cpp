@@ -105,85 +105,16 @@ void StripPainter::showShapes(QPainter& painter, const StripGeometry& geometry, 
     }
 }
 
-LaidOutText::LaidOutText(const QString& text, const QFont& font, Qt::LayoutDirection direction)
-    : FText(text)
-    , FLayout(text, font)
+namespace {
+
+// Setting a pen costs more than comparing its colour.
+void SetPenColor(QPainter& painter, const QColor& color)
 {
-    QTextOption option;
-    option.setTextDirection(direction);
-    option.setWrapMode(QTextOption::ManualWrap);
-    FLayout.setTextOption(option);
-    FLayout.setCacheEnabled(true);
-    FLayout.beginLayout();
-    QTextLine line = FLayout.createLine();
-    if (line.isValid()) {
-        line.setLineWidth(0x01000000);
-        line.setPosition(QPointF(0, 0));
-    }
-    FLayout.endLayout();
+    if (painter.pen().color() != color)
+        painter.setPen(color);
 }
 
-// As drawText places one line: centred on its advance, aligned on its height, and clipped to
-// the box when it reaches out of it, which only drawText itself does.
-void LaidOutText::draw(QPainter& painter, const QRect& box, Qt::Alignment alignment) const
-{
-    if (FLayout.lineCount() != 1) {
-        painter.setFont(FLayout.font());
-        painter.drawText(box, static_cast<int>(alignment), FText);
-        return;
-    }
-    const QTextLine line = FLayout.lineAt(0);
-    const qreal height = line.ascent() + line.descent();
-    const qreal width = line.naturalTextWidth();
-    qreal yoff = 0;
-    if (alignment & Qt::AlignBottom)
-        yoff = box.height() - height;
-    else if (alignment & Qt::AlignVCenter)
-        yoff = (box.height() - height) / 2;
-    const QRectF bounds(box.x() + (box.width() - width) / 2, box.y() + yoff, width, height);
-    if (!QRectF(box).contains(bounds)) {
-        painter.setFont(FLayout.font());
-        painter.drawText(box, static_cast<int>(alignment), FText);
-        return;
-    }
-    line.draw(&painter, QPointF(box.x() + (box.width() - line.horizontalAdvance()) / 2, box.y() + yoff));
-}
-
-void LaidOutTexts::prepare(QPainter& painter, const QFont& font, const QFont& caption)
-{
-    QFont bold = font;
-    bold.setBold(true);
-    const QPaintDevice& device = *painter.device();
-    if (FAsked[Regular] == font && FAsked[Bold] == bold && FAsked[Caption] == caption && FDpiX == device.logicalDpiX()
-        && FDpiY == device.logicalDpiY() && FDirection == painter.layoutDirection())
-        return;
-    FAsked = {font, bold, caption};
-    for (std::size_t face = 0; face < FFonts.size(); ++face) {
-        painter.setFont(FAsked[face]);
-        FFonts[face] = painter.font();
-    }
-    FDpiX = device.logicalDpiX();
-    FDpiY = device.logicalDpiY();
-    FDirection = painter.layoutDirection();
-    FTexts.clear();
-}
-
-void LaidOutTexts::draw(QPainter& painter, Face face, const QRect& box, Qt::Alignment alignment, const QString& text)
-{
-    // Plain words only: drawText gives line breaks, tabs and mnemonics a meaning of their own.
-    const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) { return c < u' ' || c == u'&'; });
-    if (!plain) {
-        painter.setFont(FAsked[static_cast<std::size_t>(face)]);
-        painter.drawText(box, static_cast<int>(alignment), text);
-        return;
-    }
-    // The captions of every month visited would pile up.
-    constexpr std::size_t most = 512;
-    if (FTexts.size() >= most)
-        FTexts.clear();
-    const auto laidOut = FTexts.try_emplace(Key{text, face}, text, FFonts[static_cast<std::size_t>(face)], FDirection);
-    laidOut.first->second.draw(painter, box, alignment);
-}
+}  // namespace
 
 void StripPainter::paintTexts(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture)
 {
@@ -193,10 +124,10 @@ void StripPainter::paintTexts(QPainter& painter, const StripGeometry& geometry, 
 
     for (int day = 1; day <= picture.dayCount; ++day) {
         const DayLabel& label = picture.days[static_cast<std::size_t>(day - 1)];
-        painter.setPen(label.numberColor.isValid() ? label.numberColor : picture.colors.day);
+        SetPenColor(painter, label.numberColor.isValid() ? label.numberColor : picture.colors.day);
         FTexts.draw(painter, label.bold ? LaidOutTexts::Bold : LaidOutTexts::Regular, geometry.numberBox(day),
                     Qt::AlignHCenter | Qt::AlignBottom, QString::number(day));
-        painter.setPen(label.weekend ? picture.colors.weekend : picture.colors.weekday);
+        SetPenColor(painter, label.weekend ? picture.colors.weekend : picture.colors.weekday);
         FTexts.draw(painter, LaidOutTexts::Regular, geometry.weekdayBox(day), Qt::AlignHCenter | Qt::AlignTop,
                     label.weekday);
     }

@@ -11,13 +11,11 @@
 
 #include <QColor>
 #include <QFont>
-#include <QHashFunctions>
 #include <QImage>
 #include <QString>
-#include <QTextLayout>
 #include <array>
-#include <unordered_map>
 
+#include "LaidOutTexts.h"
 #include "StripWords.h"
 #include "calstrip/model/DayMask.h"
 #include "platform/vcl/Canvas.h"
@@ -74,48 +72,6 @@ struct StripPicture {
     bool nextEnabled = true;
 
     friend bool operator==(const StripPicture&, const StripPicture&) = default;
-};
-
-// A text laid out once, for the font of the painter it was made with, and drawn in a box
-// as QPainter::drawText(box, alignment, text) draws it: a strip shows the same day numbers
-// and weekday names in every month, only in other places.
-class LaidOutText {
-public:
-    LaidOutText(const QString& text, const QFont& font, Qt::LayoutDirection direction);
-    void draw(QPainter& painter, const QRect& box, Qt::Alignment alignment) const;
-
-private:
-    QString FText;
-    QTextLayout FLayout;
-};
-
-// The texts of a strip laid out for its fonts on one device, kept while the fonts, the
-// device's resolution and the layout direction stay.
-class LaidOutTexts {
-public:
-    enum Face { Regular, Bold, Caption };
-
-    // Sets the painter's font to the face's, and keeps the texts while nothing above changed.
-    void prepare(QPainter& painter, const QFont& font, const QFont& caption);
-    // Draws text as painter.drawText(box, alignment, text) would in the face's font.
-    void draw(QPainter& painter, Face face, const QRect& box, Qt::Alignment alignment, const QString& text);
-
-private:
-    struct Key {
-        QString text;
-        Face face;
-        friend bool operator==(const Key&, const Key&) = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const { return qHashMulti(0, key.text, int(key.face)); }
-    };
-
-    std::array<QFont, 3> FFonts;  // by face, as the painter resolved them for its device
-    std::array<QFont, 3> FAsked;  // by face, as asked for
-    int FDpiX = 0;
-    int FDpiY = 0;
-    Qt::LayoutDirection FDirection = Qt::LeftToRight;
-    std::unordered_map<Key, LaidOutText, KeyHash> FTexts;
 };
 
 class StripPainter {
