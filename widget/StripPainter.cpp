@@ -49,7 +49,8 @@ QColor pendingColor(const StripColors& c)
 // The classic strip's steps in the widget's order: ground and frame, slot separators, the
 // marks of today and of the focus day, caption band, arrows, band lines, the selected days
 // and the ticks over them.
-void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture& picture, double ratio)
+void StripPainter::paintShapes(TSurface& surface, const StripGeometry& geometry, const StripPicture& picture,
+                               double ratio)
 {
     const int W = geometry.width();
     const int H = geometry.height();
@@ -57,9 +58,9 @@ void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture
     const DeviceScale scale(FCanvas.Scale());
     const auto deviceWidth = static_cast<int>(scale.Edge(W));
     const auto deviceHeight = static_cast<int>(scale.Edge(H));
-    if (FSurface.Width() != deviceWidth || FSurface.Height() != deviceHeight)
-        FSurface.Resize(deviceWidth, deviceHeight);
-    FCanvas.SetSurface(&FSurface);
+    if (surface.Width() != deviceWidth || surface.Height() != deviceHeight)
+        surface.Resize(deviceWidth, deviceHeight);
+    FCanvas.SetSurface(&surface);
     FCanvas.Pen = TPen{};
     FCanvas.Brush = TBrush{};
 
@@ -89,10 +90,10 @@ void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture
     paint::TickMarks(FCanvas, W, H, layout, colors);
 }
 
-void StripPainter::showShapes(QPainter& painter, const StripGeometry& geometry, double ratio) const
+void StripPainter::showShapes(QPainter& painter, const TSurface& surface, const StripGeometry& geometry, double ratio)
 {
-    QImage shapes(reinterpret_cast<const uchar*>(FSurface.Data()), FSurface.Width(), FSurface.Height(),
-                  FSurface.Width() * 4, QImage::Format_RGB32);
+    QImage shapes(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(), surface.Height(),
+                  surface.Width() * 4, QImage::Format_RGB32);
     shapes.setDevicePixelRatio(ShownRatio(ratio));
     if (geometry.mirrored()) {
         // The shapes as drawn, seen in a mirror: the texts' boxes are mirrored already.
@@ -164,8 +165,8 @@ bool StripPainter::keepPicture(const StripGeometry& geometry, const StripPicture
 {
     const QPaintDevice& device = *target.device();
     if (FKeptValid && FKeptRatio == ratio && FKeptMirrored == geometry.mirrored()
-        && FKeptSize == QSize(geometry.width(), geometry.height()) && FKept.logicalDpiX() == device.logicalDpiX()
-        && FKept.logicalDpiY() == device.logicalDpiY() && FKeptDirection == target.layoutDirection()) {
+        && FKeptSize == QSize(geometry.width(), geometry.height()) && FKeptDpiX == device.logicalDpiX()
+        && FKeptDpiY == device.logicalDpiY() && FKeptDirection == target.layoutDirection()) {
         if (picture == FKeptPicture)
             return FTextsClear;
         // At a fractional ratio a part of the surface scales onto other pixel edges than
@@ -178,23 +179,33 @@ bool StripPainter::keepPicture(const StripGeometry& geometry, const StripPicture
     FKeptPicture = picture;
     FKeptRatio = ratio;
     FKeptSize = QSize(geometry.width(), geometry.height());
+    FKeptDpiX = device.logicalDpiX();
+    FKeptDpiY = device.logicalDpiY();
     FKeptMirrored = geometry.mirrored();
     FKeptDirection = target.layoutDirection();
     FKeptValid = true;
     FTextsClear = textsClearOfSelection(geometry, picture);
-    if (!FTextsClear)
+    if (!FTextsClear) {
+        FKept = QImage();
         return false;
-    paintShapes(geometry, picture, ratio);
+    }
+    paintShapes(FSurface, geometry, picture, ratio);
     const QSize size(FSurface.Width(), FSurface.Height());
-    if (FKept.size() != size)
+    // Unmirrored, the shapes are the ground the texts are drawn on; mirrored, they are shown
+    // in a mirror on an image of their own.
+    if (!FKeptMirrored)
+        FKept = QImage(reinterpret_cast<uchar*>(FSurface.Row(0)), size.width(), size.height(), size.width() * 4,
+                       QImage::Format_RGB32);
+    else if (FKept.size() != size || keptOnSurface())
         FKept = QImage(size, QImage::Format_RGB32);
     constexpr double inchesPerMeter = 1 / 0.0254;
-    FKept.setDotsPerMeterX(static_cast<int>(std::lround(device.logicalDpiX() * inchesPerMeter)));
-    FKept.setDotsPerMeterY(static_cast<int>(std::lround(device.logicalDpiY() * inchesPerMeter)));
+    FKept.setDotsPerMeterX(static_cast<int>(std::lround(FKeptDpiX * inchesPerMeter)));
+    FKept.setDotsPerMeterY(static_cast<int>(std::lround(FKeptDpiY * inchesPerMeter)));
     FKept.setDevicePixelRatio(ShownRatio(ratio));
     QPainter painter(&FKept);
     painter.setLayoutDirection(FKeptDirection);
-    showShapes(painter, geometry, ratio);
+    if (FKeptMirrored)
+        showShapes(painter, FSurface, geometry, ratio);
     paintTexts(painter, geometry, picture);
     return true;
 }
@@ -202,13 +213,13 @@ bool StripPainter::keepPicture(const StripGeometry& geometry, const StripPicture
 // No text reaches the rows a selected day fills: there the kept image is the shapes alone.
 void StripPainter::showSelection(const StripGeometry& geometry, const StripPicture& picture, double ratio)
 {
-    paintShapes(geometry, picture, ratio);
+    paintShapes(FSelectionSurface, geometry, picture, ratio);
     FKeptPicture.selected = picture.selected;
     FKeptPicture.pending = picture.pending;
     const int top = geometry.selectionTop();
     QPainter painter(&FKept);
     painter.setClipRect(QRect(0, top, geometry.width(), geometry.selectionBottom() - top));
-    showShapes(painter, geometry, ratio);
+    showShapes(painter, FSelectionSurface, geometry, ratio);
 }
 
 void StripPainter::paint(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture)
@@ -218,8 +229,12 @@ void StripPainter::paint(QPainter& painter, const StripGeometry& geometry, const
         painter.drawImage(0, 0, FKept);
         return;
     }
-    paintShapes(geometry, picture, ratio);
-    showShapes(painter, geometry, ratio);
+    if (keptOnSurface()) {
+        FKept = QImage();
+        FKeptValid = false;
+    }
+    paintShapes(FSurface, geometry, picture, ratio);
+    showShapes(painter, FSurface, geometry, ratio);
     paintTexts(painter, geometry, picture);
 }
 

@@ -81,25 +81,33 @@ public:
     void paint(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture);
 
 private:
-    void paintShapes(const StripGeometry& geometry, const StripPicture& picture, double ratio);
+    void paintShapes(TSurface& surface, const StripGeometry& geometry, const StripPicture& picture, double ratio);
     // The surface onto painter, mirrored for a mirrored strip.
-    void showShapes(QPainter& painter, const StripGeometry& geometry, double ratio) const;
+    static void showShapes(QPainter& painter, const TSurface& surface, const StripGeometry& geometry, double ratio);
     void paintTexts(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture);
     // Brings the kept image up to picture as target would show it: only the selection
     // band's rows again where only the selected days changed, all of it where more did.
     // False when there is no image to keep, as the texts reach into the selection band.
     bool keepPicture(const StripGeometry& geometry, const StripPicture& picture, const QPainter& target, double ratio);
     void showSelection(const StripGeometry& geometry, const StripPicture& picture, double ratio);
+    bool keptOnSurface() const
+    {
+        return !FKept.isNull() && FKept.constBits() == reinterpret_cast<const uchar*>(FSurface.Data());
+    }
     // The rows of the selection band a selected day fills are clear of every text.
     static bool textsClearOfSelection(const StripGeometry& geometry, const StripPicture& picture);
 
     LaidOutTexts FTexts;
+    // The shapes; an unmirrored kept image is drawn on it, texts and all, in place.
     TSurface FSurface;
+    TSurface FSelectionSurface;  // the shapes again, for a kept image whose selection changed
     TCanvas FCanvas;
     QImage FKept;
     StripPicture FKeptPicture;  // what FKept shows
     double FKeptRatio = 0;
     QSize FKeptSize;  // in the widget's pixels
+    int FKeptDpiX = 0;
+    int FKeptDpiY = 0;
     bool FKeptMirrored = false;
     Qt::LayoutDirection FKeptDirection = Qt::LeftToRight;
     bool FKeptValid = false;  // the members above hold the last picture painted
