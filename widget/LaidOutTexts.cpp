@@ -27,25 +27,28 @@ LaidOutText::LaidOutText(const QString& text, const QFont& font, Qt::LayoutDirec
         line.setPosition(QPointF(0, 0));
     }
     FLayout.endLayout();
+    if (FLayout.lineCount() != 1)
+        return;
     for (const QGlyphRun& run : FLayout.glyphRuns())
         FInk |= run.boundingRect();
+    const QTextLine laidOut = FLayout.lineAt(0);
+    FHeight = laidOut.ascent() + laidOut.descent();
+    FWidth = laidOut.naturalTextWidth();
+    FAdvance = laidOut.horizontalAdvance();
 }
 
 // As drawText places one line: centred on its advance and aligned on its height.
 std::optional<QPointF> LaidOutText::origin(const QRect& box, Qt::Alignment alignment) const
 {
-    const QTextLine line = FLayout.lineAt(0);
-    const qreal height = line.ascent() + line.descent();
-    const qreal width = line.naturalTextWidth();
     qreal yoff = 0;
     if (alignment & Qt::AlignBottom)
-        yoff = box.height() - height;
+        yoff = box.height() - FHeight;
     else if (alignment & Qt::AlignVCenter)
-        yoff = (box.height() - height) / 2;
-    const QRectF bounds(box.x() + (box.width() - width) / 2, box.y() + yoff, width, height);
+        yoff = (box.height() - FHeight) / 2;
+    const QRectF bounds(box.x() + (box.width() - FWidth) / 2, box.y() + yoff, FWidth, FHeight);
     if (!QRectF(box).contains(bounds))
         return std::nullopt;
-    return QPointF(box.x() + (box.width() - line.horizontalAdvance()) / 2, box.y() + yoff);
+    return QPointF(box.x() + (box.width() - FAdvance) / 2, box.y() + yoff);
 }
 
 void LaidOutText::draw(QPainter& painter, const QRect& box, Qt::Alignment alignment) const

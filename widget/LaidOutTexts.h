@@ -51,6 +51,10 @@ private:
     QString FText;
     QTextLayout FLayout;
     QRectF FInk;  // around every glyph, from the origin
+    // The line's measures, as drawText places it.
+    qreal FHeight = 0;
+    qreal FWidth = 0;
+    qreal FAdvance = 0;
     mutable std::vector<Tile> FTiles;
 };
 

@@ -108,6 +108,18 @@ void StripPainter::showShapes(QPainter& painter, const TSurface& surface, const 
 
 namespace {
 
+// The numbers of the days of a month, made once.
+const QString& DayNumber(int day)
+{
+    static const std::array<QString, 31> numbers = [] {
+        std::array<QString, 31> made;
+        for (std::size_t day = 0; day < made.size(); ++day)
+            made[day] = QString::number(day + 1);
+        return made;
+    }();
+    return numbers[static_cast<std::size_t>(day - 1)];
+}
+
 // Setting a pen costs more than comparing its colour.
 void SetPenColor(QPainter& painter, const QColor& color)
 {
@@ -127,7 +139,7 @@ void StripPainter::paintTexts(QPainter& painter, const StripGeometry& geometry, 
         const DayLabel& label = picture.days[static_cast<std::size_t>(day - 1)];
         SetPenColor(painter, label.numberColor.isValid() ? label.numberColor : picture.colors.day);
         FTexts.draw(painter, label.bold ? LaidOutTexts::Bold : LaidOutTexts::Regular, geometry.numberBox(day),
-                    Qt::AlignHCenter | Qt::AlignBottom, QString::number(day));
+                    Qt::AlignHCenter | Qt::AlignBottom, DayNumber(day));
         SetPenColor(painter, label.weekend ? picture.colors.weekend : picture.colors.weekday);
         FTexts.draw(painter, LaidOutTexts::Regular, geometry.weekdayBox(day), Qt::AlignHCenter | Qt::AlignTop,
                     label.weekday);
