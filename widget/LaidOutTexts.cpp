@@ -160,12 +160,15 @@ bool LaidOutText::drawWithTile(QPainter& painter, QPointF origin) const
     // A text stands on a few grounds in a few places: the strip's grounds, at the fractions
     // the slots' widths give.
     constexpr std::size_t most = 16;
-    if (FTiles.size() >= most)
+    if (FTiles.size() >= most) {
+        FTileBytes -= (FTiles.front().before.size() + FTiles.front().after.size()) * sizeof(QRgb);
         FTiles.erase(FTiles.begin());
+    }
     Tile& drawn = FTiles.emplace_back(Tile{pen, fraction, ratio, hints, box.size(), {}, {}});
     pixels.read(drawn.before);
     FLayout.lineAt(0).draw(&painter, origin);
     pixels.read(drawn.after);
+    FTileBytes += (drawn.before.size() + drawn.after.size()) * sizeof(QRgb);
     return true;
 }
 
@@ -186,6 +189,7 @@ void LaidOutTexts::prepare(QPainter& painter, const QFont& font, const QFont& ca
     FDpiY = device.logicalDpiY();
     FDirection = painter.layoutDirection();
     FTexts.clear();
+    FTileBytes = 0;
 }
 
 void LaidOutTexts::draw(QPainter& painter, Face face, const QRect& box, Qt::Alignment alignment, const QString& text)
@@ -197,12 +201,18 @@ void LaidOutTexts::draw(QPainter& painter, Face face, const QRect& box, Qt::Alig
         painter.drawText(box, static_cast<int>(alignment), text);
         return;
     }
-    // The captions of every month visited would pile up.
+    // The captions of every month visited, and their tiles, would pile up.
     constexpr std::size_t most = 512;
-    if (FTexts.size() >= most)
+    constexpr std::size_t mostTileBytes = std::size_t{4} << 20;
+    if (FTexts.size() >= most || FTileBytes > mostTileBytes) {
         FTexts.clear();
-    const auto laidOut = FTexts.try_emplace(Key{text, face}, text, FFonts[static_cast<std::size_t>(face)], FDirection);
-    laidOut.first->second.draw(painter, box, alignment);
+        FTileBytes = 0;
+    }
+    const LaidOutText& laidOut
+        = FTexts.try_emplace(Key{text, face}, text, FFonts[static_cast<std::size_t>(face)], FDirection).first->second;
+    const std::size_t tileBytes = laidOut.tileBytes();
+    laidOut.draw(painter, box, alignment);
+    FTileBytes = FTileBytes - tileBytes + laidOut.tileBytes();
 }
 
 }  // namespace calstrip

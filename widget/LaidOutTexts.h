@@ -26,6 +26,8 @@ class LaidOutText {
 public:
     LaidOutText(const QString& text, const QFont& font, Qt::LayoutDirection direction);
     void draw(QPainter& painter, const QRect& box, Qt::Alignment alignment) const;
+    // The bytes its tiles hold.
+    std::size_t tileBytes() const { return FTileBytes; }
 
 private:
     // Where QTextLine::draw puts the line for drawText's placement in box; none when the
@@ -56,6 +58,7 @@ private:
     qreal FWidth = 0;
     qreal FAdvance = 0;
     mutable std::vector<Tile> FTiles;
+    mutable std::size_t FTileBytes = 0;
 };
 
 // The texts of a strip laid out for its fonts on one device, kept while the fonts, the
@@ -68,6 +71,8 @@ public:
     void prepare(QPainter& painter, const QFont& font, const QFont& caption);
     // Draws text as painter.drawText(box, alignment, text) would in the face's font.
     void draw(QPainter& painter, Face face, const QRect& box, Qt::Alignment alignment, const QString& text);
+    // The bytes the texts' tiles hold: at most a few MiB, however many texts were drawn.
+    std::size_t tileBytes() const { return FTileBytes; }
 
 private:
     struct Key {
@@ -85,6 +90,7 @@ private:
     int FDpiY = 0;
     Qt::LayoutDirection FDirection = Qt::LeftToRight;
     std::unordered_map<Key, LaidOutText, KeyHash> FTexts;
+    std::size_t FTileBytes = 0;  // of every text's tiles
 };
 
 }  // namespace calstrip

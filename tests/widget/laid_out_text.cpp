@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <algorithm>
 #include <ostream>
 
 #include "../../widget/LaidOutTexts.h"
@@ -196,6 +197,24 @@ TEST(LaidOutTexts, TilesHoldEveryPixelOfTheirText)
                         EXPECT_EQ(paint(&texts), paint(nullptr))
                             << family << " " << size << (bold ? " bold" : "") << " at " << ratio << ": " << text;
                     }
+}
+
+// The tiles of the captions of every month visited stay within a bound.
+TEST(LaidOutTexts, KeepTilesWithinABound)
+{
+    const QFont font(QStringLiteral("DejaVu Sans"), 9);
+    LaidOutTexts texts;
+    QImage image = Blank(2);
+    QPainter painter(&image);
+    std::size_t most = 0;
+    for (int month = 0; month < 2000; ++month) {
+        texts.prepare(painter, font, font);
+        texts.draw(painter, LaidOutTexts::Caption, QRect(0, 0, 120, 21), Qt::AlignCenter,
+                   QStringLiteral("Month %1").arg(month));
+        most = std::max(most, texts.tileBytes());
+    }
+    EXPECT_GT(most, std::size_t{1} << 20);
+    EXPECT_LE(most, std::size_t{5} << 20);
 }
 
 }  // namespace
