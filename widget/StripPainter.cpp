@@ -199,6 +199,7 @@ bool StripPainter::keepPicture(const StripGeometry& geometry, const StripPicture
     FTextsClear = textsClearOfSelection(geometry, picture);
     if (!FTextsClear) {
         FKept = QImage();
+        FKeptOnSurface = false;
         return false;
     }
     paintShapes(FSurface, geometry, picture, ratio);
@@ -208,8 +209,9 @@ bool StripPainter::keepPicture(const StripGeometry& geometry, const StripPicture
     if (!FKeptMirrored)
         FKept = QImage(reinterpret_cast<uchar*>(FSurface.Row(0)), size.width(), size.height(), size.width() * 4,
                        QImage::Format_RGB32);
-    else if (FKept.size() != size || keptOnSurface())
+    else if (FKept.size() != size || FKeptOnSurface)
         FKept = QImage(size, QImage::Format_RGB32);
+    FKeptOnSurface = !FKeptMirrored;
     constexpr double inchesPerMeter = 1 / 0.0254;
     FKept.setDotsPerMeterX(static_cast<int>(std::lround(FKeptDpiX * inchesPerMeter)));
     FKept.setDotsPerMeterY(static_cast<int>(std::lround(FKeptDpiY * inchesPerMeter)));
@@ -241,8 +243,9 @@ void StripPainter::paint(QPainter& painter, const StripGeometry& geometry, const
         painter.drawImage(0, 0, FKept);
         return;
     }
-    if (keptOnSurface()) {
+    if (FKeptOnSurface) {
         FKept = QImage();
+        FKeptOnSurface = false;
         FKeptValid = false;
     }
     paintShapes(FSurface, geometry, picture, ratio);

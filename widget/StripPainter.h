@@ -90,10 +90,6 @@ private:
     // False when there is no image to keep, as the texts reach into the selection band.
     bool keepPicture(const StripGeometry& geometry, const StripPicture& picture, const QPainter& target, double ratio);
     void showSelection(const StripGeometry& geometry, const StripPicture& picture, double ratio);
-    bool keptOnSurface() const
-    {
-        return !FKept.isNull() && FKept.constBits() == reinterpret_cast<const uchar*>(FSurface.Data());
-    }
     // The rows of the selection band a selected day fills are clear of every text.
     static bool textsClearOfSelection(const StripGeometry& geometry, const StripPicture& picture);
 
@@ -103,6 +99,7 @@ private:
     TSurface FSelectionSurface;  // the shapes again, for a kept image whose selection changed
     TCanvas FCanvas;
     QImage FKept;
+    bool FKeptOnSurface = false;  // FKept shows FSurface's own pixels
     StripPicture FKeptPicture;  // what FKept shows
     double FKeptRatio = 0;
     QSize FKeptSize;  // in the widget's pixels
