@@ -133,9 +133,9 @@ bool LaidOutText::drawWithTile(QPainter& painter, QPointF origin) const
         return false;
     const qreal ratio = target->devicePixelRatio();
     const QPointF deviceOrigin = origin * ratio;
-    // Antialiased glyphs at a fraction of a pixel reach into the pixel past their box, and
-    // glyphs rendered for a scaled device a little further past the scaled box.
-    const int margin = 1 + static_cast<int>(ratio);
+    // Hinted, antialiased glyphs at a fraction of a pixel reach up to one of the widget's
+    // pixels past their outlines' box.
+    const int margin = static_cast<int>(ratio);
     const QRectF ink(FInk.topLeft() * ratio + deviceOrigin, FInk.size() * ratio);
     const QRect box(
         QPoint(static_cast<int>(std::floor(ink.left())) - margin, static_cast<int>(std::floor(ink.top())) - margin),
