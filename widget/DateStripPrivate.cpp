@@ -191,9 +191,20 @@ const std::array<QString, 7>& DateStripPrivate::weekdayLabelsFor(const QLocale& 
 
 const StripWords& DateStripPrivate::wordsFor(const QLocale& locale) const
 {
-    if (!keptWords || keptWords->locale != locale)
-        keptWords = KeptWords{locale, stripWords(locale)};
+    if (!keptWords || keptWords->locale != locale) {
+        std::array<bool, 7> weekend{};
+        const QList<Qt::DayOfWeek> workdays = locale.weekdays();
+        for (std::size_t weekday = 0; weekday < weekend.size(); ++weekday)
+            weekend[weekday] = !workdays.contains(static_cast<Qt::DayOfWeek>(weekday + 1));
+        keptWords = KeptWords{locale, stripWords(locale), weekend};
+    }
     return keptWords->words;
+}
+
+const std::array<bool, 7>& DateStripPrivate::weekendFor(const QLocale& locale) const
+{
+    wordsFor(locale);
+    return keptWords->weekend;
 }
 
 const QString& DateStripPrivate::captionFor(const QLocale& locale) const
@@ -254,11 +265,8 @@ StripPicture DateStripPrivate::picture() const
     for (int day = 1; day <= picture.dayCount; ++day)
         weekdayWidth = std::min(weekdayWidth, shape.weekdayBox(day).width());
     const std::array<QString, 7>& weekdays = weekdayLabelsFor(locale, picture.font, weekdayWidth - 4);
-    const QList<Qt::DayOfWeek> workdays = locale.weekdays();
+    const std::array<bool, 7>& weekend = weekendFor(locale);
     const QColor outside = palette.color(QPalette::Disabled, QPalette::Text);
-    std::array<bool, 7> weekend{};  // by weekday, Monday first
-    for (std::size_t weekday = 0; weekday < weekend.size(); ++weekday)
-        weekend[weekday] = !workdays.contains(static_cast<Qt::DayOfWeek>(weekday + 1));
     const QDate first = dayShown(1);
     const int firstWeekday = first.dayOfWeek() - 1;
     for (int day = 1; day <= picture.dayCount; ++day) {
