@@ -2,7 +2,8 @@
 // The widget against what a user would pick instead: calstrip::DateStrip and Qt's calendar
 // widget, each a window of the same size showing July 1996, painted through
 // QWidget::repaint(), and a month step on each (the strip's arrow pressed, the calendar's
-// showNextMonth(), then the repaint). The program runs at the device pixel ratio Qt gives
+// showNextMonth(), then the repaint), with the least any widget that paints its pixels pays
+// for a repaint beside them. The program runs at the device pixel ratio Qt gives
 // its screen (QT_SCALE_FACTOR=2 for ratio 2); away from ratio 1 the names end in /ratio:N.
 
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <algorithm>
 #include <calstrip/DateStrip.h>
 #include <cmath>
@@ -114,6 +116,41 @@ void QCalendarWidgetRepaint(benchmark::State& state)
     Label(state, shown.calendar);
 }
 
+// The least a widget that paints all its pixels pays for a repaint: one image of its own
+// size and pixel ratio, drawn as it is, through the same QWidget::repaint().
+class ImageWidget : public QWidget {
+public:
+    ImageWidget() { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const qreal ratio = devicePixelRatioF();
+        const QSize size(qRound(width() * ratio), qRound(height() * ratio));
+        if (FImage.size() != size) {
+            FImage = QImage(size, QImage::Format_RGB32);
+            FImage.setDevicePixelRatio(ratio);
+            FImage.fill(palette().window().color());
+        }
+        QPainter painter(this);
+        painter.drawImage(0, 0, FImage);
+    }
+
+private:
+    QImage FImage;
+};
+
+void ImageWidgetRepaint(benchmark::State& state)
+{
+    ImageWidget widget;
+    Show(widget);
+    PaintCount paints(widget);
+    for (auto _ : state)
+        widget.repaint();
+    paints.Check(state);
+    Label(state, widget);
+}
+
 // A left-button press and release in the middle of one of the strip's arrows: 16 pixels
 // square, 6 from the left edge and 4 from the right, centred in the caption band.
 void Click(calstrip::DateStrip& strip, bool next)
@@ -178,6 +215,7 @@ void RegisterAll()
     const std::string suffix = ratio == 1 ? "" : "/ratio:" + std::to_string(std::lround(ratio));
     Register("DateStripRepaint", DateStripRepaint, suffix);
     Register("QCalendarWidgetRepaint", QCalendarWidgetRepaint, suffix);
+    Register("ImageWidgetRepaint", ImageWidgetRepaint, suffix);
     Register("DateStripMonthStep", DateStripMonthStep, suffix);
     Register("QCalendarWidgetMonthStep", QCalendarWidgetMonthStep, suffix);
 }

@@ -116,6 +116,10 @@ def main():
         print(f"target {name} {number(measured)}{unit} {goal} {'met' if met else 'missed'}")
 
     figures = [
+        # The most any widget reaches that paints its pixels from one image at each repaint.
+        ("image-repaint-vs-qcalendar", ratio("QCalendarWidgetRepaint", "ImageWidgetRepaint"), "x"),
+        ("image-repaint-vs-qcalendar-at-ratio-2",
+         ratio("QCalendarWidgetRepaint/ratio:2", "ImageWidgetRepaint/ratio:2"), "x"),
         ("qt-paint-vs-canvas-paint", ratio("QtPaint", "HeadlessRepaint"), "x"),
         ("widget-month-step-vs-qcalendar-at-ratio-2",
          ratio("QCalendarWidgetMonthStep/ratio:2", "DateStripMonthStep/ratio:2"), "x"),

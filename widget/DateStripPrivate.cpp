@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPalette>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <climits>
 
@@ -190,9 +191,20 @@ const std::array<QString, 7>& DateStripPrivate::weekdayLabelsFor(const QLocale& 
 
 const StripWords& DateStripPrivate::wordsFor(const QLocale& locale) const
 {
-    if (!keptWords || keptWords->locale != locale)
-        keptWords = KeptWords{locale, stripWords(locale)};
+    if (!keptWords || keptWords->locale != locale) {
+        std::array<bool, 7> weekend{};
+        const QList<Qt::DayOfWeek> workdays = locale.weekdays();
+        for (std::size_t weekday = 0; weekday < weekend.size(); ++weekday)
+            weekend[weekday] = !workdays.contains(static_cast<Qt::DayOfWeek>(weekday + 1));
+        keptWords = KeptWords{locale, stripWords(locale), weekend};
+    }
     return keptWords->words;
+}
+
+const std::array<bool, 7>& DateStripPrivate::weekendFor(const QLocale& locale) const
+{
+    wordsFor(locale);
+    return keptWords->weekend;
 }
 
 const QString& DateStripPrivate::captionFor(const QLocale& locale) const
@@ -253,14 +265,16 @@ StripPicture DateStripPrivate::picture() const
     for (int day = 1; day <= picture.dayCount; ++day)
         weekdayWidth = std::min(weekdayWidth, shape.weekdayBox(day).width());
     const std::array<QString, 7>& weekdays = weekdayLabelsFor(locale, picture.font, weekdayWidth - 4);
-    const QList<Qt::DayOfWeek> workdays = locale.weekdays();
+    const std::array<bool, 7>& weekend = weekendFor(locale);
     const QColor outside = palette.color(QPalette::Disabled, QPalette::Text);
+    const QDate first = dayShown(1);
+    const int firstWeekday = first.dayOfWeek() - 1;
     for (int day = 1; day <= picture.dayCount; ++day) {
-        const QDate date = dayShown(day);
+        const QDate date = first.addDays(day - 1);
         DayLabel& label = picture.days[static_cast<std::size_t>(day - 1)];
-        const auto weekday = static_cast<Qt::DayOfWeek>(date.dayOfWeek());
-        label.weekday = weekdays[static_cast<std::size_t>(weekday - 1)];
-        label.weekend = !workdays.contains(weekday);
+        const auto weekday = static_cast<std::size_t>((firstWeekday + day - 1) % 7);
+        label.weekday = weekdays[weekday];
+        label.weekend = weekend[weekday];
         if (const auto format = formats.constFind(date); format != formats.constEnd()) {
             if (format->hasProperty(QTextFormat::ForegroundBrush))
                 label.numberColor = format->foreground().color();

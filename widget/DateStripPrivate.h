@@ -100,12 +100,15 @@ private:
     // until the next local midnight (or a minute, whichever comes first, so that a changed
     // clock or time zone shows soon): every paint asks for them.
     const StripWords& wordsFor(const QLocale& locale) const;
+    // The locale's days off, Monday first.
+    const std::array<bool, 7>& weekendFor(const QLocale& locale) const;
     const QString& captionFor(const QLocale& locale) const;
     QDate today() const;
 
     struct KeptWords {
         QLocale locale;
         StripWords words;
+        std::array<bool, 7> weekend;
     };
     mutable std::optional<KeptWords> keptWords;
     struct KeptCaption {

@@ -49,7 +49,8 @@ QColor pendingColor(const StripColors& c)
 // The classic strip's steps in the widget's order: ground and frame, slot separators, the
 // marks of today and of the focus day, caption band, arrows, band lines, the selected days
 // and the ticks over them.
-void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture& picture, double ratio)
+void StripPainter::paintShapes(TSurface& surface, const StripGeometry& geometry, const StripPicture& picture,
+                               double ratio)
 {
     const int W = geometry.width();
     const int H = geometry.height();
@@ -57,9 +58,9 @@ void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture
     const DeviceScale scale(FCanvas.Scale());
     const auto deviceWidth = static_cast<int>(scale.Edge(W));
     const auto deviceHeight = static_cast<int>(scale.Edge(H));
-    if (FSurface.Width() != deviceWidth || FSurface.Height() != deviceHeight)
-        FSurface.Resize(deviceWidth, deviceHeight);
-    FCanvas.SetSurface(&FSurface);
+    if (surface.Width() != deviceWidth || surface.Height() != deviceHeight)
+        surface.Resize(deviceWidth, deviceHeight);
+    FCanvas.SetSurface(&surface);
     FCanvas.Pen = TPen{};
     FCanvas.Brush = TBrush{};
 
@@ -89,10 +90,10 @@ void StripPainter::paintShapes(const StripGeometry& geometry, const StripPicture
     paint::TickMarks(FCanvas, W, H, layout, colors);
 }
 
-void StripPainter::showShapes(QPainter& painter, const StripGeometry& geometry, double ratio) const
+void StripPainter::showShapes(QPainter& painter, const TSurface& surface, const StripGeometry& geometry, double ratio)
 {
-    QImage shapes(reinterpret_cast<const uchar*>(FSurface.Data()), FSurface.Width(), FSurface.Height(),
-                  FSurface.Width() * 4, QImage::Format_RGB32);
+    QImage shapes(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(), surface.Height(),
+                  surface.Width() * 4, QImage::Format_RGB32);
     shapes.setDevicePixelRatio(ShownRatio(ratio));
     if (geometry.mirrored()) {
         // The shapes as drawn, seen in a mirror: the texts' boxes are mirrored already.
@@ -105,85 +106,28 @@ void StripPainter::showShapes(QPainter& painter, const StripGeometry& geometry, 
     }
 }
 
-LaidOutText::LaidOutText(const QString& text, const QFont& font, Qt::LayoutDirection direction)
-    : FText(text)
-    , FLayout(text, font)
+namespace {
+
+// The numbers of the days of a month, made once.
+const QString& DayNumber(int day)
 {
-    QTextOption option;
-    option.setTextDirection(direction);
-    option.setWrapMode(QTextOption::ManualWrap);
-    FLayout.setTextOption(option);
-    FLayout.setCacheEnabled(true);
-    FLayout.beginLayout();
-    QTextLine line = FLayout.createLine();
-    if (line.isValid()) {
-        line.setLineWidth(0x01000000);
-        line.setPosition(QPointF(0, 0));
-    }
-    FLayout.endLayout();
+    static const std::array<QString, 31> numbers = [] {
+        std::array<QString, 31> made;
+        for (std::size_t day = 0; day < made.size(); ++day)
+            made[day] = QString::number(day + 1);
+        return made;
+    }();
+    return numbers[static_cast<std::size_t>(day - 1)];
 }
 
-// As drawText places one line: centred on its advance, aligned on its height, and clipped to
-// the box when it reaches out of it, which only drawText itself does.
-void LaidOutText::draw(QPainter& painter, const QRect& box, Qt::Alignment alignment) const
+// Setting a pen costs more than comparing its colour.
+void SetPenColor(QPainter& painter, const QColor& color)
 {
-    if (FLayout.lineCount() != 1) {
-        painter.setFont(FLayout.font());
-        painter.drawText(box, static_cast<int>(alignment), FText);
-        return;
-    }
-    const QTextLine line = FLayout.lineAt(0);
-    const qreal height = line.ascent() + line.descent();
-    const qreal width = line.naturalTextWidth();
-    qreal yoff = 0;
-    if (alignment & Qt::AlignBottom)
-        yoff = box.height() - height;
-    else if (alignment & Qt::AlignVCenter)
-        yoff = (box.height() - height) / 2;
-    const QRectF bounds(box.x() + (box.width() - width) / 2, box.y() + yoff, width, height);
-    if (!QRectF(box).contains(bounds)) {
-        painter.setFont(FLayout.font());
-        painter.drawText(box, static_cast<int>(alignment), FText);
-        return;
-    }
-    line.draw(&painter, QPointF(box.x() + (box.width() - line.horizontalAdvance()) / 2, box.y() + yoff));
+    if (painter.pen().color() != color)
+        painter.setPen(color);
 }
 
-void LaidOutTexts::prepare(QPainter& painter, const QFont& font, const QFont& caption)
-{
-    QFont bold = font;
-    bold.setBold(true);
-    const QPaintDevice& device = *painter.device();
-    if (FAsked[Regular] == font && FAsked[Bold] == bold && FAsked[Caption] == caption && FDpiX == device.logicalDpiX()
-        && FDpiY == device.logicalDpiY() && FDirection == painter.layoutDirection())
-        return;
-    FAsked = {font, bold, caption};
-    for (std::size_t face = 0; face < FFonts.size(); ++face) {
-        painter.setFont(FAsked[face]);
-        FFonts[face] = painter.font();
-    }
-    FDpiX = device.logicalDpiX();
-    FDpiY = device.logicalDpiY();
-    FDirection = painter.layoutDirection();
-    FTexts.clear();
-}
-
-void LaidOutTexts::draw(QPainter& painter, Face face, const QRect& box, Qt::Alignment alignment, const QString& text)
-{
-    // Plain words only: drawText gives line breaks, tabs and mnemonics a meaning of their own.
-    const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) { return c < u' ' || c == u'&'; });
-    if (!plain) {
-        painter.setFont(FAsked[static_cast<std::size_t>(face)]);
-        painter.drawText(box, static_cast<int>(alignment), text);
-        return;
-    }
-    // The captions of every month visited would pile up.
-    constexpr std::size_t most = 512;
-    if (FTexts.size() >= most)
-        FTexts.clear();
-    const auto laidOut = FTexts.try_emplace(Key{text, face}, text, FFonts[static_cast<std::size_t>(face)], FDirection);
-    laidOut.first->second.draw(painter, box, alignment);
-}
+}  // namespace
 
 void StripPainter::paintTexts(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture)
 {
@@ -193,10 +137,10 @@ void StripPainter::paintTexts(QPainter& painter, const StripGeometry& geometry, 
 
     for (int day = 1; day <= picture.dayCount; ++day) {
         const DayLabel& label = picture.days[static_cast<std::size_t>(day - 1)];
-        painter.setPen(label.numberColor.isValid() ? label.numberColor : picture.colors.day);
+        SetPenColor(painter, label.numberColor.isValid() ? label.numberColor : picture.colors.day);
         FTexts.draw(painter, label.bold ? LaidOutTexts::Bold : LaidOutTexts::Regular, geometry.numberBox(day),
-                    Qt::AlignHCenter | Qt::AlignBottom, QString::number(day));
-        painter.setPen(label.weekend ? picture.colors.weekend : picture.colors.weekday);
+                    Qt::AlignHCenter | Qt::AlignBottom, DayNumber(day));
+        SetPenColor(painter, label.weekend ? picture.colors.weekend : picture.colors.weekday);
         FTexts.draw(painter, LaidOutTexts::Regular, geometry.weekdayBox(day), Qt::AlignHCenter | Qt::AlignTop,
                     label.weekday);
     }
@@ -233,8 +177,8 @@ bool StripPainter::keepPicture(const StripGeometry& geometry, const StripPicture
 {
     const QPaintDevice& device = *target.device();
     if (FKeptValid && FKeptRatio == ratio && FKeptMirrored == geometry.mirrored()
-        && FKeptSize == QSize(geometry.width(), geometry.height()) && FKept.logicalDpiX() == device.logicalDpiX()
-        && FKept.logicalDpiY() == device.logicalDpiY() && FKeptDirection == target.layoutDirection()) {
+        && FKeptSize == QSize(geometry.width(), geometry.height()) && FKeptDpiX == device.logicalDpiX()
+        && FKeptDpiY == device.logicalDpiY() && FKeptDirection == target.layoutDirection()) {
         if (picture == FKeptPicture)
             return FTextsClear;
         // At a fractional ratio a part of the surface scales onto other pixel edges than
@@ -247,23 +191,35 @@ bool StripPainter::keepPicture(const StripGeometry& geometry, const StripPicture
     FKeptPicture = picture;
     FKeptRatio = ratio;
     FKeptSize = QSize(geometry.width(), geometry.height());
+    FKeptDpiX = device.logicalDpiX();
+    FKeptDpiY = device.logicalDpiY();
     FKeptMirrored = geometry.mirrored();
     FKeptDirection = target.layoutDirection();
     FKeptValid = true;
     FTextsClear = textsClearOfSelection(geometry, picture);
-    if (!FTextsClear)
+    if (!FTextsClear) {
+        FKept = QImage();
+        FKeptOnSurface = false;
         return false;
-    paintShapes(geometry, picture, ratio);
+    }
+    paintShapes(FSurface, geometry, picture, ratio);
     const QSize size(FSurface.Width(), FSurface.Height());
-    if (FKept.size() != size)
+    // Unmirrored, the shapes are the ground the texts are drawn on; mirrored, they are shown
+    // in a mirror on an image of their own.
+    if (!FKeptMirrored)
+        FKept = QImage(reinterpret_cast<uchar*>(FSurface.Row(0)), size.width(), size.height(), size.width() * 4,
+                       QImage::Format_RGB32);
+    else if (FKept.size() != size || FKeptOnSurface)
         FKept = QImage(size, QImage::Format_RGB32);
+    FKeptOnSurface = !FKeptMirrored;
     constexpr double inchesPerMeter = 1 / 0.0254;
-    FKept.setDotsPerMeterX(static_cast<int>(std::lround(device.logicalDpiX() * inchesPerMeter)));
-    FKept.setDotsPerMeterY(static_cast<int>(std::lround(device.logicalDpiY() * inchesPerMeter)));
+    FKept.setDotsPerMeterX(static_cast<int>(std::lround(FKeptDpiX * inchesPerMeter)));
+    FKept.setDotsPerMeterY(static_cast<int>(std::lround(FKeptDpiY * inchesPerMeter)));
     FKept.setDevicePixelRatio(ShownRatio(ratio));
     QPainter painter(&FKept);
     painter.setLayoutDirection(FKeptDirection);
-    showShapes(painter, geometry, ratio);
+    if (FKeptMirrored)
+        showShapes(painter, FSurface, geometry, ratio);
     paintTexts(painter, geometry, picture);
     return true;
 }
@@ -271,13 +227,13 @@ bool StripPainter::keepPicture(const StripGeometry& geometry, const StripPicture
 // No text reaches the rows a selected day fills: there the kept image is the shapes alone.
 void StripPainter::showSelection(const StripGeometry& geometry, const StripPicture& picture, double ratio)
 {
-    paintShapes(geometry, picture, ratio);
+    paintShapes(FSelectionSurface, geometry, picture, ratio);
     FKeptPicture.selected = picture.selected;
     FKeptPicture.pending = picture.pending;
     const int top = geometry.selectionTop();
     QPainter painter(&FKept);
     painter.setClipRect(QRect(0, top, geometry.width(), geometry.selectionBottom() - top));
-    showShapes(painter, geometry, ratio);
+    showShapes(painter, FSelectionSurface, geometry, ratio);
 }
 
 void StripPainter::paint(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture)
@@ -287,8 +243,13 @@ void StripPainter::paint(QPainter& painter, const StripGeometry& geometry, const
         painter.drawImage(0, 0, FKept);
         return;
     }
-    paintShapes(geometry, picture, ratio);
-    showShapes(painter, geometry, ratio);
+    if (FKeptOnSurface) {
+        FKept = QImage();
+        FKeptOnSurface = false;
+        FKeptValid = false;
+    }
+    paintShapes(FSurface, geometry, picture, ratio);
+    showShapes(painter, FSurface, geometry, ratio);
     paintTexts(painter, geometry, picture);
 }
 

@@ -11,13 +11,11 @@
 
 #include <QColor>
 #include <QFont>
-#include <QHashFunctions>
 #include <QImage>
 #include <QString>
-#include <QTextLayout>
 #include <array>
-#include <unordered_map>
 
+#include "LaidOutTexts.h"
 #include "StripWords.h"
 #include "calstrip/model/DayMask.h"
 #include "platform/vcl/Canvas.h"
@@ -76,48 +74,6 @@ struct StripPicture {
     friend bool operator==(const StripPicture&, const StripPicture&) = default;
 };
 
-// A text laid out once, for the font of the painter it was made with, and drawn in a box
-// as QPainter::drawText(box, alignment, text) draws it: a strip shows the same day numbers
-// and weekday names in every month, only in other places.
-class LaidOutText {
-public:
-    LaidOutText(const QString& text, const QFont& font, Qt::LayoutDirection direction);
-    void draw(QPainter& painter, const QRect& box, Qt::Alignment alignment) const;
-
-private:
-    QString FText;
-    QTextLayout FLayout;
-};
-
-// The texts of a strip laid out for its fonts on one device, kept while the fonts, the
-// device's resolution and the layout direction stay.
-class LaidOutTexts {
-public:
-    enum Face { Regular, Bold, Caption };
-
-    // Sets the painter's font to the face's, and keeps the texts while nothing above changed.
-    void prepare(QPainter& painter, const QFont& font, const QFont& caption);
-    // Draws text as painter.drawText(box, alignment, text) would in the face's font.
-    void draw(QPainter& painter, Face face, const QRect& box, Qt::Alignment alignment, const QString& text);
-
-private:
-    struct Key {
-        QString text;
-        Face face;
-        friend bool operator==(const Key&, const Key&) = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const { return qHashMulti(0, key.text, int(key.face)); }
-    };
-
-    std::array<QFont, 3> FFonts;  // by face, as the painter resolved them for its device
-    std::array<QFont, 3> FAsked;  // by face, as asked for
-    int FDpiX = 0;
-    int FDpiY = 0;
-    Qt::LayoutDirection FDirection = Qt::LeftToRight;
-    std::unordered_map<Key, LaidOutText, KeyHash> FTexts;
-};
-
 class StripPainter {
 public:
     // Paints at the device pixel ratio of the painter's device: the shapes on a surface of
@@ -125,9 +81,9 @@ public:
     void paint(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture);
 
 private:
-    void paintShapes(const StripGeometry& geometry, const StripPicture& picture, double ratio);
+    void paintShapes(TSurface& surface, const StripGeometry& geometry, const StripPicture& picture, double ratio);
     // The surface onto painter, mirrored for a mirrored strip.
-    void showShapes(QPainter& painter, const StripGeometry& geometry, double ratio) const;
+    static void showShapes(QPainter& painter, const TSurface& surface, const StripGeometry& geometry, double ratio);
     void paintTexts(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture);
     // Brings the kept image up to picture as target would show it: only the selection
     // band's rows again where only the selected days changed, all of it where more did.
@@ -138,12 +94,17 @@ private:
     static bool textsClearOfSelection(const StripGeometry& geometry, const StripPicture& picture);
 
     LaidOutTexts FTexts;
+    // The shapes; an unmirrored kept image is drawn on it, texts and all, in place.
     TSurface FSurface;
+    TSurface FSelectionSurface;  // the shapes again, for a kept image whose selection changed
     TCanvas FCanvas;
     QImage FKept;
+    bool FKeptOnSurface = false;  // FKept shows FSurface's own pixels
     StripPicture FKeptPicture;  // what FKept shows
     double FKeptRatio = 0;
     QSize FKeptSize;  // in the widget's pixels
+    int FKeptDpiX = 0;
+    int FKeptDpiY = 0;
     bool FKeptMirrored = false;
     Qt::LayoutDirection FKeptDirection = Qt::LeftToRight;
     bool FKeptValid = false;  // the members above hold the last picture painted

@@ -77,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Change{"disabled", [](calstrip::DateStrip& s) { s.setEnabled(false); }},
                       Change{"locale",
                              [](calstrip::DateStrip& s) { s.setLocale(QLocale(QLocale::German, QLocale::Germany)); }},
+                      Change{"right_to_left", [](calstrip::DateStrip& s) { s.setLayoutDirection(Qt::RightToLeft); }},
                       Change{"narrower", [](calstrip::DateStrip& s) { s.resize(500, s.height()); }},
                       Change{"font_reaching_the_selection_band",
                              [](calstrip::DateStrip& s) {

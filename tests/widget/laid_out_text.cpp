@@ -8,9 +8,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <algorithm>
 #include <ostream>
 
-#include "../../widget/StripPainter.h"
+#include "../../widget/LaidOutTexts.h"
 
 using namespace calstrip;
 
@@ -116,6 +117,104 @@ TEST(LaidOutTexts, FollowAChangedFont)
     large.pointSize = 16;
     Drawn(small, texts, true);
     EXPECT_EQ(Drawn(large, texts, true), Drawn(large, texts, false));
+}
+
+// A text drawn once is copied from then on where it lands on the same pixels: on another
+// ground, in another colour, across a line, or over a shared image, it is drawn again.
+TEST(LaidOutTexts, AreCopiedOnlyOntoTheSamePixels)
+{
+    const QFont font(QStringLiteral("DejaVu Sans"), 8);
+    const QRect boxes[] = {QRect(3, 4, 19, 16), QRect(30, 4, 19, 16), QRect(57, 4, 19, 16), QRect(84, 4, 19, 16)};
+    const auto paint = [&](LaidOutTexts* texts) {
+        QImage image = Blank(2);
+        QPainter painter(&image);
+        painter.fillRect(QRect(57, 0, 19, 30), Qt::yellow);
+        painter.drawLine(93, 0, 93, 30);
+        for (const QColor& pen : {QColor(Qt::black), QColor(Qt::blue)}) {
+            painter.setPen(pen);
+            for (const QRect& box : boxes) {
+                const QRect shown = pen == Qt::black ? box : box.translated(0, 25);
+                if (texts) {
+                    texts->prepare(painter, font, font);
+                    texts->draw(painter, LaidOutTexts::Regular, shown, Qt::AlignHCenter | Qt::AlignBottom,
+                                QStringLiteral("28"));
+                } else {
+                    painter.setFont(font);
+                    painter.drawText(shown, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("28"));
+                }
+            }
+        }
+        return image;
+    };
+    LaidOutTexts texts;
+    const QImage expected = paint(nullptr);
+    EXPECT_EQ(paint(&texts), expected);
+    EXPECT_EQ(paint(&texts), expected);
+
+    // A copy of the image shares its pixels until either is written.
+    QImage shared = Blank(1);
+    const QImage copy = shared;
+    QPainter painter(&shared);
+    texts.prepare(painter, font, font);
+    for (int round = 0; round < 2; ++round)
+        texts.draw(painter, LaidOutTexts::Regular, boxes[0], Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("28"));
+    painter.end();
+    EXPECT_EQ(copy, Blank(1));
+    EXPECT_NE(shared, Blank(1));
+}
+
+// A tile holds every pixel its text touches: small and large, regular and bold, serif and
+// sans, at every fraction of a pixel the boxes give and at whole ratios up to 3.
+TEST(LaidOutTexts, TilesHoldEveryPixelOfTheirText)
+{
+    for (const double ratio : {1.0, 2.0, 3.0})
+        for (const int size : {5, 6, 8, 11, 14})
+            for (const bool bold : {false, true})
+                for (const char* family : {"DejaVu Sans", "DejaVu Serif"})
+                    for (const char* text : {"1", "28", "We", "July 2026"}) {
+                        QFont font(QString::fromLatin1(family), size);
+                        font.setBold(bold);
+                        const auto paint = [&](LaidOutTexts* texts) {
+                            QImage image = Blank(ratio);
+                            QPainter painter(&image);
+                            painter.setPen(Qt::black);
+                            painter.setFont(font);
+                            for (int width = 35; width < 45; ++width) {
+                                const QRect box((width - 35) * 11, width % 2 * 30, width, 26);
+                                if (!texts) {
+                                    painter.drawText(box, Qt::AlignHCenter | Qt::AlignBottom,
+                                                     QString::fromLatin1(text));
+                                    continue;
+                                }
+                                texts->prepare(painter, font, font);
+                                texts->draw(painter, bold ? LaidOutTexts::Bold : LaidOutTexts::Regular, box,
+                                            Qt::AlignHCenter | Qt::AlignBottom, QString::fromLatin1(text));
+                            }
+                            return image;
+                        };
+                        LaidOutTexts texts;
+                        paint(&texts);
+                        EXPECT_EQ(paint(&texts), paint(nullptr))
+                            << family << " " << size << (bold ? " bold" : "") << " at " << ratio << ": " << text;
+                    }
+}
+
+// The tiles of the captions of every month visited stay within a bound.
+TEST(LaidOutTexts, KeepTilesWithinABound)
+{
+    const QFont font(QStringLiteral("DejaVu Sans"), 9);
+    LaidOutTexts texts;
+    QImage image = Blank(2);
+    QPainter painter(&image);
+    std::size_t most = 0;
+    for (int month = 0; month < 2000; ++month) {
+        texts.prepare(painter, font, font);
+        texts.draw(painter, LaidOutTexts::Caption, QRect(0, 0, 120, 21), Qt::AlignCenter,
+                   QStringLiteral("Month %1").arg(month));
+        most = std::max(most, texts.tileBytes());
+    }
+    EXPECT_GT(most, std::size_t{1} << 20);
+    EXPECT_LE(most, std::size_t{5} << 20);
 }
 
 }  // namespace
