@@ -57,8 +57,8 @@ void SnapWidth(TCalstrip& strip)
 {
     // Narrowing a pixel at a time keeps the pixels left of the new edge, and widening adds
     // blank ones: setting the narrowest width and then the final one leaves the surface as
-    // the steps would, without resizing it at every step. Every step still counts as an
-    // invalidate of its own, as it does for the host that counts them.
+    // the steps would, without resizing it at every step. Each step still invalidates the
+    // strip once: hosts count the invalidates, and the scenario runner's dump shows them.
     const WidthSnap snap = SnappedWidth(strip.Width(), strip.DateSlots());
     int set = 0;
     if (snap.narrowest != strip.Width()) {
