@@ -6,31 +6,53 @@
 
 namespace {
 
-std::vector<std::string> LinesOf(const TStrings& list)
-{
-    std::vector<std::string> lines;
-    for (int i = 0; i < list.Count(); ++i)
-        lines.push_back(list.Get(i));
-    return lines;
-}
-
-// The members of an object: "key": value, in the order added.
+// The members of an object, "key": value, in the order added, written straight into one
+// text: the dump follows every script line that asks for it and every fuzzed script.
 class TJsonMembers {
 public:
+    TJsonMembers() { FJson += '{'; }
+
     TJsonMembers& Add(const char* key, const std::string& json)
     {
-        if (!FJson.empty())
-            FJson += ", ";
-        FJson += JsonString(key);
-        FJson += ": ";
+        Key(key);
         FJson += json;
         return *this;
     }
     TJsonMembers& Add(const char* key, int value) { return Add(key, std::to_string(value)); }
-    TJsonMembers& Add(const char* key, bool value) { return Add(key, std::string(value ? "true" : "false")); }
-    std::string Object() const { return "{" + FJson + "}"; }
+    TJsonMembers& Add(const char* key, bool value)
+    {
+        Key(key);
+        FJson += value ? "true" : "false";
+        return *this;
+    }
+    TJsonMembers& AddText(const char* key, std::string_view text)
+    {
+        Key(key);
+        AppendJsonString(FJson, text);
+        return *this;
+    }
+    template <typename Lines> TJsonMembers& AddLines(const char* key, const Lines& lines)
+    {
+        Key(key);
+        AppendJsonList(FJson, lines);
+        return *this;
+    }
+    // Closes the object and hands its text over; nothing is added after.
+    std::string Object()
+    {
+        FJson += '}';
+        return std::move(FJson);
+    }
 
 private:
+    void Key(const char* key)
+    {
+        if (FJson.size() > 1)
+            FJson += ", ";
+        AppendJsonString(FJson, key);
+        FJson += ": ";
+    }
+
     std::string FJson;
 };
 
@@ -38,19 +60,19 @@ std::string StripState(const TCalstrip& strip)
 {
     TQtControlHost* host = TQtControlHost::Of(strip);
     return TJsonMembers()
-        .Add("CurrentDate", JsonString(strip.CurrentDate()))
-        .Add("StartDate", JsonString(strip.StartDate()))
-        .Add("EndDate", JsonString(strip.EndDate()))
-        .Add("caption", JsonString(strip.MonthCaption()))
+        .AddText("CurrentDate", strip.CurrentDate())
+        .AddText("StartDate", strip.StartDate())
+        .AddText("EndDate", strip.EndDate())
+        .AddText("caption", strip.MonthCaption())
         .Add("Width", strip.Width())
         .Add("Height", strip.Height())
         .Add("DateSlots", int(strip.DateSlots()))
         .Add("StartDay", int(strip.StartDay()))
         .Add("CenterDay", strip.CenterDay())
-        .Add("SelectedStartDate", JsonList(LinesOf(*strip.SelectedStartDate())))
-        .Add("SelectedEndDate", JsonList(LinesOf(*strip.SelectedEndDate())))
-        .Add("SelectedDay", JsonList(LinesOf(*strip.SelectedDay())))
-        .Add("About", JsonList(LinesOf(*strip.About())))
+        .AddLines("SelectedStartDate", *strip.SelectedStartDate())
+        .AddLines("SelectedEndDate", *strip.SelectedEndDate())
+        .AddLines("SelectedDay", *strip.SelectedDay())
+        .AddLines("About", *strip.About())
         .Add("dragging", strip.Dragging())
         .Add("paints", host ? host->Paints() : 0)
         .Add("invalidates", host ? host->Invalidates() : 0)
@@ -63,9 +85,9 @@ std::string DumpState(const TForm1& form, const std::vector<std::string>& errors
 {
     return TJsonMembers()
         .Add("Calstrip1", StripState(*form.Calstrip1))
-        .Add("Memo1", JsonList(LinesOf(*form.Memo1->Lines())))
-        .Add("Memo2", JsonList(LinesOf(*form.Memo2->Lines())))
-        .Add("errors", JsonList(errors))
+        .AddLines("Memo1", *form.Memo1->Lines())
+        .AddLines("Memo2", *form.Memo2->Lines())
+        .AddLines("errors", errors)
         .Add("beeps", Application->Beeps())
         .Add("closed", Application->Terminated())
         .Object();

@@ -5,10 +5,8 @@
 
 #include "platform/rtl/CodePage.h"
 
-std::string JsonString(std::string_view text)
+void AppendJsonString(std::string& json, std::string_view text)
 {
-    std::string json;
-    json.reserve(text.size() + 2);
     json += '"';
     for (char c : text) {
         auto byte = static_cast<unsigned char>(c);
@@ -44,17 +42,26 @@ std::string JsonString(std::string_view text)
         json += escape;
     }
     json += '"';
-    return json;
 }
 
-std::string JsonList(const std::vector<std::string>& texts)
+void AppendJsonList(std::string& json, const TStrings& lines)
 {
-    std::string json = "[";
+    json += '[';
+    for (int i = 0; i < lines.Count(); ++i) {
+        if (i)
+            json += ", ";
+        AppendJsonString(json, lines.Get(i));
+    }
+    json += ']';
+}
+
+void AppendJsonList(std::string& json, const std::vector<std::string>& texts)
+{
+    json += '[';
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (i)
             json += ", ";
-        json += JsonString(texts[i]);
+        AppendJsonString(json, texts[i]);
     }
     json += ']';
-    return json;
 }
