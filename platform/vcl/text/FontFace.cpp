@@ -150,6 +150,13 @@ extern "C" __attribute__((visibility("default"))) const char* __lsan_default_sup
     return "leak:libfontconfig.so\n";
 }
 
+// That suppression is used wherever the configuration was loaded and no toolkit freed it,
+// which is expected and goes unreported.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
 FontFace::FontFace(FT_FaceRec_* face, std::shared_ptr<FT_LibraryRec_> library)
     : FLibrary(std::move(library))
     , FFace(face)
@@ -187,6 +194,8 @@ bool FontFace::IsBold() const { return (FFace->style_flags & FT_STYLE_FLAG_BOLD)
 bool FontFace::IsItalic() const { return (FFace->style_flags & FT_STYLE_FLAG_ITALIC) != 0; }
 
 GlyphStore& SharedGlyphs() { return Registry().Glyphs; }
+
+void PrepareFonts() { Registry(); }
 
 FaceMatch MatchFace(std::string_view family, bool bold, bool italic)
 {
