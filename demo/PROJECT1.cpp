@@ -6,6 +6,7 @@
 #include "access/classic/ClassicAccessibility.h"
 #include "demo/Unit1.h"
 #include "platform/forms/DisplayProbe.h"
+#include "platform/vcl/text/FontFace.h"
 
 int main(int argc, char* argv[])
 {
@@ -14,6 +15,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     TDisplayCheck display;
+    // The font configuration, which the first frame needs, loads while the display answers.
+    PrepareFonts();
     if (display.Problem()) {
         std::fprintf(stderr,
                      "PROJECT1: %s; run it under xvfb-run, or drive the form headless with build/bin/scenario\n",

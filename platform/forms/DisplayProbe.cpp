@@ -18,42 +18,22 @@ const char* Variable(const char* name)
     return value && *value ? value : nullptr;
 }
 
-// One connection attempt, shared by the thread that makes it and the caller that waits.
-struct Attempt {
+}  // namespace
+
+// One connection attempt, shared by the thread that makes it and the check that waits for
+// it. A connection that comes after the check has given up is closed by the thread.
+struct TDisplayCheck::Attempt {
     std::mutex Lock;
     std::condition_variable Done;
     bool Finished = false;
+    bool Abandoned = false;
     xcb_connection_t* Connection = nullptr;
 };
-
-// The X display's connection, or null when it cannot be had within `patience`. The attempt
-// runs on a thread of its own, so that a server that never answers cannot hold the caller
-// past the time given; such a thread is left behind, blocked, as the program ends.
-xcb_connection_t* ConnectWithin(const std::string& name, std::chrono::milliseconds patience)
-{
-    auto attempt = std::make_shared<Attempt>();
-    std::thread([attempt, name] {
-        xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
-        std::lock_guard hold(attempt->Lock);
-        attempt->Connection = connection;
-        attempt->Finished = true;
-        attempt->Done.notify_one();
-    }).detach();
-    std::unique_lock hold(attempt->Lock);
-    if (!attempt->Done.wait_for(hold, patience, [&] { return attempt->Finished; }))
-        return nullptr;
-    if (xcb_connection_has_error(attempt->Connection)) {
-        xcb_disconnect(attempt->Connection);
-        return nullptr;
-    }
-    return attempt->Connection;
-}
-
-}  // namespace
 
 void TDisplayCheck::Disconnect::operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
 
 TDisplayCheck::TDisplayCheck(std::chrono::milliseconds patience)
+    : FDeadline(std::chrono::steady_clock::now() + patience)
 {
     const char* platform = Variable("QT_QPA_PLATFORM");
     bool x11 = !platform || std::string_view(platform).starts_with("xcb");
@@ -66,7 +46,52 @@ TDisplayCheck::TDisplayCheck(std::chrono::milliseconds patience)
     }
     if (!x11 || !display)
         return;
-    FConnection.reset(ConnectWithin(display, patience));
-    if (!FConnection)
-        FProblem = "cannot open display " + InputExcerpt(display);
+    FDisplay = display;
+    // The attempt runs on a thread of its own, so that a server that never answers cannot
+    // hold the program past the time given; such a thread is left behind, blocked, as the
+    // program ends.
+    FAttempt = std::make_shared<Attempt>();
+    std::thread([attempt = FAttempt, name = FDisplay] {
+        xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
+        std::lock_guard hold(attempt->Lock);
+        if (attempt->Abandoned) {
+            xcb_disconnect(connection);
+            return;
+        }
+        attempt->Connection = connection;
+        attempt->Finished = true;
+        attempt->Done.notify_one();
+    }).detach();
+}
+
+TDisplayCheck::~TDisplayCheck() { Settle(); }
+
+void TDisplayCheck::Settle()
+{
+    if (!FAttempt)
+        return;
+    std::shared_ptr<Attempt> attempt = std::move(FAttempt);
+    std::unique_lock hold(attempt->Lock);
+    if (!attempt->Done.wait_until(hold, FDeadline, [&] { return attempt->Finished; })) {
+        attempt->Abandoned = true;
+        FProblem = "cannot open display " + InputExcerpt(FDisplay);
+        return;
+    }
+    FConnection.reset(attempt->Connection);
+    if (xcb_connection_has_error(FConnection.get())) {
+        FConnection.reset();
+        FProblem = "cannot open display " + InputExcerpt(FDisplay);
+    }
+}
+
+const std::optional<std::string>& TDisplayCheck::Problem()
+{
+    Settle();
+    return FProblem;
+}
+
+void TDisplayCheck::Release()
+{
+    Settle();
+    FConnection.reset();
 }

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/rtl/Faults.h"
@@ -85,7 +86,26 @@ FaceRegistry& Registry()
     return registry;
 }
 
-// Walks fontconfig's ranking for the family and style and opens the first scalable face.
+// Where a font in fontconfig's answer is: its file and its index there.
+struct FontLocation {
+    std::string File;
+    int Index = 0;
+    bool operator==(const FontLocation&) const = default;
+};
+
+std::optional<FontLocation> LocationOf(FcPattern* font)
+{
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch)
+        return std::nullopt;
+    int index = 0;
+    FcPatternGetInteger(font, FC_INDEX, 0, &index);
+    return FontLocation{reinterpret_cast<const char*>(file), index};
+}
+
+// Opens the first scalable face of fontconfig's ranking for the family and style. The best
+// match is asked for alone first: ranking every installed font costs several times as
+// much, and is needed only when the best one cannot be opened.
 std::shared_ptr<FontFace> FindFace(const std::string& family, bool bold, bool italic)
 {
     FcConfig* config = Registry().Config;
@@ -98,22 +118,24 @@ std::shared_ptr<FontFace> FindFace(const std::string& family, bool bold, bool it
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
-    FcResult result;
-    FcFontSet* fonts = FcFontSort(config, pattern, FcTrue, nullptr, &result);
-    FcPatternDestroy(pattern);
-    if (!fonts)
-        return nullptr;
 
-    std::shared_ptr<FontFace> found;
-    for (int i = 0; i < fonts->nfont && !found; ++i) {
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch)
-            continue;
-        int index = 0;
-        FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &index);
-        found = Registry().Open(reinterpret_cast<const char*>(file), index);
+    std::optional<FontLocation> best;
+    FcResult result;
+    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+        best = LocationOf(match);
+        FcPatternDestroy(match);
     }
-    FcFontSetDestroy(fonts);
+    std::shared_ptr<FontFace> found = best ? Registry().Open(best->File, best->Index) : nullptr;
+    FcFontSet* fonts = found ? nullptr : FcFontSort(config, pattern, FcTrue, nullptr, &result);
+    FcPatternDestroy(pattern);
+    for (int i = 0; fonts && i < fonts->nfont && !found; ++i) {
+        // The ranking starts with the best match, which has been tried already.
+        std::optional<FontLocation> location = LocationOf(fonts->fonts[i]);
+        if (location && location != best)
+            found = Registry().Open(location->File, location->Index);
+    }
+    if (fonts)
+        FcFontSetDestroy(fonts);
     return found;
 }
 
@@ -126,6 +148,13 @@ std::shared_ptr<FontFace> FindFace(const std::string& family, bool bold, bool it
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\n";
+}
+
+// That suppression is used wherever the configuration was loaded and no toolkit freed it,
+// which is expected and goes unreported.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
 }
 
 FontFace::FontFace(FT_FaceRec_* face, std::shared_ptr<FT_LibraryRec_> library)
@@ -165,6 +194,8 @@ bool FontFace::IsBold() const { return (FFace->style_flags & FT_STYLE_FLAG_BOLD)
 bool FontFace::IsItalic() const { return (FFace->style_flags & FT_STYLE_FLAG_ITALIC) != 0; }
 
 GlyphStore& SharedGlyphs() { return Registry().Glyphs; }
+
+void PrepareFonts() { Registry(); }
 
 FaceMatch MatchFace(std::string_view family, bool bold, bool italic)
 {
