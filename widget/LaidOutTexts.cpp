@@ -160,16 +160,21 @@ bool LaidOutText::drawWithTile(QPainter& painter, QPointF origin) const
     // A text stands on a few grounds in a few places: the strip's grounds, at the fractions
     // the slots' widths give.
     constexpr std::size_t most = 16;
-    if (FTiles.size() >= most) {
-        FTileBytes -= (FTiles.front().before.size() + FTiles.front().after.size()) * sizeof(QRgb);
+    if (FTiles.size() >= most)
         FTiles.erase(FTiles.begin());
-    }
     Tile& drawn = FTiles.emplace_back(Tile{pen, fraction, ratio, hints, box.size(), {}, {}});
     pixels.read(drawn.before);
     FLayout.lineAt(0).draw(&painter, origin);
     pixels.read(drawn.after);
-    FTileBytes += (drawn.before.size() + drawn.after.size()) * sizeof(QRgb);
     return true;
+}
+
+std::size_t LaidOutText::tileBytes() const
+{
+    std::size_t pixels = 0;
+    for (const Tile& tile : FTiles)
+        pixels += tile.before.size() + tile.after.size();
+    return pixels * sizeof(QRgb);
 }
 
 void LaidOutTexts::prepare(QPainter& painter, const QFont& font, const QFont& caption)

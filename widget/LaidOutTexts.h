@@ -5,11 +5,11 @@
 // other places and mostly on the same ground: a text drawn once keeps the pixels around it
 // as a tile, copied again wherever the same text lands on the same pixels.
 
-#include <QColor>
 #include <QFont>
 #include <QHashFunctions>
-#include <QImage>
 #include <QRectF>
+#include <QRgb>
+#include <QSize>
 #include <QString>
 #include <QTextLayout>
 #include <array>
@@ -27,7 +27,7 @@ public:
     LaidOutText(const QString& text, const QFont& font, Qt::LayoutDirection direction);
     void draw(QPainter& painter, const QRect& box, Qt::Alignment alignment) const;
     // The bytes its tiles hold.
-    std::size_t tileBytes() const { return FTileBytes; }
+    std::size_t tileBytes() const;
 
 private:
     // Where QTextLine::draw puts the line for drawText's placement in box; none when the
@@ -58,7 +58,6 @@ private:
     qreal FWidth = 0;
     qreal FAdvance = 0;
     mutable std::vector<Tile> FTiles;
-    mutable std::size_t FTileBytes = 0;
 };
 
 // The texts of a strip laid out for its fonts on one device, kept while the fonts, the
