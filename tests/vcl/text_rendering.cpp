@@ -8,6 +8,7 @@
 
 #include "platform/vcl/text/FontFace.h"
 #include "platform/vcl/text/GlyphCache.h"
+#include "platform/vcl/text/GlyphStore.h"
 #include "tests/vcl/canvas_support.h"
 
 namespace {
@@ -237,6 +238,22 @@ TEST_F(TextRendering, UnderlineAndStrikeoutAreLinesAcrossTheText)
     Canvas.Font().SetStyle(fsStrikeOut);
     Canvas.TextOut(10, 5, "a b");
     EXPECT_GT(fullRows(width), underlined);
+}
+
+// Each size below holds several MiB of coverage once drawn: the store lets the fonts used
+// least recently go as soon as a text has crossed its budget, by the canvas's next call.
+TEST(TextFaces, LargeGlyphsStayWithinTheStoresBudget)
+{
+    TSurface surface(40, 40);
+    TCanvas canvas;
+    canvas.SetSurface(&surface);
+    canvas.Font().SetName("DejaVu Sans");
+    for (int height = 440; height <= 500; height += 12) {
+        canvas.Font().SetHeight(-height);
+        canvas.TextOut(0, 0, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        canvas.TextWidth("A");
+        EXPECT_LE(SharedGlyphs().CoverageBytes(), GlyphStore::CoverageBudget) << "after drawing at " << height;
+    }
 }
 
 TEST_F(TextRendering, DrawingTheSameTextAgainRasterisesNothing)

@@ -24,16 +24,18 @@ std::shared_ptr<SizedFont> GlyphStore::FontFor(const FaceMatch& match, int pixel
     return made;
 }
 
+std::size_t GlyphStore::CoverageBytes() const
+{
+    std::size_t bytes = 0;
+    for (const Kept& kept : FFonts)
+        bytes += kept.Font->CoverageBytes();
+    return bytes;
+}
+
 void GlyphStore::Trim()
 {
-    auto held = [this] {
-        std::size_t bytes = 0;
-        for (const Kept& kept : FFonts)
-            bytes += kept.Font->CoverageBytes();
-        return bytes;
-    };
     // The font used last is the most recent, so it is never the one dropped.
-    while (FFonts.size() > 1 && held() > CoverageBudget)
+    while (FFonts.size() > 1 && CoverageBytes() > CoverageBudget)
         DropLeastRecent();
 }
 

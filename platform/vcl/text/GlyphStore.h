@@ -32,6 +32,8 @@ public:
     void Trim();
 
     std::size_t Fonts() const { return FFonts.size(); }
+    // The coverage the kept fonts hold.
+    std::size_t CoverageBytes() const;
 
     // The finished cells of texts drawn on a solid background, by any canvas. A cell is known
     // by its font's id, which no other font of the store ever has.

@@ -35,6 +35,27 @@ void TextCache::DropLeastRecent()
     FFonts.erase(oldest);
 }
 
+std::size_t TextCache::CoverageBytes() const
+{
+    std::size_t bytes = 0;
+    for (const Held& held : FFonts)
+        bytes += held.Font->CoverageBytes();
+    return bytes;
+}
+
+void TextCache::TrimAfterDrawing()
+{
+    // Coverage grows only as a font rasterises, and the font handed out last is the only one
+    // this cache has drawn with since: unless it rasterised, no budget has been crossed.
+    if (!FHandedOut || FHandedOut->Rasterisations() == FHandedOutRasterisations)
+        return;
+    FHandedOut = nullptr;
+    // The font used last is the most recent, so it is never the one dropped.
+    while (FFonts.size() > 1 && CoverageBytes() > CoverageBudget)
+        DropLeastRecent();
+    SharedGlyphs().Trim();
+}
+
 SizedFont* TextCache::Use(std::size_t request)
 {
     FLastRequest = request;
@@ -45,21 +66,14 @@ SizedFont* TextCache::Use(std::size_t request)
                 held.LastUse = FClock;
         }
     }
-    // The font just touched is the most recent, so it is never the one dropped.
-    auto held = [this] {
-        std::size_t bytes = 0;
-        for (const Held& font : FFonts)
-            bytes += font.Font->CoverageBytes();
-        return bytes;
-    };
-    while (FFonts.size() > 1 && held() > CoverageBudget)
-        DropLeastRecent();
-    SharedGlyphs().Trim();
+    FHandedOut = sized;
+    FHandedOutRasterisations = sized ? sized->Rasterisations() : 0;
     return sized;
 }
 
 SizedFont* TextCache::FontFor(const TFont& font, int height)
 {
+    TrimAfterDrawing();
     ++FClock;
     TFontStyles shape = font.Style() & (fsBold | fsItalic);
     auto matches = [&](const Request& request) {

@@ -53,10 +53,17 @@ private:
     SizedFont* SizedFontOf(const FaceMatch& match, int pixelSize);
     SizedFont* Use(std::size_t request);
     void DropLeastRecent();
+    std::size_t CoverageBytes() const;
+    // Keeps this cache and the store within their budgets of coverage once a text has
+    // been drawn.
+    void TrimAfterDrawing();
 
     std::vector<Held> FFonts;
     std::vector<Request> FRequests;
     std::size_t FLastRequest = 0;
+    // The font handed out last, valid until the next call, and its rasterisations then.
+    SizedFont* FHandedOut = nullptr;
+    std::int64_t FHandedOutRasterisations = 0;
     std::uint64_t FClock = 0;
     std::int64_t FDroppedRasterisations = 0;
 };
