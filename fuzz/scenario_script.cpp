@@ -12,10 +12,12 @@
 //
 // One form serves every input (TRepeatedRuns): before each it is put back as it was built.
 //
-// The memos hold their lines and lay them out as ever, but Qt does not paint them: their
-// painting is Qt's alone (no code of ours runs in it, and nothing the runner reports comes
-// from it), and Qt hands every fill taller than a few dozen rows to its thread pool and
-// waits for it. That painting took two fifths of the target's time.
+// The form's windowed controls (memos, buttons, label) hold their state and lay out their
+// texts as ever, but Qt does not paint them: their painting is Qt's alone (no code of ours
+// runs in it, and nothing the runner reports comes from it), and Qt hands every fill taller
+// than a few dozen rows to its thread pool and waits for it. Painting the memos took two
+// fifths of the target's time, and the whole form painted again after a script closed it
+// a quarter of such a run. The strip, ours, is painted as ever.
 
 #include <QByteArray>
 #include <QJsonDocument>
@@ -62,8 +64,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
     Form1 = new TForm1(Application);
     Form1->Show();
     Application->ProcessMessages();
-    for (TMemo* memo : {Form1->Memo1, Form1->Memo2})
-        WidgetOf(*memo)->setUpdatesEnabled(false);
+    for (TComponent* component : Form1->Components()) {
+        if (auto* control = dynamic_cast<TWinControl*>(component))
+            WidgetOf(*control)->setUpdatesEnabled(false);
+    }
     Runs = std::make_unique<TRepeatedRuns>(*Form1, Errors);
     Runs->Scenario().FileSink = "/dev/null";
     Runs->Scenario().OnShot = [](const QImage&) {};
