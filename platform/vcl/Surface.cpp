@@ -3,6 +3,11 @@
 
 #include <algorithm>
 
+#include "platform/rtl/AddressSanitizer.h"
+#ifdef CALSTRIP_ADDRESS_SANITIZER
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace {
 
 // The most pixels a resized surface leaves unused in its buffer (1 MiB of them).
@@ -31,6 +36,31 @@ TSurface::TSurface(int width, int height, std::uint32_t fill)
     , FHeight(FittingHeight(FWidth, height))
     , FPixels(PixelsOf(static_cast<std::size_t>(FWidth) * FHeight, fill))
 {
+}
+
+TSurface& TSurface::operator=(const TSurface& other)
+{
+    // The copy may take the buffer's spare capacity.
+    MarkSpareCapacity(false);
+    FWidth = other.FWidth;
+    FHeight = other.FHeight;
+    FPixels = other.FPixels;
+    MarkSpareCapacity(true);
+    return *this;
+}
+
+// A surface that shrinks in place keeps a buffer larger than its pixels: AddressSanitizer is
+// told where the pixels end, so that a write past them is caught as on a buffer of their size.
+void TSurface::MarkSpareCapacity([[maybe_unused]] bool unaddressable)
+{
+#ifdef CALSTRIP_ADDRESS_SANITIZER
+    std::uint32_t* end = FPixels.data() + FPixels.size();
+    std::size_t bytes = (FPixels.capacity() - FPixels.size()) * sizeof(std::uint32_t);
+    if (unaddressable)
+        ASAN_POISON_MEMORY_REGION(end, bytes);
+    else
+        ASAN_UNPOISON_MEMORY_REGION(end, bytes);
+#endif
 }
 
 void TSurface::Resize(int width, int height)
@@ -67,6 +97,7 @@ void TSurface::ResizeInPlace(int width, int height)
     std::size_t count = static_cast<std::size_t>(width) * height;
     int sharedWidth = std::min(width, FWidth);
     int sharedHeight = std::min(height, FHeight);
+    MarkSpareCapacity(false);
     FPixels.resize(std::max(count, FPixels.size()));
     std::uint32_t* pixels = FPixels.data();
     auto from = [&](int y) { return pixels + static_cast<std::size_t>(y) * FWidth; };
@@ -85,4 +116,5 @@ void TSurface::ResizeInPlace(int width, int height)
     }
     std::fill(to(sharedHeight), pixels + count, 0);
     FPixels.resize(count);
+    MarkSpareCapacity(true);
 }

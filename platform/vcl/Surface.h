@@ -24,6 +24,10 @@ public:
     TSurface() = default;
     // A negative width or height is taken as 0.
     TSurface(int width, int height, std::uint32_t fill = 0);
+    TSurface(const TSurface&) = default;
+    TSurface(TSurface&&) noexcept = default;
+    TSurface& operator=(const TSurface& other);
+    TSurface& operator=(TSurface&&) noexcept = default;
 
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }
@@ -43,6 +47,9 @@ private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * FWidth + x; }
     void ResizeInPlace(int width, int height);
     void ResizeInNewBuffer(int width, int height);
+    // Under AddressSanitizer, marks the buffer past the pixels unaddressable (or addressable
+    // again, before the pixels grow into it).
+    void MarkSpareCapacity(bool unaddressable);
 
     int FWidth = 0;
     int FHeight = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/rtl/AddressSanitizer.h"
 #include "platform/vcl/Surface.h"
 
 namespace {
@@ -53,4 +54,28 @@ TEST(Surface, ANearbySizeKeepsTheBuffer)
     surface.Resize(624, 69);
     surface.Resize(624, 70);
     EXPECT_EQ(surface.Data(), buffer) << "a one-pixel step of the width snap allocates nothing";
+}
+
+// A surface that keeps a larger buffer has the bounds of its pixels all the same: a write
+// just past them is caught as on a buffer of their size.
+TEST(Surface, AWritePastThePixelsOfAKeptBufferIsCaught)
+{
+#ifndef CALSTRIP_ADDRESS_SANITIZER
+    GTEST_SKIP() << "needs AddressSanitizer";
+#endif
+    auto writePast = [](TSurface& surface) {
+        volatile std::uint32_t* past = surface.Row(surface.Height());
+        *past = 1;
+    };
+    TSurface surface(624, 70);
+    surface.Resize(600, 70);
+    surface.SetPixel(599, 69, 1);
+    EXPECT_DEATH(writePast(surface), "use-after-poison") << "shrunk in its buffer";
+    surface.Resize(624, 70);
+    surface.SetPixel(623, 69, 1);
+    surface = TSurface(10, 10);
+    surface = TSurface(600, 60);
+    const TSurface small(8, 8);
+    surface = small;
+    EXPECT_DEATH(writePast(surface), "use-after-poison") << "a smaller surface copied into the buffer";
 }
