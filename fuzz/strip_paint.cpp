@@ -18,6 +18,11 @@
 //
 // The paint ends, and the paint it schedules by snapping the width leaves the host idle.
 // The only error is EConvertError, and only while CurrentDate is not readable.
+//
+// Each input makes its strip; one host paints them all in turn, in the surface it keeps. A
+// surface of its own for each (over 128 KiB) was fresh pages from the system every time
+// under AddressSanitizer, a third of the run; the surface kept has the bounds of its pixels
+// all the same.
 
 #include <chrono>
 #include <iterator>
@@ -33,6 +38,9 @@
 #include "platform/vcl/HeadlessHost.h"
 
 namespace {
+
+THeadlessHost* Host = nullptr;
+int PaintErrors = 0;
 
 struct Numbers {
     int dateSlots = 31, startDay = 1, width = 624, height = 70, fontHeight = -9, captionHeight = -13;
@@ -85,9 +93,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // configuration: do that here, with leak checking off for it alone.
     __lsan::ScopedDisabler fontconfigSetUp;
     TCalstrip strip(nullptr);
-    THeadlessHost host(strip);
+    Host = new THeadlessHost(strip, [](std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const EConvertError&) {
+            ++PaintErrors;
+        }
+    });
     strip.Invalidate();
-    host.ProcessUntilIdle();
+    Host->ProcessUntilIdle();
     return 0;
 }
 
@@ -123,18 +137,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     strip.SelectedStartDate()->Assign(&starts);
     strip.SelectedEndDate()->Assign(&ends);
 
-    // Hosted once it has its size: the surface is made at that size, not made and remade.
-    int errors = 0;
-    THeadlessHost host(strip, [&](std::exception_ptr error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const EConvertError&) {
-            ++errors;
-        }
-    });
+    // Hosted once it has its size: the surface takes that size once.
+    PaintErrors = 0;
+    Host->Host(strip);
     strip.Invalidate();
-    Expect(host.ProcessUntilIdle(3), "a paint and the one its width snap asks for leave the host idle");
+    Expect(Host->ProcessUntilIdle(3), "a paint and the one its width snap asks for leave the host idle");
     if (Readable(strip.CurrentDate()) || strip.CurrentDate().empty())
-        Expect(errors == 0, "a strip whose CurrentDate reads paints without an error", strip.CurrentDate());
+        Expect(PaintErrors == 0, "a strip whose CurrentDate reads paints without an error", strip.CurrentDate());
     return 0;
 }

@@ -12,6 +12,10 @@ public:
     // onError; without one it is rethrown to the caller.
     explicit THeadlessHost(TGraphicControl& control, ErrorHandler onError = {});
 
+    // One host for many controls in turn: the control hosted so far is let go, and this
+    // one is hosted as by a new host, in the surface kept (whose pixels it paints over).
+    using TSurfaceHost::Host;
+
     using TSurfaceHost::ProcessPending;
     // Processes pending work until none is left, for at most maxRounds rounds; returns
     // whether the host ended idle.

@@ -14,24 +14,38 @@ void Report(const TSurfaceHost::ErrorHandler& onError)
 }  // namespace
 
 TSurfaceHost::TSurfaceHost(TGraphicControl& control, ErrorHandler onError)
-    : FControl(&control)
+    : FControl(nullptr)
     , FOnError(std::move(onError))
-    , FSurface(control.Width(), control.Height())
-    , FLogicalWidth(control.Width())
-    , FLogicalHeight(control.Height())
 {
+    Host(control);
+}
+
+TSurfaceHost::~TSurfaceHost() { LetGo(); }
+
+void TSurfaceHost::Host(TGraphicControl& control)
+{
+    LetGo();
+    FControl = &control;
+    FLogicalWidth = control.Width();
+    FLogicalHeight = control.Height();
+    FitSurface();
+    FPaintPending = false;
+    FCaptured = false;
+    FChanged = {};
+    FDrawingReported = false;
     control.SetHost(this);
     control.Canvas()->SetSurface(&FSurface);
     control.Canvas()->SetScale(FScale.Ratio());
 }
 
-TSurfaceHost::~TSurfaceHost()
+void TSurfaceHost::LetGo()
 {
     if (!FControl)
         return;
     FControl->SetHost(nullptr);
     FControl->Canvas()->SetSurface(nullptr);
     FControl->Canvas()->SetScale(1);
+    FControl = nullptr;
 }
 
 void TSurfaceHost::SetScale(double ratio)

@@ -52,6 +52,11 @@ public:
     void ControlDrew(TControl& control, const TRect& box) override;
 
 protected:
+    // Lets go of the control hosted so far, as when the host is destroyed, and hosts this
+    // one from now on, as if made for it: the surface takes its size (keeping its buffer
+    // where the size fits), nothing is pending and the counts go on.
+    void Host(TGraphicControl& control);
+
     // Asks for the first paint before any invalidate, for a host that shows the control
     // as soon as it is shown itself.
     void AskForPaint() { FPaintPending = true; }
@@ -74,6 +79,7 @@ protected:
     TRect Changed() const;
 
 private:
+    void LetGo();
     void Paint();
     void FitSurface();
     TRect LogicalBox() const { return {0, 0, FLogicalWidth, FLogicalHeight}; }

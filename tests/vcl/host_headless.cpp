@@ -187,6 +187,36 @@ TEST(HeadlessHost, LetsGoOfAControlFreedBeforeIt)
     EXPECT_EQ(host.Paints(), 0);
 }
 
+TEST_F(HostedBox, HostsAnotherControlAsANewHostWouldInTheSurfaceItKeeps)
+{
+    host.Press(mbLeft, ssLeft, 5, 5);
+    box.Invalidate();
+    const std::uint32_t* buffer = host.Surface().Data();
+    TPaintBox other(nullptr);
+    other.SetBounds(0, 0, 98, 50);
+    Log otherLog;
+    other.SetOnMouseMove(TMouseMoveEvent([&](TObject*, TShiftState, int x, int y) {
+        otherLog.push_back("move " + std::to_string(x) + "," + std::to_string(y));
+    }));
+    host.Host(other);
+
+    EXPECT_EQ(box.Host(), nullptr);
+    EXPECT_EQ(box.Canvas()->Surface(), nullptr);
+    EXPECT_EQ(other.Host(), &host);
+    EXPECT_EQ(other.Canvas()->Surface(), &host.Surface());
+    EXPECT_EQ(host.Control(), &other);
+    EXPECT_EQ(host.Surface().Width(), 98);
+    EXPECT_EQ(host.Surface().Data(), buffer) << "a size that fits keeps the buffer";
+    EXPECT_FALSE(host.PaintPending()) << "the old control's invalidate is not the new one's";
+    EXPECT_FALSE(host.Captured());
+    host.Move(ssLeft, 200, 5);
+    host.Move(ssLeft, 7, 5);
+    box.Invalidate();
+    EXPECT_FALSE(host.PaintPending()) << "the control let go no longer reaches the host";
+    EXPECT_EQ(otherLog, Log{"move 7,5"}) << "the press held on the old control captures nothing";
+    EXPECT_EQ(log, Log{"down 0 5,5"});
+}
+
 TEST_F(HostedBox, DeliversUnderTheDeliveryRule)
 {
     struct Step {
