@@ -45,11 +45,12 @@ std::size_t TextCache::CoverageBytes() const
 
 void TextCache::TrimAfterDrawing()
 {
-    // Coverage grows only as a font rasterises, and the font handed out last is the only one
-    // this cache has drawn with since: unless it rasterised, no budget has been crossed.
-    if (!FHandedOut || FHandedOut->Rasterisations() == FHandedOutRasterisations)
+    // Coverage grows only as a font rasterises, and the font of the request handed out last is
+    // the only one this cache has drawn with since: unless it rasterised, no budget has been
+    // crossed.
+    SizedFont* handedOut = FLastRequest < FRequests.size() ? FRequests[FLastRequest].Font : nullptr;
+    if (!handedOut || handedOut->Rasterisations() == FHandedOutRasterisations)
         return;
-    FHandedOut = nullptr;
     // The font used last is the most recent, so it is never the one dropped.
     while (FFonts.size() > 1 && CoverageBytes() > CoverageBudget)
         DropLeastRecent();
@@ -66,7 +67,6 @@ SizedFont* TextCache::Use(std::size_t request)
                 held.LastUse = FClock;
         }
     }
-    FHandedOut = sized;
     FHandedOutRasterisations = sized ? sized->Rasterisations() : 0;
     return sized;
 }

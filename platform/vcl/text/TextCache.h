@@ -61,8 +61,7 @@ private:
     std::vector<Held> FFonts;
     std::vector<Request> FRequests;
     std::size_t FLastRequest = 0;
-    // The font handed out last, valid until the next call, and its rasterisations then.
-    SizedFont* FHandedOut = nullptr;
+    // The rasterisations of the font of the request handed out last, when it was handed out.
     std::int64_t FHandedOutRasterisations = 0;
     std::uint64_t FClock = 0;
     std::int64_t FDroppedRasterisations = 0;
