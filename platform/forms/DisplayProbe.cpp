@@ -28,6 +28,8 @@ struct TDisplayCheck::Attempt {
     bool Finished = false;
     bool Abandoned = false;
     xcb_connection_t* Connection = nullptr;
+    // The screen the display name asks for, as the toolkit will read it from the same name.
+    int Screen = 0;
 };
 
 void TDisplayCheck::Disconnect::operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
@@ -52,13 +54,15 @@ TDisplayCheck::TDisplayCheck(std::chrono::milliseconds patience)
     // program ends.
     FAttempt = std::make_shared<Attempt>();
     std::thread([attempt = FAttempt, name = FDisplay] {
-        xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
+        int screen = 0;
+        xcb_connection_t* connection = xcb_connect(name.c_str(), &screen);
         std::lock_guard hold(attempt->Lock);
         if (attempt->Abandoned) {
             xcb_disconnect(connection);
             return;
         }
         attempt->Connection = connection;
+        attempt->Screen = screen;
         attempt->Finished = true;
         attempt->Done.notify_one();
     }).detach();
@@ -78,10 +82,18 @@ void TDisplayCheck::Settle()
         return;
     }
     FConnection.reset(attempt->Connection);
-    if (xcb_connection_has_error(FConnection.get())) {
-        FConnection.reset();
+    int error = xcb_connection_has_error(FConnection.get());
+    // The connection refuses a screen number past the server's last screen itself, but takes
+    // a negative one (":0.-1"), with which the toolkit would read before the list of screens.
+    if (!error && (attempt->Screen < 0 || attempt->Screen >= xcb_setup_roots_length(xcb_get_setup(FConnection.get()))))
+        error = XCB_CONN_CLOSED_INVALID_SCREEN;
+    if (!error)
+        return;
+    FConnection.reset();
+    if (error == XCB_CONN_CLOSED_INVALID_SCREEN)
+        FProblem = "display " + InputExcerpt(FDisplay) + " has no such screen";
+    else
         FProblem = "cannot open display " + InputExcerpt(FDisplay);
-    }
 }
 
 const std::optional<std::string>& TDisplayCheck::Problem()

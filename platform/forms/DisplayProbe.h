@@ -17,7 +17,8 @@ public:
     // fails when no display is set (no DISPLAY or WAYLAND_DISPLAY, and no platform that
     // needs none, such as QT_QPA_PLATFORM=offscreen), or when the X display DISPLAY names
     // does not accept a connection within `patience` (it does not exist, refuses the
-    // connection or does not answer).
+    // connection or does not answer), or has no screen of the number DISPLAY names (":0.1"
+    // on a server of one screen, ":0.-1").
     explicit TDisplayCheck(std::chrono::milliseconds patience = std::chrono::seconds{3});
     ~TDisplayCheck();
     TDisplayCheck(const TDisplayCheck&) = delete;

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
-// The program started with a display it cannot open: one line on standard error naming the
-// display, status 1, and soon, whatever the display does.
+// The program started with a display it cannot open, or with a screen the display does not
+// have: one line on standard error naming the display, status 1, and soon, whatever the
+// display does.
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -83,13 +86,65 @@ struct Listener {
     std::string Name() const { return "127.0.0.1:" + std::to_string(Display); }
 };
 
-void ExpectOneLineNaming(const Outcome& outcome, const std::string& display)
+// A real X server of one screen on a display it picks itself, stopped when it goes.
+struct VirtualServer {
+    pid_t Process = -1;
+    std::string Display;
+    bool Installed = true;
+
+    VirtualServer()
+    {
+        int pipeEnds[2];
+        if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+            return;
+        Process = fork();
+        if (Process == 0) {
+            int report = dup(pipeEnds[1]);  // without O_CLOEXEC, for the server to write to
+            int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            std::string reportFd = std::to_string(report);
+            execlp("Xvfb", "Xvfb", "-displayfd", reportFd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
+                   "-noreset", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(pipeEnds[1]);
+        std::string number;
+        pollfd wait{pipeEnds[0], POLLIN, 0};
+        char digit = 0;
+        while (poll(&wait, 1, 15000) > 0 && read(pipeEnds[0], &digit, 1) == 1 && digit != '\n')
+            number += digit;
+        close(pipeEnds[0]);
+        if (digit == '\n' && !number.empty()) {
+            Display = ":" + number;
+            return;
+        }
+        int status = 0;
+        if (Process > 0 && waitpid(Process, &status, WNOHANG) == Process) {
+            Installed = !(WIFEXITED(status) && WEXITSTATUS(status) == 127);
+            Process = -1;
+        }
+    }
+    ~VirtualServer()
+    {
+        if (Process <= 0)
+            return;
+        kill(Process, SIGTERM);
+        waitpid(Process, nullptr, 0);
+    }
+};
+
+void ExpectOneLine(const Outcome& outcome, const std::string& problem)
 {
     EXPECT_EQ(outcome.Status, 1);
     EXPECT_EQ(outcome.Errors,
-              "PROJECT1: cannot open display " + display
-                  + "; run it under xvfb-run, or drive the form headless with build/bin/scenario\n");
+              "PROJECT1: " + problem + "; run it under xvfb-run, or drive the form headless with build/bin/scenario\n");
     EXPECT_LT(outcome.Time, std::chrono::seconds{5});
+}
+
+void ExpectOneLineNaming(const Outcome& outcome, const std::string& display)
+{
+    ExpectOneLine(outcome, "cannot open display " + display);
 }
 
 TEST(ProgramDisplay, ADisplayThatDoesNotExist) { ExpectOneLineNaming(RunWithDisplay(":99999"), ":99999"); }
@@ -115,6 +170,20 @@ TEST(ProgramDisplay, ADisplayThatNeverAnswers)
     ASSERT_GE(server.Socket, 0) << "no free port for a display";
     // The connection is queued by the kernel and never answered.
     ExpectOneLineNaming(RunWithDisplay(server.Name()), server.Name());
+}
+
+TEST(ProgramDisplay, AScreenTheDisplayDoesNotHave)
+{
+    VirtualServer server;
+    if (!server.Installed)
+        GTEST_SKIP() << "Xvfb is not installed (packages.txt, set e2e)";
+    ASSERT_FALSE(server.Display.empty()) << "Xvfb did not report its display";
+    // The server has screen 0 only; the last number wraps to a negative one as X reads it.
+    for (const char* screen : {".1", ".99", ".-1", ".2147483648"}) {
+        std::string display = server.Display + screen;
+        SCOPED_TRACE(display);
+        ExpectOneLine(RunWithDisplay(display), "display " + display + " has no such screen");
+    }
 }
 
 }  // namespace
