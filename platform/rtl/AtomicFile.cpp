@@ -102,6 +102,10 @@ void FlushFolder(const std::string& folder) noexcept
 
 void ReplaceRegularFile(const std::string& path, const struct stat* old, std::string_view contents)
 {
+    // The rename needs only the folder's permission: a file this user could not write in
+    // place is refused, with the reason writing it would have met.
+    if (old && faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        FailWithErrno();
     mode_t mode = old ? old->st_mode & 07777 : 0666;
     // Taken before the rename, after which nothing may fail.
     std::string folder = Folder(path);

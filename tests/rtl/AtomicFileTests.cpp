@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <grp.h>
+#include <optional>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -43,16 +46,27 @@ protected:
     const fs::path& Folder = Temp.Path();
 };
 
+mode_t Mode(const fs::path& path)
+{
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// Under the umask 022 a new file could not have the group's or others' write bit: the replaced
+// file keeps its own mode all the same.
 TEST_F(StoreFixture, ReplacesTheFileAndKeepsItsMode)
 {
-    fs::path path = Put("form.txt", "old");
-    chmod(path.c_str(), 0640);
-    WriteFileAtomically(path, "new contents");
-    EXPECT_EQ(Contents(path), "new contents");
-    struct stat status;
-    ASSERT_EQ(stat(path.c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, 0640u);
-    EXPECT_EQ(Names(), std::vector<std::string>{"form.txt"});
+    mode_t old = umask(022);
+    for (mode_t mode : {0640, 0664, 0666, 0602}) {
+        fs::path path = Put("form.txt", "old");
+        chmod(path.c_str(), mode);
+        WriteFileAtomically(path, "new contents");
+        EXPECT_EQ(Contents(path), "new contents");
+        EXPECT_EQ(Mode(path), mode) << std::oct << mode;
+        EXPECT_EQ(Names(), std::vector<std::string>{"form.txt"});
+        fs::remove(path);
+    }
+    umask(old);
 }
 
 TEST_F(StoreFixture, CreatesAMissingFileUnderTheUmask)
@@ -61,9 +75,7 @@ TEST_F(StoreFixture, CreatesAMissingFileUnderTheUmask)
     WriteFileAtomically(Folder / "new.txt", "text");
     umask(old);
     EXPECT_EQ(Contents(Folder / "new.txt"), "text");
-    struct stat status;
-    ASSERT_EQ(stat((Folder / "new.txt").c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, 0644u);
+    EXPECT_EQ(Mode(Folder / "new.txt"), 0644u);
 }
 
 TEST_F(StoreFixture, FollowsASymbolicLinkAndKeepsIt)
@@ -130,6 +142,66 @@ TEST_F(StoreFixture, AStoreOverTheFileSizeLimitKeepsTheOldFile)
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the store succeeded, 2: another message";
     EXPECT_EQ(Contents(path), old);
     EXPECT_EQ(Names(), std::vector<std::string>{"form.txt"});
+}
+
+constexpr int CannotChangeUser = 77;
+
+// Runs check in a child process as a user who is not root: the tests' own user, or nobody
+// (65534) when they run as root, with the folder handed over to it. Returns the child's exit
+// status, or nullopt when the user cannot be changed here.
+std::optional<int> ExitStatusAsUserNotRoot(const fs::path& folder, const std::function<int()>& check)
+{
+    pid_t child = fork();
+    if (child < 0)
+        return 3;
+    if (child == 0) {
+        constexpr uid_t Nobody = 65534;
+        if (geteuid() == 0
+            && (chown(folder.c_str(), Nobody, Nobody) != 0 || setgroups(0, nullptr) != 0 || setgid(Nobody) != 0
+                || setuid(Nobody) != 0))
+            _exit(CannotChangeUser);
+        _exit(check());
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return 3;
+    if (WEXITSTATUS(status) == CannotChangeUser)
+        return std::nullopt;
+    return WEXITSTATUS(status);
+}
+
+// The rename would need only the folder's permission; the file's own is what a store obeys.
+TEST_F(StoreFixture, AFileTheUserMayNotWriteIsRefusedAndKept)
+{
+    fs::path path = Folder / "form.txt";
+    std::optional<int> status = ExitStatusAsUserNotRoot(Folder, [&] {
+        std::ofstream(path, std::ios::binary) << "old";
+        chmod(path.c_str(), 0444);
+        try {
+            WriteFileAtomically(path, "new");
+            return 1;
+        } catch (const EInOutError& error) {
+            return std::string(error.what()) == "cannot write " + path.string() + ": Permission denied" ? 0 : 2;
+        }
+    });
+    if (!status)
+        GTEST_SKIP() << "cannot run as a user who is not root here";
+    EXPECT_EQ(status, 0) << "1: the file was replaced, 2: another message";
+    EXPECT_EQ(Contents(path), "old");
+    EXPECT_EQ(Mode(path), 0444u);
+    EXPECT_EQ(Names(), std::vector<std::string>{"form.txt"});
+}
+
+// Root may write any file in place, so a store replaces a read-only one for it, keeping its mode.
+TEST_F(StoreFixture, AReadOnlyFileIsReplacedForRoot)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "not root";
+    fs::path path = Put("form.txt", "old");
+    chmod(path.c_str(), 0444);
+    WriteFileAtomically(path, "new");
+    EXPECT_EQ(Contents(path), "new");
+    EXPECT_EQ(Mode(path), 0444u);
 }
 
 }  // namespace
