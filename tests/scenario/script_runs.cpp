@@ -60,4 +60,22 @@ TEST_F(ScriptRuns, AStoreReplacesTheFileWithTheFormsDescription)
     std::filesystem::remove(path);
 }
 
+// A surface holds 2^24 pixels: 32740 x 512 fit, one row more does not.
+TEST_F(ScriptRuns, AShotOfTheStripIsItsWholeSizeOrFails)
+{
+    TScenario run(*Form1, Errors);
+    QImage shot;
+    run.OnShot = [&](const QImage& image) { shot = image; };
+    EXPECT_FALSE(run.RunScript("set Calstrip1.Width 32740\nset Calstrip1.Height 512\nshot Calstrip1 strip.png\n"));
+    EXPECT_EQ(shot.size(), QSize(32740, 512));
+
+    shot = QImage();
+    std::optional<TScriptStop> stop = run.RunScript("set Calstrip1.Height 513\nshot Calstrip1 strip.png\n");
+    ASSERT_TRUE(stop.has_value());
+    EXPECT_EQ(stop->Line, 2);
+    EXPECT_EQ(stop->Reason,
+              "cannot take a shot of Calstrip1: 32740 x 513 pixels are more than the 16777216 a surface holds");
+    EXPECT_TRUE(shot.isNull());
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <string>
 
 #include "platform/forms/QtAccess.h"
 #include "platform/forms/QtControlHost.h"
@@ -17,6 +18,8 @@
 #include "platform/rtl/AtomicFile.h"
 #include "platform/rtl/FileSystem.h"
 #include "platform/rtl/InputExcerpt.h"
+#include "platform/vcl/Surface.h"
+#include "platform/vcl/raster/Scale.h"
 #include "platform/vcl/storage/ClassRegistry.h"
 #include "platform/vcl/storage/DescriptionParser.h"
 #include "platform/vcl/storage/FilerErrors.h"
@@ -379,7 +382,15 @@ void TScenario::Shot(const std::vector<TWord>& words)
     if (auto* windowed = dynamic_cast<TWinControl*>(&component)) {
         image = WidgetOf(*windowed)->grab().toImage();
     } else if (auto* control = dynamic_cast<TControl*>(&component); control && TQtControlHost::Of(*control)) {
-        image = TQtControlHost::Of(*control)->Image();
+        const TQtControlHost& host = *TQtControlHost::Of(*control);
+        // A surface holds only the rows that fit within its limit: a picture of them would
+        // not be the control's Width x Height.
+        std::int64_t width = host.DevicePixels().Edge(control->Width());
+        std::int64_t height = host.DevicePixels().Edge(control->Height());
+        Expect(host.Surface().Width() == width && host.Surface().Height() == height,
+               "cannot take a shot of " + words[1].Text + ": " + std::to_string(width) + " x " + std::to_string(height)
+                   + " pixels are more than the " + std::to_string(TSurface::MaximumPixels) + " a surface holds");
+        image = host.Image();
     } else {
         throw TScriptError(words[1].Text + " is not shown on the form");
     }
