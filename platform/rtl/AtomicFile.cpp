@@ -97,7 +97,7 @@ void FlushFolder(const std::string& folder) noexcept
     // leaves it to the system's own writeback.
     TFileDescriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (handle.IsOpen())
-        fsync(handle.Get());
+        FileSystem::Sync(handle.Get());
 }
 
 void ReplaceRegularFile(const std::string& path, const struct stat* old, std::string_view contents)
@@ -117,7 +117,7 @@ void ReplaceRegularFile(const std::string& path, const struct stat* old, std::st
             FailWithErrno();
         if (!FileSystem::WriteAll(file.Get(), contents.data(), contents.size()))
             FailWithErrno();
-        if (fsync(file.Get()) != 0 || !file.Close())
+        if (FileSystem::Sync(file.Get()) != 0 || !file.Close())
             FailWithErrno();
         if (rename(temporary.c_str(), path.c_str()) != 0)
             FailWithErrno();

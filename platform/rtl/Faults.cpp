@@ -15,8 +15,11 @@ struct TArming {
     bool Fired = false;
 };
 
+// One arming a kind; FontLoad is the last kind.
+constexpr std::size_t FaultKinds = static_cast<std::size_t>(TFault::FontLoad) + 1;
+
 // Plain globals: the allocation hook runs before and after every static object's life.
-constinit std::array<TArming, 5> Armings{};
+constinit std::array<TArming, FaultKinds> Armings{};
 constinit std::int64_t StopAt = 0;
 constinit std::int64_t Written = 0;
 

@@ -8,7 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 
-enum class TFault { Allocation, FileOpen, FileRead, FileWrite, FontLoad };
+// FileSync is a flush of a file's data to the disk (fsync), which can report a write error
+// that the writes themselves did not. FontLoad stays the last kind (Faults.cpp counts on it).
+enum class TFault { Allocation, FileOpen, FileRead, FileWrite, FileSync, FontLoad };
 
 #ifdef CALSTRIP_FAULTS
 

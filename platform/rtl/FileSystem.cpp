@@ -45,6 +45,15 @@ ssize_t Write(int descriptor, const void* buffer, std::size_t size)
     return written;
 }
 
+int Sync(int descriptor)
+{
+    if (FaultHere(TFault::FileSync)) {
+        errno = EIO;
+        return -1;
+    }
+    return fsync(descriptor);
+}
+
 bool WriteAll(int descriptor, const void* buffer, std::size_t size)
 {
     const char* rest = static_cast<const char*>(buffer);

@@ -22,6 +22,8 @@ namespace FileSystem {
 int Open(const char* path, int flags, mode_t mode = 0);
 ssize_t Read(int descriptor, void* buffer, std::size_t size);
 ssize_t Write(int descriptor, const void* buffer, std::size_t size);
+// fsync: the file's data (or a folder's entries) on the disk; 0, or -1 with errno set.
+int Sync(int descriptor);
 
 // Writes all of the bytes, going on after a short write or a signal; false with errno set
 // at the first failure.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Stores that fail in the middle: every file call of a store failing in turn, and a store
-// stopped after some bytes and killed. Each time the old file is there byte for byte.
+// stopped after some bytes and killed. Each time the old file is there byte for byte, unless
+// the failure came after the new file took its place.
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,32 @@ TEST_F(StoreFaults, AFailedOpenOrWriteKeepsTheOldFileAndNamesTheReason)
             });
         EXPECT_GE(failed, 1) << "no call of the kind was made";
     }
+}
+
+// The temporary file's flush to the disk fails (a write error that only the flush reports):
+// the store fails and the old file stays. The folder's flush after the rename fails too: the
+// new file has taken the old one's place by then, and the store succeeds.
+TEST_F(StoreFaults, AFailedFlushOfTheNewFileKeepsTheOldFile)
+{
+    bool stored = false;
+    std::int64_t failed = SweepFaults(
+        TFault::FileSync,
+        [&](std::int64_t) {
+            stored = false;
+            try {
+                WriteFileAtomically(Path, New);
+                stored = true;
+            } catch (const EInOutError& error) {
+                EXPECT_EQ(std::string(error.what()), "cannot write " + Path.string() + ": Input/output error");
+            }
+        },
+        [&](std::int64_t nth, bool) {
+            EXPECT_EQ(stored, nth != 1) << "flush " << nth;
+            EXPECT_EQ(Contents(Path), stored ? New : Old) << "flush " << nth;
+            EXPECT_EQ(Entries(), 1u) << "flush " << nth << ": the temporary file is left";
+            std::ofstream(Path, std::ios::binary) << Old;
+        });
+    EXPECT_EQ(failed, 2) << "the file and its folder are flushed";
 }
 
 // A child stops itself after some bytes of a large store and is killed there: the old file
