@@ -155,6 +155,7 @@ private:
     void EraseBand();
     TRect SnapBandToSlots(int slotWidth);
     void RecordRange(bool ctrlHeld, const String& startText, const String& endText);
+    void AppendRange(const String& startText, const String& endText);
 
     // Declared in the reverse of the order they are freed in: About, the lists, the font.
     std::unique_ptr<TFont> FDateTextFont;

@@ -65,6 +65,9 @@ private:
     // Takes other's lines without a notification: the strip brings its model up to date
     // itself, so that a commit either changes both lists and the model or nothing.
     void TakeLinesOf(TStringList& other) noexcept { SwapLines(other); }
+    // Appends a line without a notification, for the same reason, and takes it back.
+    void AddQuietly(std::string_view line) { TDates::Add(line); }
+    void TakeBackLast() noexcept { RemoveLastLine(); }
 
     void Changed(int first)
     {
