@@ -100,6 +100,7 @@ def main():
         ("ranges-100000-on-show-vs-1", ratio("RepaintManyRangesOnShow", "RepaintOneRange"), "<=", 2, "x"),
         ("read-list-per-entry", per_entry("ReadWholeList", 100000), "<=", 50, "ns"),
         ("set-dates-100000", milliseconds("SetDates/100000"), "<=", 20, "ms"),
+        ("ctrl-release-100000", milliseconds("CtrlRelease/100000"), "<=", 20, "ms"),
         ("allocations-per-paint", counter("HeadlessRepaint", "allocations"), "<=", 0, ""),
         ("allocations-per-move", counter("HeadlessBandMove", "allocations"), "<=", 0, ""),
         ("qt-move-vs-canvas-move", ratio("QtBandMove", "HeadlessBandMove"), "<=", 10, "x"),
