@@ -122,6 +122,8 @@ def main():
         ("image-repaint-vs-qcalendar-at-ratio-2",
          ratio("QCalendarWidgetRepaint/ratio:2", "ImageWidgetRepaint/ratio:2"), "x"),
         ("qt-paint-vs-canvas-paint", ratio("QtPaint", "HeadlessRepaint"), "x"),
+        # The strip's part of ctrl-release-100000, on the headless host.
+        ("strip-ctrl-release-100000", milliseconds("CtrlReleaseManyRanges"), "ms"),
         ("widget-month-step-vs-qcalendar-at-ratio-2",
          ratio("QCalendarWidgetMonthStep/ratio:2", "DateStripMonthStep/ratio:2"), "x"),
         ("qt-allocations-per-paint", counter("QtPaint", "allocations"), ""),
