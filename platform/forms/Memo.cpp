@@ -86,9 +86,10 @@ void TMemoLines::Add(std::string_view line)
     QString text = ToQString(line) + '\n';
     if (!document.lastBlock().text().isEmpty())
         text.prepend('\n');
+    const bool undoable = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
     cursor.insertText(text);
-    document.setUndoRedoEnabled(true);
+    document.setUndoRedoEnabled(undoable);
 }
 
 void TMemoLines::Assign(const TPersistent* Source)
