@@ -28,15 +28,16 @@ public:
     TQtControlHost& StripHost() { return *TQtControlHost::Of(*FForm->Calstrip1); }
 
     // A mouse event at (x, y) in a widget, as the window system makes it.
-    static QMouseEvent MouseEvent(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons)
+    static QMouseEvent MouseEvent(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons,
+                                  Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QPointF position(x, y);
-        return QMouseEvent(type, position, position, button, buttons, Qt::NoModifier);
+        return QMouseEvent(type, position, position, button, buttons, modifiers);
     }
     static void SendMouse(QWidget& widget, QEvent::Type type, int x, int y, Qt::MouseButton button,
-                          Qt::MouseButtons buttons)
+                          Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QMouseEvent event = MouseEvent(type, x, y, button, buttons);
+        QMouseEvent event = MouseEvent(type, x, y, button, buttons, modifiers);
         QCoreApplication::sendEvent(&widget, &event);
     }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Stored ranges in bulk: a repaint of the demonstration strip (624 x 70, July 1996) holding
-// one range, or 100,000 of them in other months or all in the month on show; and reading a
-// whole list of date texts into the strip.
+// one range, or 100,000 of them in other months or all in the month on show; reading a
+// whole list of date texts into the strip; and a Ctrl release that adds one to 100,000.
 
 #include <benchmark/benchmark.h>
 
@@ -61,5 +61,26 @@ void ReadWholeList(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * ManyRanges);
 }
 BENCHMARK(ReadWholeList)->Unit(benchmark::kMillisecond);
+
+// The strip's part of a Ctrl release with 100,000 ranges stored (in other months): the
+// commit of a drag over 4 to 7 July that adds one more. The press and the move are not
+// measured.
+void CtrlReleaseManyRanges(benchmark::State& state)
+{
+    TStringList starts, ends;
+    Fill(starts, ends, ManyRanges, false);
+    SetRegional(RegionalSettings{});
+    DemoStrip demo(starts, ends);
+    for (auto _ : state) {
+        state.PauseTiming();
+        demo.host.Press(mbLeft, ssLeft, 65, 40);
+        demo.host.Move(ssLeft, 130, 40);
+        state.ResumeTiming();
+        demo.host.Release(mbLeft, ssCtrl, 130, 40);
+    }
+    if (demo.strip.SelectedStartDate()->Count() != ManyRanges + static_cast<int>(state.iterations()))
+        state.SkipWithError("a release added no range");
+}
+BENCHMARK(CtrlReleaseManyRanges)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

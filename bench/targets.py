@@ -100,6 +100,7 @@ def main():
         ("ranges-100000-on-show-vs-1", ratio("RepaintManyRangesOnShow", "RepaintOneRange"), "<=", 2, "x"),
         ("read-list-per-entry", per_entry("ReadWholeList", 100000), "<=", 50, "ns"),
         ("set-dates-100000", milliseconds("SetDates/100000"), "<=", 20, "ms"),
+        ("ctrl-release-100000", milliseconds("CtrlRelease/100000"), "<=", 20, "ms"),
         ("allocations-per-paint", counter("HeadlessRepaint", "allocations"), "<=", 0, ""),
         ("allocations-per-move", counter("HeadlessBandMove", "allocations"), "<=", 0, ""),
         ("qt-move-vs-canvas-move", ratio("QtBandMove", "HeadlessBandMove"), "<=", 10, "x"),
@@ -121,6 +122,8 @@ def main():
         ("image-repaint-vs-qcalendar-at-ratio-2",
          ratio("QCalendarWidgetRepaint/ratio:2", "ImageWidgetRepaint/ratio:2"), "x"),
         ("qt-paint-vs-canvas-paint", ratio("QtPaint", "HeadlessRepaint"), "x"),
+        # The strip's part of ctrl-release-100000, on the headless host.
+        ("strip-ctrl-release-100000", milliseconds("CtrlReleaseManyRanges"), "ms"),
         ("widget-month-step-vs-qcalendar-at-ratio-2",
          ratio("QCalendarWidgetMonthStep/ratio:2", "DateStripMonthStep/ratio:2"), "x"),
         ("qt-allocations-per-paint", counter("QtPaint", "allocations"), ""),

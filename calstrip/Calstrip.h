@@ -77,8 +77,10 @@ public:
     // Calendar arithmetic and date texts of the month on show.
     static bool IsLeapYear(std::uint16_t year);
     static std::int16_t DaysInMonth(std::uint16_t month, std::uint16_t year);
-    // The list-entry text month/day/year of a day of the month on show (0 taken as 1);
-    // raises EConvertError for an empty or unreadable CurrentDate.
+    // The list-entry text of a day of the month on show (0 taken as 1): its month, day and
+    // whole year in the order and with the separator of the regional settings, so that it
+    // reads back as that day (7/15/1996 under the defaults); raises EConvertError for an
+    // empty or unreadable CurrentDate.
     String SlotDateText(std::int16_t day) const;
     // The day of a text that lies in the month on show, else -1.
     std::int16_t DateTextToSlotDay(std::string_view text) const;
@@ -153,6 +155,7 @@ private:
     void EraseBand();
     TRect SnapBandToSlots(int slotWidth);
     void RecordRange(bool ctrlHeld, const String& startText, const String& endText);
+    void AppendRange(const String& startText, const String& endText);
 
     // Declared in the reverse of the order they are freed in: About, the lists, the font.
     std::unique_ptr<TFont> FDateTextFont;

@@ -3,6 +3,7 @@
 // The strip's list classes: string lists that differ from TStringList only in their class
 // name, which the form storage records as the type of each list property.
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -34,9 +35,14 @@ public:
     const char* ClassName() const override { return "TDateList"; }
     void SetOnChange(ChangeHandler handler) { FOnChange = std::move(handler); }
 
+    // Counts the edits that replaced or removed lines, as against lines appended at the end:
+    // while it stays the same, the lines read before are still the list's first lines.
+    std::uint64_t Rewrites() const { return FRewrites; }
+
     void Clear() override
     {
         TDates::Clear();
+        ++FRewrites;
         Changed(0);
     }
     void Add(std::string_view line) override
@@ -64,7 +70,14 @@ private:
     friend class TCalstrip;
     // Takes other's lines without a notification: the strip brings its model up to date
     // itself, so that a commit either changes both lists and the model or nothing.
-    void TakeLinesOf(TStringList& other) noexcept { SwapLines(other); }
+    void TakeLinesOf(TStringList& other) noexcept
+    {
+        SwapLines(other);
+        ++FRewrites;
+    }
+    // Appends a line without a notification, for the same reason, and takes it back.
+    void AddQuietly(std::string_view line) { TDates::Add(line); }
+    void TakeBackLast() noexcept { RemoveLastLine(); }
 
     void Changed(int first)
     {
@@ -74,6 +87,7 @@ private:
 
     ChangeHandler FOnChange;
     bool FAssigning = false;
+    std::uint64_t FRewrites = 0;
 };
 
 class TDayList : public TDays {

@@ -97,8 +97,8 @@ String TCalstrip::SlotDateText(std::int16_t day) const
     if (day == 0)
         day = 1;
     const year_month_day shown = ShownDate();
-    return String(IntToStr(static_cast<unsigned>(shown.month())) + "/" + IntToStr(day) + "/"
-                  + IntToStr(static_cast<int>(shown.year())));
+    return String(NumericDateText(static_cast<int>(shown.year()),
+                                  static_cast<int>(static_cast<unsigned>(shown.month())), day, Regional()));
 }
 
 std::int16_t TCalstrip::DateTextToSlotDay(std::string_view text) const

@@ -99,19 +99,20 @@ TRect TCalstrip::SnapBandToSlots(int slotWidth)
     return {FDragRect.Right, FDragRect.Top + 1, FDragRect.Left, FDragRect.Bottom - 1};
 }
 
-// Without Ctrl the new range replaces every stored one. Both lists and their model are built
-// aside and then swapped in, which cannot fail: a failure on the way (out of memory) leaves
-// the lists and the model as they were.
+// Without Ctrl the new range replaces every stored one: both lists and their model are built
+// aside and then swapped in, which cannot fail. With Ctrl it is appended to both lists and the
+// model, each taken back when a later one fails, so that a Ctrl release costs the same however
+// many ranges are stored. Either way a failure on the way (out of memory) leaves the lists
+// and the model as they were.
 void TCalstrip::RecordRange(bool ctrlHeld, const String& startText, const String& endText)
 {
+    if (ctrlHeld) {
+        if (!startText.empty())
+            AppendRange(startText, endText);
+        return;
+    }
     TDateList starts, ends;
     std::vector<calstrip::StoredRanges::Entry> startDays, endDays;
-    if (ctrlHeld) {
-        starts.Assign(FSelectedStartDate.get());
-        ends.Assign(FSelectedEndDate.get());
-        startDays = FModel.ranges.Starts();
-        endDays = FModel.ranges.Ends();
-    }
     if (!startText.empty()) {
         starts.Add(startText);
         ends.Add(endText);
@@ -122,6 +123,24 @@ void TCalstrip::RecordRange(bool ctrlHeld, const String& startText, const String
     FSelectedEndDate->TakeLinesOf(ends);
     FModel.ranges.AssignStarts(std::move(startDays));
     FModel.ranges.AssignEnds(std::move(endDays));
+}
+
+void TCalstrip::AppendRange(const String& startText, const String& endText)
+{
+    FSelectedStartDate->AddQuietly(startText);
+    try {
+        FSelectedEndDate->AddQuietly(endText);
+    } catch (...) {
+        FSelectedStartDate->TakeBackLast();
+        throw;
+    }
+    try {
+        FModel.ranges.AppendPair(ReadDay(startText), ReadDay(endText));
+    } catch (...) {
+        FSelectedStartDate->TakeBackLast();
+        FSelectedEndDate->TakeBackLast();
+        throw;
+    }
 }
 
 void TCalstrip::CommitDrag(bool ctrlHeld)

@@ -43,8 +43,8 @@ TForm1::TForm1(TComponent* AOwner, std::string_view description)
 
 void TForm1::Calstrip1MouseUp(TObject*, TMouseButton, TShiftState, int, int)
 {
-    Memo1->Lines()->Assign(Calstrip1->SelectedStartDate());
-    Memo2->Lines()->Assign(Calstrip1->SelectedEndDate());
+    FStartsInMemo1.Show(*Calstrip1->SelectedStartDate(), *Memo1);
+    FEndsInMemo2.Show(*Calstrip1->SelectedEndDate(), *Memo2);
 }
 
 void TForm1::Button1Click(TObject*) { Close(); }

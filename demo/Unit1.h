@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calstrip/Calstrip.h"
+#include "demo/ListInMemo.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/StdCtrls.h"
 
@@ -28,6 +29,10 @@ public:
     void Calstrip1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void Button1Click(TObject* Sender);
     void Button2Click(TObject* Sender);
+
+private:
+    TListInMemo FStartsInMemo1;
+    TListInMemo FEndsInMemo2;
 };
 
 extern TForm1* Form1;

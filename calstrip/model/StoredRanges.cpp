@@ -32,6 +32,18 @@ void StoredRanges::AppendEnd(Entry entry)
     Changed();
 }
 
+void StoredRanges::AppendPair(Entry start, Entry end)
+{
+    FStarts.push_back(start);
+    try {
+        FEnds.push_back(end);
+    } catch (...) {
+        FStarts.pop_back();
+        throw;
+    }
+    Changed();
+}
+
 void StoredRanges::SetStart(std::size_t index, Entry entry)
 {
     FStarts.at(index) = entry;

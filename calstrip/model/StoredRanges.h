@@ -25,6 +25,8 @@ public:
     void AssignEnds(std::vector<Entry> entries);
     void AppendStart(Entry entry);
     void AppendEnd(Entry entry);
+    // Appends a start and an end; on a failure (out of memory) both lists are as they were.
+    void AppendPair(Entry start, Entry end);
     void SetStart(std::size_t index, Entry entry);
     void SetEnd(std::size_t index, Entry entry);
     // Keeps the first `first` entries of one list and puts `tail` after them, in time linear

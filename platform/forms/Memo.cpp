@@ -22,8 +22,10 @@ TMemoLines::TMemoLines(TMemo& memo)
     : FMemo(memo)
     , FWatcher(std::make_unique<QObject>())
 {
-    QObject::connect(Editor(FMemo).document(), &QTextDocument::contentsChange, FWatcher.get(),
-                     [this](int, int, int) { FCurrent = false; });
+    QObject::connect(Editor(FMemo).document(), &QTextDocument::contentsChange, FWatcher.get(), [this](int, int, int) {
+        FCurrent = false;
+        ++FChanges;
+    });
 }
 
 TMemoLines::~TMemoLines() = default;
@@ -74,15 +76,20 @@ std::string TMemoLines::Get(int index) const
 
 void TMemoLines::Clear() { Editor(FMemo).clear(); }
 
+// A line written, like a text written whole, leaves no step to undo: the user's undo
+// history ends where code wrote the text.
 void TMemoLines::Add(std::string_view line)
 {
-    QPlainTextEdit& editor = Editor(FMemo);
-    QTextCursor cursor(editor.document());
+    QTextDocument& document = *Editor(FMemo).document();
+    QTextCursor cursor(&document);
     cursor.movePosition(QTextCursor::End);
     QString text = ToQString(line) + '\n';
-    if (!editor.document()->lastBlock().text().isEmpty())
+    if (!document.lastBlock().text().isEmpty())
         text.prepend('\n');
+    const bool undoable = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
     cursor.insertText(text);
+    document.setUndoRedoEnabled(undoable);
 }
 
 void TMemoLines::Assign(const TPersistent* Source)

@@ -4,6 +4,7 @@
 // editor: Lines reads them from there and writes them there.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ public:
     void Add(std::string_view line) override;
     // Replaces the memo's text at once.
     void Assign(const TPersistent* Source) override;
+    // Counts the changes of the editor's text, whoever made them: while it stays the same,
+    // the text is as it was.
+    std::uint64_t Changes() const { return FChanges; }
 
 private:
     // The editor's text as read last, brought up to date when it changed since.
@@ -40,6 +44,7 @@ private:
     // Receives the editor's change notice while these lines exist.
     std::unique_ptr<QObject> FWatcher;
     mutable bool FCurrent = false;
+    std::uint64_t FChanges = 0;
     // The lines' bytes one after another; line i is FText[FStarts[i], FStarts[i + 1] - 1),
     // the byte before each start being the line break.
     mutable std::string FText;
@@ -52,6 +57,8 @@ public:
     const char* ClassName() const override { return "TMemo"; }
 
     TStrings* Lines() { return &FLines; }
+    // Counts the changes of the memo's text, as its lines count them.
+    std::uint64_t TextChanges() const { return FLines.Changes(); }
     // Replaces the lines with copies of value's.
     void SetLines(const TStrings* value) { FLines.Assign(value); }
 

@@ -51,3 +51,9 @@ std::string DateToStr(TDateTime date);
 
 // The same writing under the given settings.
 std::string DateToStr(TDateTime date, const RegionalSettings& settings);
+
+// The year, month and day as plain decimal numbers, without leading zeros and the year with
+// all its digits, in the order the settings read a date text, joined by their date
+// separator: under the defaults 15 July 1996 is "7/15/1996". The numbers are written as
+// given, also those of no date (a day of 0 or 32).
+std::string NumericDateText(int year, int month, int day, const RegionalSettings& settings);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/rtl/AsciiCase.h"
+#include "platform/rtl/DateOrder.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/RegionalSettings.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 
@@ -77,4 +79,18 @@ std::string DateToStr(TDateTime date, const RegionalSettings& regional)
         }
     }
     return text;
+}
+
+std::string NumericDateText(int year, int month, int day, const RegionalSettings& regional)
+{
+    const char separator = regional.DateSeparator;
+    switch (DateOrderOf(regional.ShortDateFormat)) {
+    case TDateOrder::DayMonthYear:
+        return IntToStr(day) + separator + IntToStr(month) + separator + IntToStr(year);
+    case TDateOrder::YearMonthDay:
+        return IntToStr(year) + separator + IntToStr(month) + separator + IntToStr(day);
+    case TDateOrder::MonthDayYear:
+        break;
+    }
+    return IntToStr(month) + separator + IntToStr(day) + separator + IntToStr(year);
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/rtl/Clock.h"
+#include "platform/rtl/DateOrder.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/DayNumber.h"
 #include "platform/rtl/InputExcerpt.h"
@@ -10,23 +11,6 @@
 #include <utility>
 
 namespace {
-
-enum class FieldOrder { MonthDayYear, DayMonthYear, YearMonthDay };
-
-// The first y, m or d of the short date format, in either case, decides; month-day-year
-// without one.
-FieldOrder FieldOrderOf(std::string_view format)
-{
-    for (char c : format) {
-        if (c == 'y' || c == 'Y')
-            return FieldOrder::YearMonthDay;
-        if (c == 'm' || c == 'M')
-            return FieldOrder::MonthDayYear;
-        if (c == 'd' || c == 'D')
-            return FieldOrder::DayMonthYear;
-    }
-    return FieldOrder::MonthDayYear;
-}
 
 struct Number {
     int value;
@@ -105,13 +89,13 @@ inline std::optional<TDateTime> ReadDate(std::string_view text, const RegionalSe
     const Number* yearText = hasYear ? &numbers[2] : nullptr;
     int month = numbers[0].value;
     int day = numbers[1].value;
-    switch (FieldOrderOf(regional.ShortDateFormat)) {
-    case FieldOrder::MonthDayYear:
+    switch (DateOrderOf(regional.ShortDateFormat)) {
+    case TDateOrder::MonthDayYear:
         break;
-    case FieldOrder::DayMonthYear:
+    case TDateOrder::DayMonthYear:
         std::swap(month, day);
         break;
-    case FieldOrder::YearMonthDay:
+    case TDateOrder::YearMonthDay:
         if (hasYear) {
             yearText = &numbers[0];
             month = numbers[1].value;

@@ -120,6 +120,8 @@ public:
 protected:
     // Exchanges the lines of two lists; it cannot fail.
     void SwapLines(TStringList& other) noexcept { FLines.swap(other.FLines); }
+    // Removes the last line, which must be there; it cannot fail.
+    void RemoveLastLine() noexcept { FLines.pop_back(); }
 
 private:
     std::vector<std::string> FLines;

@@ -60,11 +60,30 @@ TEST_F(SlotDateTextTest, WritesMonthDayAndFullYearOfTheMonthOnShow)
     EXPECT_EQ(Strip.SlotDateText(31), "6/31/1996");
 }
 
-TEST_F(SlotDateTextTest, FixedOrderWhateverTheRegionalSettings)
+// The entries follow the order of the short date format and its separator, so that they
+// read back as the days they name; the numbers stay as under the defaults.
+TEST_F(SlotDateTextTest, FollowsTheRegionalOrderAndSeparator)
 {
-    SetRegional({"dd.mm.yyyy", '.'});
-    Strip.SetCurrentDate("15.08.2001");
-    EXPECT_EQ(Strip.SlotDateText(9), "8/9/2001");
+    struct Case {
+        RegionalSettings settings;
+        const char* currentDate;
+        std::int16_t day;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{{"dd.mm.yyyy", '.'}, "15.08.2001", 9, "9.8.2001"}, Case{{"d/m/yyyy", '/'}, "3/7/1996", 0, "1/7/1996"},
+          Case{{"d/m/yyyy", '/'}, "3/7/1996", 32, "32/7/1996"},
+          Case{{"yyyy-mm-dd", '-'}, "1996-07-03", 15, "1996-7-15"}, Case{{"Y.M.D", '.'}, "1996.7.3", 4, "1996.7.4"},
+          Case{{"mm/dd/yy", '-'}, "07-03-96", 4, "7-4-1996"}}) {
+        SCOPED_TRACE(c.settings.ShortDateFormat);
+        SetRegional(c.settings);
+        Strip.SetCurrentDate(c.currentDate);
+        const String text = Strip.SlotDateText(c.day);
+        EXPECT_EQ(text, c.text);
+        if (c.day >= 1 && c.day <= 31) {
+            EXPECT_EQ(Strip.DateTextToSlotDay(text), c.day);
+        }
+    }
 }
 
 TEST_F(SlotDateTextTest, EmptyCurrentDateRaises)

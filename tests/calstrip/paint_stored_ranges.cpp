@@ -84,6 +84,48 @@ TEST_F(StoredRanges, RangeBetweenTheTickMarks)
     EXPECT_EQ(Pixel(144, 57), ColorToPixel(Background));
 }
 
+// A repaint after only the end list changed shows the new ranges, however the list was
+// changed: through its writer, through the owned list and an invalidate, or by one more end
+// that pairs a start left alone.
+TEST_F(StoredRanges, ChangingOnlyTheEndsRepaintsTheNewRanges)
+{
+    auto filledDays = [this] {
+        std::set<int> days;
+        for (int day = 1; day <= 31; ++day) {
+            if (DayFill(day) == ColorToPixel(Selected))
+                days.insert(day);
+        }
+        return days;
+    };
+    Strip.SelectedStartDate()->Add("7/4/1996");
+    Strip.SelectedStartDate()->Add("7/20/1996");
+    Strip.SelectedEndDate()->Add("7/7/1996");
+    Strip.SelectedEndDate()->Add("7/21/1996");
+    Paint();
+    EXPECT_EQ(filledDays(), (std::set<int>{4, 5, 6, 7, 20, 21}));
+
+    TStringList ends;
+    ends.Add("7/9/1996");
+    ends.Add("7/25/1996");
+    Strip.SetSelectedEndDate(&ends);
+    ProcessPending();
+    EXPECT_EQ(filledDays(), (std::set<int>{4, 5, 6, 7, 8, 9, 20, 21, 22, 23, 24, 25}));
+
+    Strip.SelectedEndDate()->Clear();
+    Strip.SelectedEndDate()->Add("7/5/1996");
+    Strip.SelectedEndDate()->Add("7/20/1996");
+    Strip.Invalidate();
+    ProcessPending();
+    EXPECT_EQ(filledDays(), (std::set<int>{4, 5, 20}));
+
+    Strip.SelectedStartDate()->Add("7/28/1996");
+    Paint();
+    EXPECT_EQ(filledDays(), std::set<int>{});
+    Strip.SelectedEndDate()->Add("7/29/1996");
+    Paint();
+    EXPECT_EQ(filledDays(), (std::set<int>{4, 5, 20, 28, 29}));
+}
+
 // Lists of different lengths pair nothing: no range and no tick marks, while empty lists
 // still get their tick marks.
 TEST_F(StoredRanges, UnequalListsPaintNoRangesAndNoTicks)

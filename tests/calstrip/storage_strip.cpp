@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/SysUtils.h"
@@ -307,6 +308,37 @@ TEST_F(Storage, ABadStoredValueFailsTheLoadWithAClearError)
         EXPECT_EQ(Strip.DateColor(), clBlack);
     }
     EXPECT_EQ(Beeps, 0);
+}
+
+// Cut to 255 characters, 250 blanks and 7/3/1996 would read as 7/3/1, in 2001: a stored
+// date text that long is refused whole, with the error its writer gives when code sets it.
+TEST_F(Storage, ADateTextOver255CharactersIsRefusedAsWhenCodeSetsIt)
+{
+    const std::string longText = std::string(250, ' ') + "7/3/1996";
+    Strip.SetStartDate("7/1/96");
+    Strip.SetEndDate("12/1/96");
+    for (auto [name, write] :
+         {std::pair{"CurrentDate", &TCalstrip::SetCurrentDate}, std::pair{"StartDate", &TCalstrip::SetStartDate},
+          std::pair{"EndDate", &TCalstrip::SetEndDate}}) {
+        SCOPED_TRACE(name);
+        std::string directError, loadError;
+        try {
+            (Strip.*write)(longText);
+        } catch (const EConvertError& error) {
+            directError = error.what();
+        }
+        try {
+            Load("  " + std::string(name) + " = '" + longText + "'\n");
+        } catch (const EConvertError& error) {
+            loadError = error.what();
+        }
+        EXPECT_NE(directError, "");
+        EXPECT_EQ(loadError, directError);
+    }
+    EXPECT_EQ(Strip.CurrentDate(), "7/3/96");
+    EXPECT_EQ(Strip.MonthCaption(), "July 1996");
+    EXPECT_EQ(Strip.StartDate(), "7/1/96");
+    EXPECT_EQ(Strip.EndDate(), "12/1/96");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calstrip/Calstrip.h"
+#include "calstrip/model/DayMask.h"
 #include "platform/rtl/AtomicFile.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/FileSystem.h"
@@ -170,18 +171,19 @@ TEST_F(HeadlessSweeps, ARepaintAndADragReportTheirFailuresAndKeepTheLists)
     });
 }
 
-// A commit that runs out of memory leaves both lists as they were; one that ends adds the
-// pair (with Ctrl) or replaces the lists with it (without).
-// Disabled until the strip's commit changes its two lists as one step: today a failed second
-// Add leaves a start without its end, and a failed Add after the Clear of a commit without
-// Ctrl loses the earlier ranges.
+// A commit that runs out of memory leaves both lists, and the days they cover, as they were;
+// one that ends adds the pair (with Ctrl) or replaces the lists with it (without).
 TEST_F(HeadlessSweeps, AFailedCommitLeavesBothListsAsTheyWere)
 {
     for (TShiftState shift : {TShiftState(ssCtrl), TShiftState(0)}) {
         std::vector<std::string> committedStarts = {"7/4/1996"}, committedEnds = {"7/7/1996"};
+        calstrip::DayMask keptDays, committedDays;
+        keptDays.Add(10, 12);
+        committedDays.Add(4, 7);
         if (shift == ssCtrl) {
             committedStarts.insert(committedStarts.begin(), "7/10/1996");
             committedEnds.insert(committedEnds.begin(), "7/12/1996");
+            committedDays.Add(10, 12);
         }
         SweepFaults(TFault::Allocation, [&](std::int64_t nth) {
             try {
@@ -193,6 +195,8 @@ TEST_F(HeadlessSweeps, AFailedCommitLeavesBothListsAsTheyWere)
                 bool kept = dragged.Starts() == starts && dragged.Ends() == ends;
                 bool committed = dragged.Starts() == committedStarts && dragged.Ends() == committedEnds;
                 EXPECT_TRUE(kept || committed) << "allocation " << nth << ": the lists came apart";
+                EXPECT_EQ(dragged.Strip.SelectedDaysOnShow(), committed ? committedDays : keptDays)
+                    << "allocation " << nth << ": the days covered are not the lists'";
             } catch (const std::bad_alloc&) {
             }
         });

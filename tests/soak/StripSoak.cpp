@@ -415,8 +415,8 @@ private:
     }
 
     // Another profile in force: the strip's texts stay, and what they now mean is read from
-    // them as the strip paints, steps and commits. The profiles keep the month first, so that
-    // the entries the strip writes (month/day/year, whatever the profile) still read.
+    // them as the strip paints, steps and commits. The profiles keep the month first and the
+    // separator '/', so that the entries written under one still read under the next.
     void ChangeRegionalSettings()
     {
         static const char* const profiles[] = {

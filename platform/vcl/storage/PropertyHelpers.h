@@ -216,7 +216,9 @@ TPropertyInfo SetProperty(std::string name, Getter get, Setter set, std::span<co
         });
 }
 
-// A text (String or std::string); a String setter keeps the first 255 characters.
+// A text (String or std::string). The setter is handed the whole stored text, whatever the
+// getter's type holds, so that a setter can refuse a text longer than it keeps; a setter
+// that takes a String keeps the first 255 characters.
 template <typename C, typename Getter, typename Setter>
 TPropertyInfo TextProperty(std::string name, Getter get, Setter set,
                            PropertyDetail::RuleOf<C, Getter> stored = StoredAlways)
@@ -225,10 +227,10 @@ TPropertyInfo TextProperty(std::string name, Getter get, Setter set,
     return PropertyDetail::Scalar<C>(
         std::move(name), TPropertyKind::Text, get, set, std::move(stored),
         [](const V& value) { return TStoredValue::OfText(std::string(std::string_view(value))); },
-        [](const TStoredValue& value) {
+        [](const TStoredValue& value) -> const std::string& {
             if (value.kind != TStoredValue::Text)
                 PropertyDetail::Expected("a text", value);
-            return V(value.text);
+            return value.text;
         });
 }
 
