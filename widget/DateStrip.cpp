@@ -273,19 +273,14 @@ void DateStrip::mouseDoubleClickEvent(QMouseEvent* event)
         Q_EMIT activated(date);
 }
 
-// One month a wheel notch (120 eighths of a degree), turning up to earlier months.
+// One month a wheel notch (120 eighths of a degree), turning up to earlier months. However
+// far one event turns, it steps once, to the bound at most.
 void DateStrip::wheelEvent(QWheelEvent* event)
 {
-    d->wheelAngle += event->angleDelta().y();
-    const int steps = d->wheelAngle / 120;
-    d->wheelAngle %= 120;
-    for (int step = 0; step < std::abs(steps); ++step) {
-        if (steps > 0)
-            showPreviousMonth();
-        else
-            showNextMonth();
-    }
+    const long long angle = static_cast<long long>(d->wheelAngle) + event->angleDelta().y();
+    d->wheelAngle = static_cast<int>(angle % 120);
     event->accept();
+    d->stepMonths(-(angle / 120));
 }
 
 void DateStrip::keyPressEvent(QKeyEvent* event)

@@ -15,7 +15,8 @@ namespace calstrip {
 
 namespace {
 
-int monthIndex(int year, int month) { return year * 12 + month - 1; }
+// Wide enough for any int year and any number of months a wheel turns.
+long long monthIndex(long long year, int month) { return year * 12 + month - 1; }
 
 // QDate counts 1 BC as year -1 and has no year 0; the calendar types count it as year 0.
 std::chrono::sys_days toSysDays(QDate date)
@@ -94,21 +95,31 @@ bool DateStripPrivate::canShowNext() const
     return monthIndex(year, month) < monthIndex(maximum.year(), maximum.month());
 }
 
-void DateStripPrivate::showPage(int newYear, int newMonth)
+bool DateStripPrivate::placePage(long long index)
 {
-    // The year first, so that no year however large overflows the month count.
-    newYear = std::clamp(newYear, minimum.year() - 1, maximum.year() + 1);
-    const int index = std::clamp(monthIndex(newYear, newMonth), monthIndex(minimum.year(), minimum.month()),
-                                 monthIndex(maximum.year(), maximum.month()));
-    const int shownYear = index / 12;
-    const int shownMonth = index % 12 + 1;
+    // The bounds lie in the years 1 to 9999, so the index held to them is positive.
+    index = std::clamp(index, monthIndex(minimum.year(), minimum.month()), monthIndex(maximum.year(), maximum.month()));
+    const auto shownYear = static_cast<int>(index / 12);
+    const auto shownMonth = static_cast<int>(index % 12 + 1);
     if (shownYear == year && shownMonth == month)
-        return;
+        return false;
     year = shownYear;
     month = shownMonth;
     anchorDay.reset();
     q->update();
-    Q_EMIT q->currentPageChanged(year, month);
+    return true;
+}
+
+void DateStripPrivate::showPage(int newYear, int newMonth)
+{
+    if (placePage(monthIndex(newYear, newMonth)))
+        Q_EMIT q->currentPageChanged(year, month);
+}
+
+void DateStripPrivate::stepMonths(long long months)
+{
+    if (placePage(monthIndex(year, month) + months))
+        Q_EMIT q->currentPageChanged(year, month);
 }
 
 void DateStripPrivate::assignRanges(const QList<DateRange>& newRanges)

@@ -40,6 +40,9 @@ public:
 
     // Shows year/month, moved inside the bounds; emits currentPageChanged when it changes.
     void showPage(int newYear, int newMonth);
+    // Shows the month months after the one on show (before it when negative), stopping at
+    // the bounds; emits currentPageChanged when it changes.
+    void stepMonths(long long months);
     // Takes ranges normalised and cut to the mode; emits selectionChanged when they change.
     void assignRanges(const QList<DateRange>& newRanges);
     void setColor(ColorRole role, const QColor& color);
@@ -83,6 +86,9 @@ public:
     StripPainter painter;
 
 private:
+    // Shows the month of index (year * 12 + month - 1), held to the bounds, with no signal;
+    // true when another month is on show.
+    bool placePage(long long index);
     int clampedDay(int day) const;
     // weekdayLabels, which measures every name, kept for the locale, font and width it was
     // made for, as every paint asks for it.
