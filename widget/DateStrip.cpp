@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -46,16 +47,7 @@ void DateStrip::setMinimumDate(QDate date)
     if (!date.isValid())
         return;
     date = std::clamp(date, Earliest, Latest);
-    if (date == d->minimum)
-        return;
-    d->minimum = date;
-    if (d->maximum < date) {
-        d->maximum = date;
-        Q_EMIT maximumDateChanged(date);
-    }
-    Q_EMIT minimumDateChanged(date);
-    update();
-    d->showPage(d->year, d->month);
+    d->setBounds(date, std::max(date, d->maximum));
 }
 
 void DateStrip::setMaximumDate(QDate date)
@@ -63,16 +55,7 @@ void DateStrip::setMaximumDate(QDate date)
     if (!date.isValid())
         return;
     date = std::clamp(date, Earliest, Latest);
-    if (date == d->maximum)
-        return;
-    d->maximum = date;
-    if (d->minimum > date) {
-        d->minimum = date;
-        Q_EMIT minimumDateChanged(date);
-    }
-    Q_EMIT maximumDateChanged(date);
-    update();
-    d->showPage(d->year, d->month);
+    d->setBounds(std::min(d->minimum, date), date);
 }
 
 void DateStrip::clearMinimumDate() { setMinimumDate(DateStripPrivate::defaultMinimum()); }
@@ -84,14 +67,7 @@ void DateStrip::setDateRange(QDate min, QDate max)
         return;
     if (max < min)
         std::swap(min, max);
-    // Widening first keeps the two bounds in order at every step.
-    if (min < d->minimum) {
-        setMinimumDate(min);
-        setMaximumDate(max);
-    } else {
-        setMaximumDate(max);
-        setMinimumDate(min);
-    }
+    d->setBounds(std::clamp(min, Earliest, Latest), std::clamp(max, Earliest, Latest));
 }
 
 QList<DateRange> DateStrip::selectedRanges() const { return d->ranges; }
@@ -122,8 +98,11 @@ void DateStrip::setSelectionMode(SelectionMode mode)
     d->mode = mode;
     d->anchorDay.reset();
     d->keyAnchor.reset();
+    const bool cut = d->storeRanges(d->ranges);
+    const QPointer<DateStrip> alive(this);
     Q_EMIT selectionModeChanged(mode);
-    d->assignRanges(d->ranges);
+    if (alive && cut)
+        Q_EMIT selectionChanged();
 }
 
 QDate DateStrip::dateAt(QPoint point) const

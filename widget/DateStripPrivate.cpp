@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QPalette>
+#include <QPointer>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -122,7 +123,33 @@ void DateStripPrivate::stepMonths(long long months)
         Q_EMIT q->currentPageChanged(year, month);
 }
 
+// A slot may delete the strip, so each signal is sent only while it still stands.
+void DateStripPrivate::setBounds(QDate newMinimum, QDate newMaximum)
+{
+    if (newMinimum == minimum && newMaximum == maximum)
+        return;
+    const QDate oldMinimum = minimum;
+    const QDate oldMaximum = maximum;
+    minimum = newMinimum;
+    maximum = newMaximum;
+    const bool paged = placePage(monthIndex(year, month));
+    q->update();
+    const QPointer<DateStrip> alive(q);
+    if (minimum != oldMinimum)
+        Q_EMIT q->minimumDateChanged(minimum);
+    if (alive && maximum != oldMaximum)
+        Q_EMIT q->maximumDateChanged(maximum);
+    if (alive && paged)
+        Q_EMIT q->currentPageChanged(year, month);
+}
+
 void DateStripPrivate::assignRanges(const QList<DateRange>& newRanges)
+{
+    if (storeRanges(newRanges))
+        Q_EMIT q->selectionChanged();
+}
+
+bool DateStripPrivate::storeRanges(const QList<DateRange>& newRanges)
 {
     QList<DateRange> kept;
     if (mode != DateStrip::NoSelection) {
@@ -134,7 +161,7 @@ void DateStripPrivate::assignRanges(const QList<DateRange>& newRanges)
     if (mode == DateStrip::SingleRange && kept.size() > 1)
         kept = {kept.last()};
     if (kept == ranges)
-        return;
+        return false;
     ranges = kept;
     std::vector<StoredRanges::Entry> starts;
     std::vector<StoredRanges::Entry> ends;
@@ -145,7 +172,7 @@ void DateStripPrivate::assignRanges(const QList<DateRange>& newRanges)
     painted.AssignStarts(std::move(starts));
     painted.AssignEnds(std::move(ends));
     q->update();
-    Q_EMIT q->selectionChanged();
+    return true;
 }
 
 void DateStripPrivate::setColor(ColorRole role, const QColor& color)
@@ -349,6 +376,7 @@ void DateStripPrivate::followDrag(QPoint point)
     q->update();
 }
 
+// clicked comes after selectionChanged, unless a slot of that deleted the strip.
 void DateStripPrivate::finishDrag(QPoint point, bool adds)
 {
     if (!anchorDay)
@@ -359,11 +387,12 @@ void DateStripPrivate::finishDrag(QPoint point, bool adds)
     const bool click = released && *released == *anchorDay;
     anchorDay.reset();
     q->update();
+    const QPointer<DateStrip> alive(q);
     if (mode == DateStrip::MultipleRanges && adds)
         assignRanges(ranges + QList<DateRange>{range});
     else
         assignRanges({range});
-    if (click)
+    if (alive && click)
         Q_EMIT q->clicked(range.first);
 }
 

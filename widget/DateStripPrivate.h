@@ -43,8 +43,13 @@ public:
     // Shows the month months after the one on show (before it when negative), stopping at
     // the bounds; emits currentPageChanged when it changes.
     void stepMonths(long long months);
+    // Sets both bounds (newMinimum <= newMaximum) and moves the month on show inside them,
+    // then emits what changed: the bounds' signals, then currentPageChanged.
+    void setBounds(QDate newMinimum, QDate newMaximum);
     // Takes ranges normalised and cut to the mode; emits selectionChanged when they change.
     void assignRanges(const QList<DateRange>& newRanges);
+    // The same without the signal: true when the ranges changed.
+    bool storeRanges(const QList<DateRange>& newRanges);
     void setColor(ColorRole role, const QColor& color);
     QColor color(ColorRole role) const;
 

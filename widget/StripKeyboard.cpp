@@ -104,11 +104,12 @@ bool DateStripPrivate::keyPress(int key, Qt::KeyboardModifiers modifiers)
     }
 }
 
+// The focus day first, so that it is in place when currentPageChanged tells of the month.
 void DateStripPrivate::focusOn(QDate date)
 {
-    showPage(date.year(), date.month());
     focusDay = date.day();
     q->update();
+    showPage(date.year(), date.month());
 }
 
 DayMask DateStripPrivate::pendingKeyDays() const

@@ -31,6 +31,9 @@ class DateStripPrivate;
 /// the ranges that hold the focus day. Screen readers hear a table named by the month, its
 /// two arrow buttons and a cell per day named by its full date.
 ///
+/// Each signal comes once the whole change is done: inside it the getters show the new
+/// state. A slot may delete the strip; what was still to be emitted is then dropped.
+///
 /// The widget parses no text and reads no regional setting: dates are QDate values, and
 /// the month and weekday names come from the widget's locale(). It throws no exception and
 /// opens no dialog; input it cannot take is normalised or ignored as each setter says, and
@@ -196,7 +199,7 @@ Q_SIGNALS:
     void selectionChanged();
     /// Another month is on show.
     void currentPageChanged(int year, int month);
-    /// The left button was pressed and released on date.
+    /// The left button was pressed and released on date; after selectionChanged.
     void clicked(QDate date);
     /// date was double-clicked.
     void activated(QDate date);
