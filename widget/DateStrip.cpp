@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "DateStripAccess.h"
 #include "DateStripPrivate.h"
@@ -208,13 +209,32 @@ void DateStrip::paintEvent(QPaintEvent*)
     d->painter.paint(painter, d->geometry(), d->picture());
 }
 
+namespace {
+
+// One coordinate of a pointer held to one pixel beyond the widget's edges at most: outside
+// stays outside, and the mirrored layout's arithmetic stays in range however far away the
+// pointer is.
+int heldCoordinate(qreal value, int size)
+{
+    if (std::isnan(value))
+        return -1;
+    return qRound(std::clamp(value, qreal(-1), qreal(size)));
+}
+
+QPoint heldPoint(const QPointF& point, QSize size)
+{
+    return QPoint(heldCoordinate(point.x(), size.width()), heldCoordinate(point.y(), size.height()));
+}
+
+}  // namespace
+
 void DateStrip::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
     }
-    const QPoint point = event->position().toPoint();
+    const QPoint point = heldPoint(event->position(), size());
     const StripGeometry geometry = d->geometry();
     if (geometry.onPreviousArrow(point))
         showPreviousMonth();
@@ -227,7 +247,7 @@ void DateStrip::mousePressEvent(QMouseEvent* event)
 void DateStrip::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() & Qt::LeftButton)
-        d->followDrag(event->position().toPoint());
+        d->followDrag(heldPoint(event->position(), size()));
 }
 
 void DateStrip::mouseReleaseEvent(QMouseEvent* event)
@@ -236,7 +256,7 @@ void DateStrip::mouseReleaseEvent(QMouseEvent* event)
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    d->finishDrag(event->position().toPoint(), event->modifiers() & Qt::ControlModifier);
+    d->finishDrag(heldPoint(event->position(), size()), event->modifiers() & Qt::ControlModifier);
 }
 
 // A double click names its day; it starts no drag, so the release that follows selects
@@ -247,7 +267,7 @@ void DateStrip::mouseDoubleClickEvent(QMouseEvent* event)
         QWidget::mouseDoubleClickEvent(event);
         return;
     }
-    const QDate date = dateAt(event->position().toPoint());
+    const QDate date = dateAt(heldPoint(event->position(), size()));
     if (date.isValid())
         Q_EMIT activated(date);
 }
