@@ -97,7 +97,7 @@ void DateStrip::setSelectionMode(SelectionMode mode)
     if (mode == d->mode || mode < NoSelection || mode > MultipleRanges)
         return;
     d->mode = mode;
-    d->anchorDay.reset();
+    d->endDrag();
     d->keyAnchor.reset();
     const bool cut = d->storeRanges(d->ranges);
     const QPointer<DateStrip> alive(this);
@@ -194,7 +194,7 @@ void DateStrip::removeRange(const DateRange& range)
 void DateStrip::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange || event->type() == QEvent::EnabledChange) {
-        d->anchorDay.reset();
+        d->endDrag();
         d->keyAnchor.reset();
         update();
     } else if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LayoutDirectionChange) {
@@ -228,12 +228,15 @@ QPoint heldPoint(const QPointF& point, QSize size)
 
 }  // namespace
 
+// A left press while a drag is still under way means that drag's release was lost: the
+// press ends it, whether it starts a new one or not.
 void DateStrip::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
     }
+    d->endDrag();
     const QPoint point = heldPoint(event->position(), size());
     const StripGeometry geometry = d->geometry();
     if (geometry.onPreviousArrow(point))
@@ -286,6 +289,19 @@ void DateStrip::keyPressEvent(QKeyEvent* event)
 {
     if (!d->keyPress(event->key(), event->modifiers()))
         QWidget::keyPressEvent(event);
+}
+
+// A drag whose release was lost ends when the strip loses the focus or is hidden.
+void DateStrip::focusOutEvent(QFocusEvent* event)
+{
+    d->endDrag();
+    QWidget::focusOutEvent(event);
+}
+
+void DateStrip::hideEvent(QHideEvent* event)
+{
+    d->endDrag();
+    QWidget::hideEvent(event);
 }
 
 }  // namespace calstrip

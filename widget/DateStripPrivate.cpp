@@ -79,6 +79,7 @@ QColor greyed(const QColor& color, const QColor& ground)
 
 DateStripPrivate::DateStripPrivate(DateStrip* owner)
     : q(owner)
+    , dragWindowWatch([this] { endDrag(); })
 {
     const QDate today = QDate::currentDate();
     year = today.year();
@@ -106,7 +107,7 @@ bool DateStripPrivate::placePage(long long index)
         return false;
     year = shownYear;
     month = shownMonth;
-    anchorDay.reset();
+    endDrag();
     q->update();
     return true;
 }
@@ -362,6 +363,7 @@ void DateStripPrivate::startDrag(int day)
     dragDay = day;
     focusDay = day;
     keyAnchor.reset();
+    dragWindowWatch.watch(q->window());
     q->update();
 }
 
@@ -385,8 +387,7 @@ void DateStripPrivate::finishDrag(QPoint point, bool adds)
     const DateRange range{dayShown(std::min(*anchorDay, dragDay)), dayShown(std::max(*anchorDay, dragDay))};
     const std::optional<int> released = geometry().dayAt(point);
     const bool click = released && *released == *anchorDay;
-    anchorDay.reset();
-    q->update();
+    endDrag();
     const QPointer<DateStrip> alive(q);
     if (mode == DateStrip::MultipleRanges && adds)
         assignRanges(ranges + QList<DateRange>{range});
@@ -394,6 +395,15 @@ void DateStripPrivate::finishDrag(QPoint point, bool adds)
         assignRanges({range});
     if (alive && click)
         Q_EMIT q->clicked(range.first);
+}
+
+void DateStripPrivate::endDrag()
+{
+    if (!anchorDay)
+        return;
+    anchorDay.reset();
+    dragWindowWatch.stop();
+    q->update();
 }
 
 }  // namespace calstrip

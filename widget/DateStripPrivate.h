@@ -13,6 +13,7 @@
 #include <chrono>
 #include <optional>
 
+#include "ModalBlockWatch.h"
 #include "StripGeometry.h"
 #include "StripPainter.h"
 #include "calstrip/model/StoredRanges.h"
@@ -56,10 +57,12 @@ public:
     StripGeometry geometry() const;
     StripPicture picture() const;
 
-    // The drag: started on a day, followed to the day under the pointer, ended by the release.
+    // The drag: started on a day, followed to the day under the pointer, committed by the
+    // release. endDrag drops it uncommitted.
     void startDrag(int day);
     void followDrag(QPoint point);
     void finishDrag(QPoint point, bool adds);
+    void endDrag();
 
     // The keyboard (StripKeyboard.cpp): the focus day, kept inside the month on show and the
     // bounds, and the keys of the key table; false for a key the strip does not take.
@@ -85,6 +88,7 @@ public:
     DateStrip::ColorScheme scheme = DateStrip::PaletteColors;
     std::optional<int> anchorDay;
     int dragDay = 0;
+    ModalBlockWatch dragWindowWatch;  // the drag's window, whose blocking ends the drag
     int wheelAngle = 0;  // eighths of a degree not yet turned into a step
     int focusDay = 1;  // in the month on show, before clamping to it and the bounds
     std::optional<QDate> keyAnchor;  // where a Shift-extended range started

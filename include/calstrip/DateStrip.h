@@ -31,6 +31,9 @@ class DateStripPrivate;
 /// the ranges that hold the focus day. Screen readers hear a table named by the month, its
 /// two arrow buttons and a cell per day named by its full date.
 ///
+/// A drag whose release never comes ends without a selection when the strip loses the
+/// focus or is hidden, when a modal window blocks its window, and at the next left press.
+///
 /// Each signal comes once the whole change is done: inside it the getters show the new
 /// state. A slot may delete the strip; what was still to be emitted is then dropped.
 ///
@@ -218,6 +221,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     friend class DateStripPrivate;

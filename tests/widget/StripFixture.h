@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
+#include <QVBoxLayout>
 #include <calstrip/DateStrip.h>
 #include <optional>
 #include <ostream>
@@ -98,4 +99,29 @@ protected:
     static QDate July(int day) { return QDate(2026, 7, day); }
 
     calstrip::DateStrip Strip;
+};
+
+// The fixture's strip inside a window of its own (a dialog, say), at the top of its layout,
+// with room below for other widgets. The strip leaves the window before either is
+// destroyed, as the window does not own it.
+template <typename Window> class StripInWindowTest : public StripTest {
+protected:
+    StripInWindowTest()
+        : Layout(new QVBoxLayout(&Host))
+    {
+        Layout->addWidget(&Strip);
+    }
+    ~StripInWindowTest() override { Strip.setParent(nullptr); }
+
+    // Shows the window, active, with the keyboard focus on the strip.
+    void ShowWithFocus()
+    {
+        Host.show();
+        Host.activateWindow();
+        Strip.setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Strip.hasFocus(); }));
+    }
+
+    Window Host;
+    QVBoxLayout* Layout;
 };
