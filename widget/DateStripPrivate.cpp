@@ -176,6 +176,14 @@ bool DateStripPrivate::storeRanges(const QList<DateRange>& newRanges)
     return true;
 }
 
+void DateStripPrivate::commitRange(const DateRange& range, bool adds)
+{
+    if (mode == DateStrip::MultipleRanges && adds)
+        assignRanges(ranges + QList<DateRange>{range});
+    else
+        assignRanges({range});
+}
+
 void DateStripPrivate::setColor(ColorRole role, const QColor& color)
 {
     QColor& slot = colors[static_cast<std::size_t>(role)];
@@ -378,23 +386,28 @@ void DateStripPrivate::followDrag(QPoint point)
     q->update();
 }
 
-// clicked comes after selectionChanged, unless a slot of that deleted the strip.
+// The range runs from the pressed day to the day under the release; the bounds may have
+// moved since the press, so it is clipped to them, and a range they leave nothing of selects
+// nothing. clicked comes after selectionChanged, unless a slot of that deleted the strip.
 void DateStripPrivate::finishDrag(QPoint point, bool adds)
 {
     if (!anchorDay)
         return;
-    followDrag(point);
-    const DateRange range{dayShown(std::min(*anchorDay, dragDay)), dayShown(std::max(*anchorDay, dragDay))};
-    const std::optional<int> released = geometry().dayAt(point);
-    const bool click = released && *released == *anchorDay;
+    const StripGeometry shape = geometry();
+    const int pressedDay = *anchorDay;
+    const int releasedDay = shape.nearestDay(point.x());
+    const std::optional<int> under = shape.dayAt(point);
+    const bool onPressedDay = under && *under == pressedDay;
+    const QDate pressed = dayShown(pressedDay);
+    const DateRange range{std::max(dayShown(std::min(pressedDay, releasedDay)), minimum),
+                          std::min(dayShown(std::max(pressedDay, releasedDay)), maximum)};
     endDrag();
+    if (!range.isValid())
+        return;
     const QPointer<DateStrip> alive(q);
-    if (mode == DateStrip::MultipleRanges && adds)
-        assignRanges(ranges + QList<DateRange>{range});
-    else
-        assignRanges({range});
-    if (alive && click)
-        Q_EMIT q->clicked(range.first);
+    commitRange(range, adds);
+    if (alive && onPressedDay)
+        Q_EMIT q->clicked(pressed);
 }
 
 void DateStripPrivate::endDrag()

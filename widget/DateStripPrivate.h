@@ -51,6 +51,8 @@ public:
     void assignRanges(const QList<DateRange>& newRanges);
     // The same without the signal: true when the ranges changed.
     bool storeRanges(const QList<DateRange>& newRanges);
+    // Adds range in MultipleRanges mode when adds is true, else makes it the only one.
+    void commitRange(const DateRange& range, bool adds);
     void setColor(ColorRole role, const QColor& color);
     QColor color(ColorRole role) const;
 
@@ -58,7 +60,7 @@ public:
     StripPicture picture() const;
 
     // The drag: started on a day, followed to the day under the pointer, committed by the
-    // release. endDrag drops it uncommitted.
+    // release, clipped to the bounds as they are then. endDrag drops it uncommitted.
     void startDrag(int day);
     void followDrag(QPoint point);
     void finishDrag(QPoint point, bool adds);
@@ -70,6 +72,8 @@ public:
     bool keyPress(int key, Qt::KeyboardModifiers modifiers);
     // The focus on date, whose month is shown.
     void focusOn(QDate date);
+    // Space or Return: the pending range, or the focus day when none is pending.
+    void commitPendingRange(bool adds);
     // The pending range's days in the month on show.
     DayMask pendingKeyDays() const;
     // Adds date as a range of its own, or removes the ranges that hold it.

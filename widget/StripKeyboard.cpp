@@ -72,18 +72,9 @@ bool DateStripPrivate::keyPress(int key, Qt::KeyboardModifiers modifiers)
     switch (key) {
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        const QDate focus = focusDate();
-        const QDate start = keyAnchor.value_or(focus);
-        const DateRange range = start < focus ? DateRange{start, focus} : DateRange{focus, start};
-        keyAnchor.reset();
-        q->update();
-        if (mode == DateStrip::MultipleRanges && (modifiers & Qt::ControlModifier))
-            assignRanges(ranges + QList<DateRange>{range});
-        else
-            assignRanges({range});
+    case Qt::Key_Enter:
+        commitPendingRange(modifiers & Qt::ControlModifier);
         return true;
-    }
     case Qt::Key_Escape:
         if (!keyAnchor)
             return false;
@@ -102,6 +93,17 @@ bool DateStripPrivate::keyPress(int key, Qt::KeyboardModifiers modifiers)
     default:
         return false;
     }
+}
+
+// The pending range, or the focus day alone, clipped to the bounds: they may have moved
+// since Shift began.
+void DateStripPrivate::commitPendingRange(bool adds)
+{
+    const QDate focus = focusDate();
+    const QDate start = std::clamp(keyAnchor.value_or(focus), minimum, maximum);
+    keyAnchor.reset();
+    q->update();
+    commitRange(start < focus ? DateRange{start, focus} : DateRange{focus, start}, adds);
 }
 
 // The focus day first, so that it is in place when currentPageChanged tells of the month.

@@ -33,6 +33,7 @@ class DateStripPrivate;
 ///
 /// A drag whose release never comes ends without a selection when the strip loses the
 /// focus or is hidden, when a modal window blocks its window, and at the next left press.
+/// A range is clipped to the bounds as they are when it is committed.
 ///
 /// Each signal comes once the whole change is done: inside it the getters show the new
 /// state. A slot may delete the strip; what was still to be emitted is then dropped.
