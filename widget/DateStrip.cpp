@@ -287,8 +287,18 @@ void DateStrip::wheelEvent(QWheelEvent* event)
 
 void DateStrip::keyPressEvent(QKeyEvent* event)
 {
-    if (!d->keyPress(event->key(), event->modifiers()))
+    switch (d->keyPress(event->key(), event->modifiers())) {
+    case DateStripPrivate::KeyResult::Taken:
+        break;
+    case DateStripPrivate::KeyResult::Activates:
+        // The window sees the key too, so that a dialog's default button takes Return.
+        event->ignore();
+        Q_EMIT activated(d->focusDate());
+        break;
+    case DateStripPrivate::KeyResult::NotTaken:
         QWidget::keyPressEvent(event);
+        break;
+    }
 }
 
 // A drag whose release was lost ends when the strip loses the focus or is hidden.

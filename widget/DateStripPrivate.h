@@ -67,12 +67,15 @@ public:
     void endDrag();
 
     // The keyboard (StripKeyboard.cpp): the focus day, kept inside the month on show and the
-    // bounds, and the keys of the key table; false for a key the strip does not take.
+    // bounds, and the keys of the key table.
     QDate focusDate() const { return dayShown(clampedDay(focusDay)); }
-    bool keyPress(int key, Qt::KeyboardModifiers modifiers);
+    enum class KeyResult { Taken, NotTaken, Activates };
+    // Activates: Return or Enter with no pending range, which names the focus day in
+    // activated and leaves the key to the window (a dialog's default button).
+    KeyResult keyPress(int key, Qt::KeyboardModifiers modifiers);
     // The focus on date, whose month is shown.
     void focusOn(QDate date);
-    // Space or Return: the pending range, or the focus day when none is pending.
+    // Space, or Return with a range pending: that range, or the focus day when none is.
     void commitPendingRange(bool adds);
     // The pending range's days in the month on show.
     DayMask pendingKeyDays() const;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The strip's keys: Left and Right a day (mirrored right to left), Home and End the month's
 // first and last day, PageUp and PageDown a month, with Shift a year. Shift with any of them
-// extends a pending range from where it started; Space or Enter commits it (or the focus
-// day), Ctrl adding it in MultipleRanges mode; Escape drops it; Delete removes every range
-// that holds the focus day. A move that a bound stops beeps.
+// extends a pending range from where it started; Space or Return commits it, Ctrl adding it
+// in MultipleRanges mode. With nothing pending, Space selects the focus day (Ctrl adds it)
+// and Return activates it, leaving the key to the window as a calendar does. Escape drops
+// the pending range; Delete removes every range that holds the focus day. A move that a
+// bound stops beeps.
 
 #include <QApplication>
 #include <algorithm>
@@ -51,7 +53,7 @@ std::optional<DayMove> moveOf(int key, bool shift, bool rightToLeft)
 
 }  // namespace
 
-bool DateStripPrivate::keyPress(int key, Qt::KeyboardModifiers modifiers)
+DateStripPrivate::KeyResult DateStripPrivate::keyPress(int key, Qt::KeyboardModifiers modifiers)
 {
     const bool shift = modifiers & Qt::ShiftModifier;
     if (const std::optional<DayMove> move = moveOf(key, shift, q->layoutDirection() == Qt::RightToLeft)) {
@@ -60,27 +62,32 @@ bool DateStripPrivate::keyPress(int key, Qt::KeyboardModifiers modifiers)
             = MoveDay(toYmd(from), *move, toYmd(minimum), toYmd(maximum));
         if (!to) {
             QApplication::beep();
-            return true;
+            return KeyResult::Taken;
         }
         if (!shift || mode == DateStrip::NoSelection)
             keyAnchor.reset();
         else if (!keyAnchor)
             keyAnchor = from;
         focusOn(toQDate(*to));
-        return true;
+        return KeyResult::Taken;
     }
+    const bool adds = modifiers & Qt::ControlModifier;
     switch (key) {
-    case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        commitPendingRange(modifiers & Qt::ControlModifier);
-        return true;
+        if (!keyAnchor)
+            return KeyResult::Activates;
+        commitPendingRange(adds);
+        return KeyResult::Taken;
+    case Qt::Key_Space:
+        commitPendingRange(adds);
+        return KeyResult::Taken;
     case Qt::Key_Escape:
         if (!keyAnchor)
-            return false;
+            return KeyResult::NotTaken;
         keyAnchor.reset();
         q->update();
-        return true;
+        return KeyResult::Taken;
     case Qt::Key_Delete: {
         const QDate focus = focusDate();
         QList<DateRange> kept;
@@ -88,10 +95,10 @@ bool DateStripPrivate::keyPress(int key, Qt::KeyboardModifiers modifiers)
             if (!range.contains(focus))
                 kept.append(range);
         assignRanges(kept);
-        return true;
+        return KeyResult::Taken;
     }
     default:
-        return false;
+        return KeyResult::NotTaken;
     }
 }
 

@@ -123,6 +123,7 @@ const DeletingCase deletingCases[] = {
      [](DateStrip& s) { PressKey(s, Qt::Key_PageDown); }},
     {"SelectionChangedOfSpace", On(&DateStrip::selectionChanged), nothing,
      [](DateStrip& s) { PressKey(s, Qt::Key_Space); }},
+    {"ActivatedOfReturn", On(&DateStrip::activated), nothing, [](DateStrip& s) { PressKey(s, Qt::Key_Return); }},
     {"SelectionChangedOfDelete", On(&DateStrip::selectionChanged),
      [](DateStrip& s) {
          s.setSelectedRanges({{QDate(2026, 7, 1), QDate(2026, 7, 31)}});
