@@ -49,6 +49,7 @@ TEST_F(StripTest, AnArrowAtABoundIsDrawnDisabledAndDoesNothing)
 {
     const auto arrowImage = [&](QPoint centre) { return Strip.grab(QRect(centre - QPoint(8, 8), QSize(16, 16))); };
     const QImage enabledNext = arrowImage(NextArrow(Strip)).toImage();
+    const QImage enabledPrevious = arrowImage(PreviousArrow(Strip)).toImage();
     Strip.setCurrentPage(2026, 12);
     QSignalSpy page(&Strip, &DateStrip::currentPageChanged);
     Click(NextArrow(Strip));
@@ -63,6 +64,8 @@ TEST_F(StripTest, AnArrowAtABoundIsDrawnDisabledAndDoesNothing)
     Strip.showPreviousMonth();
     EXPECT_EQ(page.count(), 0);
     EXPECT_EQ(Page(Strip), std::pair(2026, 1));
+    EXPECT_NE(arrowImage(PreviousArrow(Strip)).toImage(), enabledPrevious);
+    EXPECT_EQ(arrowImage(NextArrow(Strip)).toImage(), enabledNext);
 }
 
 TEST_F(StripTest, TheMonthOnShowStaysInsideTheBounds)

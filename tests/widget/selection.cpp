@@ -172,6 +172,15 @@ TEST_F(StripTest, ADragInProgressIsShownAndGoesWithTheRelease)
     EXPECT_EQ(SelectionPixel(image, 7), Strip.backgroundColor().rgb());
 }
 
+TEST_F(StripTest, ADragPastAMaximumInsideTheMonthStopsAtIt)
+{
+    Strip.setMaximumDate(July(20));
+    DragDays(15, 25);
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(15), July(20)}}));
+    Drag(DayPoint(18), QPoint(Strip.width() + 50, Strip.height() / 2));
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(18), July(20)}}));
+}
+
 struct BoundMovedCase {
     const char* name;
     int from;
