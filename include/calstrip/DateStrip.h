@@ -31,8 +31,8 @@ class DateStripPrivate;
 /// removes the ranges that hold the focus day. With no range pending, Space selects the
 /// focus day (Ctrl adds it), and Return or Enter emits activated() for it and leaves the key
 /// to the window, so that a dialog's default button takes it; Escape, too, is left to the
-/// window then. A mouse drag leaves nothing pending. Screen readers hear a table named by the month, its
-/// two arrow buttons and a cell per day named by its full date.
+/// window then. A mouse drag leaves nothing pending. Screen readers hear a table named by
+/// the month, its two arrow buttons and a cell per day named by its full date.
 ///
 /// A drag whose release never comes ends without a selection when the strip loses the
 /// focus or is hidden, when a modal window blocks its window, and at the next left press.
