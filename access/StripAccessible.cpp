@@ -2,6 +2,7 @@
 #include "access/StripAccessible.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <utility>
@@ -96,6 +97,14 @@ void StripAccessible::ReportChanges()
     }
     if (changes.focusMoved && HasFocus())
         Send(Cell(*changes.focusMoved), QAccessible::Focus);
+}
+
+void StripAccessible::Act(const std::function<void(StripAccess&)>& action)
+{
+    const QPointer<QObject> strip = object();
+    action(*FAccess);
+    if (strip)
+        ReportChanges();
 }
 
 void StripAccessible::ReportFocus()

@@ -13,6 +13,7 @@
 
 #include <QAccessibleWidget>
 #include <QHash>
+#include <functional>
 #include <memory>
 
 #include "calstrip/access/ChangeTracker.h"
@@ -34,6 +35,9 @@ public:
     QRect ScreenRect(Box box) const;
     // Looks at the strip and reports what changed since the last look.
     void ReportChanges();
+    // Carries out a user's action on the strip, then reports what it changed, unless a slot
+    // the action reached deleted the strip, and with it this interface and its children.
+    void Act(const std::function<void(StripAccess&)>& action);
     // Reports the focused cell as the focus, while the strip has the keyboard focus.
     void ReportFocus();
     // The child that shows cell index.

@@ -51,8 +51,7 @@ void ArrowAccessible::doAction(const QString& actionName)
 {
     if (actionName != pressAction())
         return;
-    FTable.Access().PressArrow(FArrow);
-    FTable.ReportChanges();
+    FTable.Act([arrow = FArrow](StripAccess& strip) { strip.PressArrow(arrow); });
 }
 
 DayAccessible::DayAccessible(StripAccessible& table, int column)
@@ -116,8 +115,7 @@ void DayAccessible::doAction(const QString& actionName)
 {
     if (actionName != toggleAction() || !isValid())
         return;
-    FTable.Access().ToggleCell(FColumn);
-    FTable.ReportChanges();
+    FTable.Act([column = FColumn](StripAccess& strip) { strip.ToggleCell(column); });
 }
 
 }  // namespace calstrip::access

@@ -6,8 +6,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "DateStripAccess.h"
 #include "DateStripPrivate.h"
@@ -46,16 +48,7 @@ void DateStrip::setMinimumDate(QDate date)
     if (!date.isValid())
         return;
     date = std::clamp(date, Earliest, Latest);
-    if (date == d->minimum)
-        return;
-    d->minimum = date;
-    if (d->maximum < date) {
-        d->maximum = date;
-        Q_EMIT maximumDateChanged(date);
-    }
-    Q_EMIT minimumDateChanged(date);
-    update();
-    d->showPage(d->year, d->month);
+    d->setBounds(date, std::max(date, d->maximum));
 }
 
 void DateStrip::setMaximumDate(QDate date)
@@ -63,16 +56,7 @@ void DateStrip::setMaximumDate(QDate date)
     if (!date.isValid())
         return;
     date = std::clamp(date, Earliest, Latest);
-    if (date == d->maximum)
-        return;
-    d->maximum = date;
-    if (d->minimum > date) {
-        d->minimum = date;
-        Q_EMIT minimumDateChanged(date);
-    }
-    Q_EMIT maximumDateChanged(date);
-    update();
-    d->showPage(d->year, d->month);
+    d->setBounds(std::min(d->minimum, date), date);
 }
 
 void DateStrip::clearMinimumDate() { setMinimumDate(DateStripPrivate::defaultMinimum()); }
@@ -84,14 +68,7 @@ void DateStrip::setDateRange(QDate min, QDate max)
         return;
     if (max < min)
         std::swap(min, max);
-    // Widening first keeps the two bounds in order at every step.
-    if (min < d->minimum) {
-        setMinimumDate(min);
-        setMaximumDate(max);
-    } else {
-        setMaximumDate(max);
-        setMinimumDate(min);
-    }
+    d->setBounds(std::clamp(min, Earliest, Latest), std::clamp(max, Earliest, Latest));
 }
 
 QList<DateRange> DateStrip::selectedRanges() const { return d->ranges; }
@@ -120,10 +97,13 @@ void DateStrip::setSelectionMode(SelectionMode mode)
     if (mode == d->mode || mode < NoSelection || mode > MultipleRanges)
         return;
     d->mode = mode;
-    d->anchorDay.reset();
+    d->endDrag();
     d->keyAnchor.reset();
+    const bool cut = d->storeRanges(d->ranges);
+    const QPointer<DateStrip> alive(this);
     Q_EMIT selectionModeChanged(mode);
-    d->assignRanges(d->ranges);
+    if (alive && cut)
+        Q_EMIT selectionChanged();
 }
 
 QDate DateStrip::dateAt(QPoint point) const
@@ -214,7 +194,7 @@ void DateStrip::removeRange(const DateRange& range)
 void DateStrip::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange || event->type() == QEvent::EnabledChange) {
-        d->anchorDay.reset();
+        d->endDrag();
         d->keyAnchor.reset();
         update();
     } else if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LayoutDirectionChange) {
@@ -229,13 +209,35 @@ void DateStrip::paintEvent(QPaintEvent*)
     d->painter.paint(painter, d->geometry(), d->picture());
 }
 
+namespace {
+
+// One coordinate of a pointer held to one pixel beyond the widget's edges at most: outside
+// stays outside, and the mirrored layout's arithmetic stays in range however far away the
+// pointer is.
+int heldCoordinate(qreal value, int size)
+{
+    if (std::isnan(value))
+        return -1;
+    return qRound(std::clamp(value, qreal(-1), qreal(size)));
+}
+
+QPoint heldPoint(const QPointF& point, QSize size)
+{
+    return QPoint(heldCoordinate(point.x(), size.width()), heldCoordinate(point.y(), size.height()));
+}
+
+}  // namespace
+
+// A left press while a drag is still under way means that drag's release was lost: the
+// press ends it, whether it starts a new one or not.
 void DateStrip::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
     }
-    const QPoint point = event->position().toPoint();
+    d->endDrag();
+    const QPoint point = heldPoint(event->position(), size());
     const StripGeometry geometry = d->geometry();
     if (geometry.onPreviousArrow(point))
         showPreviousMonth();
@@ -248,7 +250,7 @@ void DateStrip::mousePressEvent(QMouseEvent* event)
 void DateStrip::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() & Qt::LeftButton)
-        d->followDrag(event->position().toPoint());
+        d->followDrag(heldPoint(event->position(), size()));
 }
 
 void DateStrip::mouseReleaseEvent(QMouseEvent* event)
@@ -257,7 +259,7 @@ void DateStrip::mouseReleaseEvent(QMouseEvent* event)
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    d->finishDrag(event->position().toPoint(), event->modifiers() & Qt::ControlModifier);
+    d->finishDrag(heldPoint(event->position(), size()), event->modifiers() & Qt::ControlModifier);
 }
 
 // A double click names its day; it starts no drag, so the release that follows selects
@@ -268,30 +270,48 @@ void DateStrip::mouseDoubleClickEvent(QMouseEvent* event)
         QWidget::mouseDoubleClickEvent(event);
         return;
     }
-    const QDate date = dateAt(event->position().toPoint());
+    const QDate date = dateAt(heldPoint(event->position(), size()));
     if (date.isValid())
         Q_EMIT activated(date);
 }
 
-// One month a wheel notch (120 eighths of a degree), turning up to earlier months.
+// One month a wheel notch (120 eighths of a degree), turning up to earlier months. However
+// far one event turns, it steps once, to the bound at most.
 void DateStrip::wheelEvent(QWheelEvent* event)
 {
-    d->wheelAngle += event->angleDelta().y();
-    const int steps = d->wheelAngle / 120;
-    d->wheelAngle %= 120;
-    for (int step = 0; step < std::abs(steps); ++step) {
-        if (steps > 0)
-            showPreviousMonth();
-        else
-            showNextMonth();
-    }
+    const long long angle = static_cast<long long>(d->wheelAngle) + event->angleDelta().y();
+    d->wheelAngle = static_cast<int>(angle % 120);
     event->accept();
+    d->stepMonths(-(angle / 120));
 }
 
 void DateStrip::keyPressEvent(QKeyEvent* event)
 {
-    if (!d->keyPress(event->key(), event->modifiers()))
+    switch (d->keyPress(event->key(), event->modifiers())) {
+    case DateStripPrivate::KeyResult::Taken:
+        break;
+    case DateStripPrivate::KeyResult::Activates:
+        // The window sees the key too, so that a dialog's default button takes Return.
+        event->ignore();
+        Q_EMIT activated(d->focusDate());
+        break;
+    case DateStripPrivate::KeyResult::NotTaken:
         QWidget::keyPressEvent(event);
+        break;
+    }
+}
+
+// A drag whose release was lost ends when the strip loses the focus or is hidden.
+void DateStrip::focusOutEvent(QFocusEvent* event)
+{
+    d->endDrag();
+    QWidget::focusOutEvent(event);
+}
+
+void DateStrip::hideEvent(QHideEvent* event)
+{
+    d->endDrag();
+    QWidget::hideEvent(event);
 }
 
 }  // namespace calstrip

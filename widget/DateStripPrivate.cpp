@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QPalette>
+#include <QPointer>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -15,7 +16,8 @@ namespace calstrip {
 
 namespace {
 
-int monthIndex(int year, int month) { return year * 12 + month - 1; }
+// Wide enough for any int year and any number of months a wheel turns.
+long long monthIndex(long long year, int month) { return year * 12 + month - 1; }
 
 // QDate counts 1 BC as year -1 and has no year 0; the calendar types count it as year 0.
 std::chrono::sys_days toSysDays(QDate date)
@@ -77,6 +79,7 @@ QColor greyed(const QColor& color, const QColor& ground)
 
 DateStripPrivate::DateStripPrivate(DateStrip* owner)
     : q(owner)
+    , dragWindowWatch([this] { endDrag(); })
 {
     const QDate today = QDate::currentDate();
     year = today.year();
@@ -94,24 +97,60 @@ bool DateStripPrivate::canShowNext() const
     return monthIndex(year, month) < monthIndex(maximum.year(), maximum.month());
 }
 
-void DateStripPrivate::showPage(int newYear, int newMonth)
+bool DateStripPrivate::placePage(long long index)
 {
-    // The year first, so that no year however large overflows the month count.
-    newYear = std::clamp(newYear, minimum.year() - 1, maximum.year() + 1);
-    const int index = std::clamp(monthIndex(newYear, newMonth), monthIndex(minimum.year(), minimum.month()),
-                                 monthIndex(maximum.year(), maximum.month()));
-    const int shownYear = index / 12;
-    const int shownMonth = index % 12 + 1;
+    // The bounds lie in the years 1 to 9999, so the index held to them is positive.
+    index = std::clamp(index, monthIndex(minimum.year(), minimum.month()), monthIndex(maximum.year(), maximum.month()));
+    const auto shownYear = static_cast<int>(index / 12);
+    const auto shownMonth = static_cast<int>(index % 12 + 1);
     if (shownYear == year && shownMonth == month)
-        return;
+        return false;
     year = shownYear;
     month = shownMonth;
-    anchorDay.reset();
+    endDrag();
     q->update();
-    Q_EMIT q->currentPageChanged(year, month);
+    return true;
+}
+
+void DateStripPrivate::showPage(int newYear, int newMonth)
+{
+    if (placePage(monthIndex(newYear, newMonth)))
+        Q_EMIT q->currentPageChanged(year, month);
+}
+
+void DateStripPrivate::stepMonths(long long months)
+{
+    if (placePage(monthIndex(year, month) + months))
+        Q_EMIT q->currentPageChanged(year, month);
+}
+
+// A slot may delete the strip, so each signal is sent only while it still stands.
+void DateStripPrivate::setBounds(QDate newMinimum, QDate newMaximum)
+{
+    if (newMinimum == minimum && newMaximum == maximum)
+        return;
+    const QDate oldMinimum = minimum;
+    const QDate oldMaximum = maximum;
+    minimum = newMinimum;
+    maximum = newMaximum;
+    const bool paged = placePage(monthIndex(year, month));
+    q->update();
+    const QPointer<DateStrip> alive(q);
+    if (minimum != oldMinimum)
+        Q_EMIT q->minimumDateChanged(minimum);
+    if (alive && maximum != oldMaximum)
+        Q_EMIT q->maximumDateChanged(maximum);
+    if (alive && paged)
+        Q_EMIT q->currentPageChanged(year, month);
 }
 
 void DateStripPrivate::assignRanges(const QList<DateRange>& newRanges)
+{
+    if (storeRanges(newRanges))
+        Q_EMIT q->selectionChanged();
+}
+
+bool DateStripPrivate::storeRanges(const QList<DateRange>& newRanges)
 {
     QList<DateRange> kept;
     if (mode != DateStrip::NoSelection) {
@@ -123,7 +162,7 @@ void DateStripPrivate::assignRanges(const QList<DateRange>& newRanges)
     if (mode == DateStrip::SingleRange && kept.size() > 1)
         kept = {kept.last()};
     if (kept == ranges)
-        return;
+        return false;
     ranges = kept;
     std::vector<StoredRanges::Entry> starts;
     std::vector<StoredRanges::Entry> ends;
@@ -134,7 +173,15 @@ void DateStripPrivate::assignRanges(const QList<DateRange>& newRanges)
     painted.AssignStarts(std::move(starts));
     painted.AssignEnds(std::move(ends));
     q->update();
-    Q_EMIT q->selectionChanged();
+    return true;
+}
+
+void DateStripPrivate::commitRange(const DateRange& range, bool adds)
+{
+    if (mode == DateStrip::MultipleRanges && adds)
+        assignRanges(ranges + QList<DateRange>{range});
+    else
+        assignRanges({range});
 }
 
 void DateStripPrivate::setColor(ColorRole role, const QColor& color)
@@ -324,6 +371,7 @@ void DateStripPrivate::startDrag(int day)
     dragDay = day;
     focusDay = day;
     keyAnchor.reset();
+    dragWindowWatch.watch(q->window());
     q->update();
 }
 
@@ -338,22 +386,37 @@ void DateStripPrivate::followDrag(QPoint point)
     q->update();
 }
 
+// The range runs from the pressed day to the day under the release; the bounds may have
+// moved since the press, so it is clipped to them, and a range they leave nothing of selects
+// nothing. clicked comes after selectionChanged, unless a slot of that deleted the strip.
 void DateStripPrivate::finishDrag(QPoint point, bool adds)
 {
     if (!anchorDay)
         return;
-    followDrag(point);
-    const DateRange range{dayShown(std::min(*anchorDay, dragDay)), dayShown(std::max(*anchorDay, dragDay))};
-    const std::optional<int> released = geometry().dayAt(point);
-    const bool click = released && *released == *anchorDay;
+    const StripGeometry shape = geometry();
+    const int pressedDay = *anchorDay;
+    const int releasedDay = shape.nearestDay(point.x());
+    const std::optional<int> under = shape.dayAt(point);
+    const bool onPressedDay = under && *under == pressedDay;
+    const QDate pressed = dayShown(pressedDay);
+    const DateRange range{std::max(dayShown(std::min(pressedDay, releasedDay)), minimum),
+                          std::min(dayShown(std::max(pressedDay, releasedDay)), maximum)};
+    endDrag();
+    if (!range.isValid())
+        return;
+    const QPointer<DateStrip> alive(q);
+    commitRange(range, adds);
+    if (alive && onPressedDay)
+        Q_EMIT q->clicked(pressed);
+}
+
+void DateStripPrivate::endDrag()
+{
+    if (!anchorDay)
+        return;
     anchorDay.reset();
+    dragWindowWatch.stop();
     q->update();
-    if (mode == DateStrip::MultipleRanges && adds)
-        assignRanges(ranges + QList<DateRange>{range});
-    else
-        assignRanges({range});
-    if (click)
-        Q_EMIT q->clicked(range.first);
 }
 
 }  // namespace calstrip

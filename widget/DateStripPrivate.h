@@ -13,6 +13,7 @@
 #include <chrono>
 #include <optional>
 
+#include "ModalBlockWatch.h"
 #include "StripGeometry.h"
 #include "StripPainter.h"
 #include "calstrip/model/StoredRanges.h"
@@ -40,25 +41,42 @@ public:
 
     // Shows year/month, moved inside the bounds; emits currentPageChanged when it changes.
     void showPage(int newYear, int newMonth);
+    // Shows the month months after the one on show (before it when negative), stopping at
+    // the bounds; emits currentPageChanged when it changes.
+    void stepMonths(long long months);
+    // Sets both bounds (newMinimum <= newMaximum) and moves the month on show inside them,
+    // then emits what changed: the bounds' signals, then currentPageChanged.
+    void setBounds(QDate newMinimum, QDate newMaximum);
     // Takes ranges normalised and cut to the mode; emits selectionChanged when they change.
     void assignRanges(const QList<DateRange>& newRanges);
+    // The same without the signal: true when the ranges changed.
+    bool storeRanges(const QList<DateRange>& newRanges);
+    // Adds range in MultipleRanges mode when adds is true, else makes it the only one.
+    void commitRange(const DateRange& range, bool adds);
     void setColor(ColorRole role, const QColor& color);
     QColor color(ColorRole role) const;
 
     StripGeometry geometry() const;
     StripPicture picture() const;
 
-    // The drag: started on a day, followed to the day under the pointer, ended by the release.
+    // The drag: started on a day, followed to the day under the pointer, committed by the
+    // release, clipped to the bounds as they are then. endDrag drops it uncommitted.
     void startDrag(int day);
     void followDrag(QPoint point);
     void finishDrag(QPoint point, bool adds);
+    void endDrag();
 
     // The keyboard (StripKeyboard.cpp): the focus day, kept inside the month on show and the
-    // bounds, and the keys of the key table; false for a key the strip does not take.
+    // bounds, and the keys of the key table.
     QDate focusDate() const { return dayShown(clampedDay(focusDay)); }
-    bool keyPress(int key, Qt::KeyboardModifiers modifiers);
+    enum class KeyResult { Taken, NotTaken, Activates };
+    // Activates: Return or Enter with no pending range, which names the focus day in
+    // activated and leaves the key to the window (a dialog's default button).
+    KeyResult keyPress(int key, Qt::KeyboardModifiers modifiers);
     // The focus on date, whose month is shown.
     void focusOn(QDate date);
+    // Space, or Return with a range pending: that range, or the focus day when none is.
+    void commitPendingRange(bool adds);
     // The pending range's days in the month on show.
     DayMask pendingKeyDays() const;
     // Adds date as a range of its own, or removes the ranges that hold it.
@@ -77,12 +95,16 @@ public:
     DateStrip::ColorScheme scheme = DateStrip::PaletteColors;
     std::optional<int> anchorDay;
     int dragDay = 0;
+    ModalBlockWatch dragWindowWatch;  // the drag's window, whose blocking ends the drag
     int wheelAngle = 0;  // eighths of a degree not yet turned into a step
     int focusDay = 1;  // in the month on show, before clamping to it and the bounds
     std::optional<QDate> keyAnchor;  // where a Shift-extended range started
     StripPainter painter;
 
 private:
+    // Shows the month of index (year * 12 + month - 1), held to the bounds, with no signal;
+    // true when another month is on show.
+    bool placePage(long long index);
     int clampedDay(int day) const;
     // weekdayLabels, which measures every name, kept for the locale, font and width it was
     // made for, as every paint asks for it.

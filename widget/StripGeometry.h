@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QRect>
 #include <QSize>
+#include <algorithm>
 #include <optional>
 
 #include "calstrip/model/SlotLayout.h"
@@ -53,7 +54,12 @@ public:
     int selectionBottom() const { return FHeight - 3; }
 
 private:
-    QPoint unmirrored(QPoint point) const { return FMirrored ? QPoint(FWidth - 1 - point.x(), point.y()) : point; }
+    // A point beyond an edge is taken one pixel beyond it, so that the mirror's arithmetic
+    // stays in range for any point.
+    QPoint unmirrored(QPoint point) const
+    {
+        return FMirrored ? QPoint(FWidth - 1 - std::clamp(point.x(), -1, FWidth), point.y()) : point;
+    }
     QRect shown(const QRect& box) const
     {
         return FMirrored ? QRect(FWidth - 1 - box.right(), box.top(), box.width(), box.height()) : box;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The strip's keys: Left and Right a day (mirrored right to left), Home and End the month's
 // first and last day, PageUp and PageDown a month, with Shift a year. Shift with any of them
-// extends a pending range from where it started; Space or Enter commits it (or the focus
-// day), Ctrl adding it in MultipleRanges mode; Escape drops it; Delete removes every range
-// that holds the focus day. A move that a bound stops beeps.
+// extends a pending range from where it started; Space or Return commits it, Ctrl adding it
+// in MultipleRanges mode. With nothing pending, Space selects the focus day (Ctrl adds it)
+// and Return activates it, leaving the key to the window as a calendar does. Escape drops
+// the pending range; Delete removes every range that holds the focus day. A move that a
+// bound stops beeps.
 
 #include <QApplication>
 #include <algorithm>
@@ -51,7 +53,7 @@ std::optional<DayMove> moveOf(int key, bool shift, bool rightToLeft)
 
 }  // namespace
 
-bool DateStripPrivate::keyPress(int key, Qt::KeyboardModifiers modifiers)
+DateStripPrivate::KeyResult DateStripPrivate::keyPress(int key, Qt::KeyboardModifiers modifiers)
 {
     const bool shift = modifiers & Qt::ShiftModifier;
     if (const std::optional<DayMove> move = moveOf(key, shift, q->layoutDirection() == Qt::RightToLeft)) {
@@ -60,36 +62,32 @@ bool DateStripPrivate::keyPress(int key, Qt::KeyboardModifiers modifiers)
             = MoveDay(toYmd(from), *move, toYmd(minimum), toYmd(maximum));
         if (!to) {
             QApplication::beep();
-            return true;
+            return KeyResult::Taken;
         }
         if (!shift || mode == DateStrip::NoSelection)
             keyAnchor.reset();
         else if (!keyAnchor)
             keyAnchor = from;
         focusOn(toQDate(*to));
-        return true;
+        return KeyResult::Taken;
     }
+    const bool adds = modifiers & Qt::ControlModifier;
     switch (key) {
-    case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        const QDate focus = focusDate();
-        const QDate start = keyAnchor.value_or(focus);
-        const DateRange range = start < focus ? DateRange{start, focus} : DateRange{focus, start};
-        keyAnchor.reset();
-        q->update();
-        if (mode == DateStrip::MultipleRanges && (modifiers & Qt::ControlModifier))
-            assignRanges(ranges + QList<DateRange>{range});
-        else
-            assignRanges({range});
-        return true;
-    }
+    case Qt::Key_Enter:
+        if (!keyAnchor)
+            return KeyResult::Activates;
+        commitPendingRange(adds);
+        return KeyResult::Taken;
+    case Qt::Key_Space:
+        commitPendingRange(adds);
+        return KeyResult::Taken;
     case Qt::Key_Escape:
         if (!keyAnchor)
-            return false;
+            return KeyResult::NotTaken;
         keyAnchor.reset();
         q->update();
-        return true;
+        return KeyResult::Taken;
     case Qt::Key_Delete: {
         const QDate focus = focusDate();
         QList<DateRange> kept;
@@ -97,18 +95,30 @@ bool DateStripPrivate::keyPress(int key, Qt::KeyboardModifiers modifiers)
             if (!range.contains(focus))
                 kept.append(range);
         assignRanges(kept);
-        return true;
+        return KeyResult::Taken;
     }
     default:
-        return false;
+        return KeyResult::NotTaken;
     }
 }
 
+// The pending range, or the focus day alone, clipped to the bounds: they may have moved
+// since Shift began.
+void DateStripPrivate::commitPendingRange(bool adds)
+{
+    const QDate focus = focusDate();
+    const QDate start = std::clamp(keyAnchor.value_or(focus), minimum, maximum);
+    keyAnchor.reset();
+    q->update();
+    commitRange(start < focus ? DateRange{start, focus} : DateRange{focus, start}, adds);
+}
+
+// The focus day first, so that it is in place when currentPageChanged tells of the month.
 void DateStripPrivate::focusOn(QDate date)
 {
-    showPage(date.year(), date.month());
     focusDay = date.day();
     q->update();
+    showPage(date.year(), date.month());
 }
 
 DayMask DateStripPrivate::pendingKeyDays() const

@@ -27,9 +27,19 @@ class DateStripPrivate;
 ///
 /// From the keyboard the strip is one tab stop with a focus day: Left/Right a day,
 /// Home/End the month's ends, PageUp/PageDown a month (with Shift a year); Shift extends a
-/// pending range, Space or Enter selects it (Ctrl adds it), Escape drops it, Delete removes
-/// the ranges that hold the focus day. Screen readers hear a table named by the month, its
-/// two arrow buttons and a cell per day named by its full date.
+/// pending range, Space, Return or Enter selects it (Ctrl adds it), Escape drops it, Delete
+/// removes the ranges that hold the focus day. With no range pending, Space selects the
+/// focus day (Ctrl adds it), and Return or Enter emits activated() for it and leaves the key
+/// to the window, so that a dialog's default button takes it; Escape, too, is left to the
+/// window then. A mouse drag leaves nothing pending. Screen readers hear a table named by
+/// the month, its two arrow buttons and a cell per day named by its full date.
+///
+/// A drag whose release never comes ends without a selection when the strip loses the
+/// focus or is hidden, when a modal window blocks its window, and at the next left press.
+/// A range is clipped to the bounds as they are when it is committed.
+///
+/// Each signal comes once the whole change is done: inside it the getters show the new
+/// state. A slot may delete the strip; what was still to be emitted is then dropped.
 ///
 /// The widget parses no text and reads no regional setting: dates are QDate values, and
 /// the month and weekday names come from the widget's locale(). It throws no exception and
@@ -196,9 +206,10 @@ Q_SIGNALS:
     void selectionChanged();
     /// Another month is on show.
     void currentPageChanged(int year, int month);
-    /// The left button was pressed and released on date.
+    /// The left button was pressed and released on date; after selectionChanged.
     void clicked(QDate date);
-    /// date was double-clicked.
+    /// date was double-clicked, or Return or Enter was pressed on the focus day with no
+    /// range pending.
     void activated(QDate date);
     void minimumDateChanged(QDate date);
     void maximumDateChanged(QDate date);
@@ -215,6 +226,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     friend class DateStripPrivate;

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
+#include <QVBoxLayout>
 #include <calstrip/DateStrip.h>
 #include <optional>
 #include <ostream>
@@ -24,6 +25,28 @@ inline void PrintTo(const DateRange& range, std::ostream* out)
 }
 }  // namespace calstrip
 
+// The columns of day's slot in strip, found through dateAt along the middle of the strip.
+inline std::optional<std::pair<int, int>> DayColumns(const calstrip::DateStrip& strip, QDate day)
+{
+    std::optional<std::pair<int, int>> columns;
+    for (int x = 0; x < strip.width(); ++x) {
+        if (strip.dateAt(QPoint(x, strip.height() / 2)) != day)
+            continue;
+        if (!columns)
+            columns = std::pair(x, x);
+        columns->second = x;
+    }
+    return columns;
+}
+
+// A mouse event sent to widget as the window system sends it.
+inline void SendMouse(QWidget& widget, QEvent::Type type, QPointF point, Qt::MouseButton button,
+                      Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QMouseEvent event(type, point, widget.mapToGlobal(point), button, buttons, modifiers);
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
 class StripTest : public ::testing::Test {
 protected:
     StripTest()
@@ -34,19 +57,7 @@ protected:
         Strip.show();
     }
 
-    // The columns of day's slot, found through dateAt along the middle of the strip.
-    std::optional<std::pair<int, int>> Columns(QDate day) const
-    {
-        std::optional<std::pair<int, int>> columns;
-        for (int x = 0; x < Strip.width(); ++x) {
-            if (Strip.dateAt(QPoint(x, Strip.height() / 2)) != day)
-                continue;
-            if (!columns)
-                columns = std::pair(x, x);
-            columns->second = x;
-        }
-        return columns;
-    }
+    std::optional<std::pair<int, int>> Columns(QDate day) const { return DayColumns(Strip, day); }
 
     QPoint DayPoint(int day) const
     {
@@ -55,15 +66,14 @@ protected:
         return QPoint(columns ? (columns->first + columns->second) / 2 : 0, Strip.height() / 2);
     }
 
-    void Send(QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons buttons,
+    void Send(QEvent::Type type, QPointF point, Qt::MouseButton button, Qt::MouseButtons buttons,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QMouseEvent event(type, QPointF(point), QPointF(Strip.mapToGlobal(point)), button, buttons, modifiers);
-        QCoreApplication::sendEvent(&Strip, &event);
+        SendMouse(Strip, type, point, button, buttons, modifiers);
     }
 
     // A left-button drag from one point to another, with modifiers held at the release.
-    void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers atRelease = Qt::NoModifier)
+    void Drag(QPointF from, QPointF to, Qt::KeyboardModifiers atRelease = Qt::NoModifier)
     {
         Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
         Send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
@@ -74,7 +84,7 @@ protected:
     {
         Drag(DayPoint(from), DayPoint(to), atRelease);
     }
-    void Click(QPoint point, Qt::MouseButton button = Qt::LeftButton)
+    void Click(QPointF point, Qt::MouseButton button = Qt::LeftButton)
     {
         Send(QEvent::MouseButtonPress, point, button, button);
         Send(QEvent::MouseButtonRelease, point, button, Qt::NoButton);
@@ -89,4 +99,29 @@ protected:
     static QDate July(int day) { return QDate(2026, 7, day); }
 
     calstrip::DateStrip Strip;
+};
+
+// The fixture's strip inside a window of its own (a dialog, say), at the top of its layout,
+// with room below for other widgets. The strip leaves the window before either is
+// destroyed, as the window does not own it.
+template <typename Window> class StripInWindowTest : public StripTest {
+protected:
+    StripInWindowTest()
+        : Layout(new QVBoxLayout(&Host))
+    {
+        Layout->addWidget(&Strip);
+    }
+    ~StripInWindowTest() override { Strip.setParent(nullptr); }
+
+    // Shows the window, active, with the keyboard focus on the strip.
+    void ShowWithFocus()
+    {
+        Host.show();
+        Host.activateWindow();
+        Strip.setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Strip.hasFocus(); }));
+    }
+
+    Window Host;
+    QVBoxLayout* Layout;
 };

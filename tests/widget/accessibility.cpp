@@ -104,6 +104,33 @@ TEST_F(StripAccess, TheFocusedCellIsTheFocusDayWhileTheStripHasTheFocus)
     EXPECT_TRUE(Cell(3)->state().focused);
 }
 
+// A month too short for the focus day shows the focus on its last day; a move across a
+// month end has the focus on its new day by the time the month changes.
+TEST_F(StripAccess, TheFocusedCellFollowsMonthStepsThatClipTheFocusDay)
+{
+    Strip.activateWindow();
+    Strip.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Strip.hasFocus(); }));
+    QTest::keyClick(&Strip, Qt::Key_End);
+    Strip.showNextMonth();
+    EXPECT_TRUE(Cell(31)->state().focused) << "August 31";
+    Strip.showNextMonth();
+    EXPECT_TRUE(Cell(30)->state().focused) << "September 30";
+    EXPECT_EQ(Table()->focusChild(), Cell(30));
+
+    std::optional<int> focusedWhenShown;
+    QObject::connect(&Strip, &DateStrip::currentPageChanged, [&] {
+        for (int day = 1; day <= Table()->tableInterface()->columnCount(); ++day)
+            if (Cell(day)->state().focused)
+                focusedWhenShown = day;
+    });
+    QTest::keyClick(&Strip, Qt::Key_Right);
+    EXPECT_EQ(Strip.monthShown(), 10);
+    EXPECT_EQ(focusedWhenShown, 1);
+    QTest::keyClick(&Strip, Qt::Key_Space);
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{QDate(2026, 10, 1), QDate(2026, 10, 1)}}));
+}
+
 TEST_F(StripAccess, TodaysCellSaysSo)
 {
     Strip.clearMinimumDate();

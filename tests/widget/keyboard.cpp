@@ -127,18 +127,38 @@ TEST_F(Keyboard, RightToLeftMirrorsLeftAndRight)
     EXPECT_EQ(FocusDate(), July(2));
 }
 
-TEST_F(Keyboard, SpaceOrEnterCommitsTheFocusDayReplacingTheRanges)
+TEST_F(Keyboard, SpaceCommitsTheFocusDayReplacingTheRanges)
 {
     Strip.setSelectedRanges({{July(20), July(22)}});
     FocusOnDay(3);
     QSignalSpy changed(&Strip, &DateStrip::selectionChanged);
     Press({Qt::Key_Space});
     EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(3), July(3)}}));
-    Press({{Qt::Key_Right}, {Qt::Key_Return}});
+    Press({{Qt::Key_Right}, {Qt::Key_Space}});
     EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(4), July(4)}}));
-    Press({{Qt::Key_Right}, {Qt::Key_Enter, Qt::KeypadModifier}});
-    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(5), July(5)}}));
-    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(changed.count(), 2);
+}
+
+// Return and Enter with nothing pending name the focus day, select nothing, and are left
+// to the window (a dialog's default button; see dialog_keys.cpp).
+TEST_F(Keyboard, ReturnOrEnterWithNothingPendingActivatesTheFocusDay)
+{
+    Strip.setSelectedRanges({{July(20), July(22)}});
+    FocusOnDay(3);
+    QSignalSpy changed(&Strip, &DateStrip::selectionChanged);
+    QSignalSpy activated(&Strip, &DateStrip::activated);
+    const Key keys[] = {{Qt::Key_Return}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Return, Qt::ControlModifier}};
+    for (const Key& key : keys) {
+        QKeyEvent event(QEvent::KeyPress, key.key, key.modifiers);
+        QCoreApplication::sendEvent(&Strip, &event);
+        EXPECT_FALSE(event.isAccepted()) << key.key;
+        Press({Qt::Key_Right});
+    }
+    ASSERT_EQ(activated.count(), 3);
+    EXPECT_EQ(activated.at(0).at(0).toDate(), July(3));
+    EXPECT_EQ(activated.at(2).at(0).toDate(), July(5));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(20), July(22)}}));
 }
 
 TEST_F(Keyboard, ShiftExtendsAPendingRangeThatEnterCommits)
@@ -164,8 +184,8 @@ TEST_F(Keyboard, CtrlAddsTheRangeInSeveralRangesModeOnly)
     QSignalSpy changed(&Strip, &DateStrip::selectionChanged);
     Press({{Qt::Key_Space}, {Qt::Key_Right}, {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Space, Qt::ControlModifier}});
     EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(3), July(3)}, {July(4), July(5)}}));
-    Press({{Qt::Key_End}, {Qt::Key_Return, Qt::ControlModifier}});
-    EXPECT_EQ(Strip.selectedRanges().size(), 3);
+    Press({{Qt::Key_End}, {Qt::Key_Left, Qt::ShiftModifier}, {Qt::Key_Return, Qt::ControlModifier}});
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(3), July(3)}, {July(4), July(5)}, {July(30), July(31)}}));
     EXPECT_EQ(changed.count(), 3);
 
     Strip.setSelectionMode(DateStrip::SingleRange);

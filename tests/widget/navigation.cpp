@@ -17,6 +17,14 @@ QPoint NextArrow(const DateStrip& strip) { return QPoint(strip.width() - 12, 10)
 
 std::pair<int, int> Page(const DateStrip& strip) { return {strip.yearShown(), strip.monthShown()}; }
 
+void Turn(DateStrip& strip, int angle)
+{
+    const QPointF point(strip.width() / 2, strip.height() / 2);
+    QWheelEvent event(point, strip.mapToGlobal(point), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&strip, &event);
+}
+
 }  // namespace
 
 TEST_F(StripTest, TheArrowsStepTheMonthAndSelectNothing)
@@ -41,6 +49,7 @@ TEST_F(StripTest, AnArrowAtABoundIsDrawnDisabledAndDoesNothing)
 {
     const auto arrowImage = [&](QPoint centre) { return Strip.grab(QRect(centre - QPoint(8, 8), QSize(16, 16))); };
     const QImage enabledNext = arrowImage(NextArrow(Strip)).toImage();
+    const QImage enabledPrevious = arrowImage(PreviousArrow(Strip)).toImage();
     Strip.setCurrentPage(2026, 12);
     QSignalSpy page(&Strip, &DateStrip::currentPageChanged);
     Click(NextArrow(Strip));
@@ -55,6 +64,8 @@ TEST_F(StripTest, AnArrowAtABoundIsDrawnDisabledAndDoesNothing)
     Strip.showPreviousMonth();
     EXPECT_EQ(page.count(), 0);
     EXPECT_EQ(Page(Strip), std::pair(2026, 1));
+    EXPECT_NE(arrowImage(PreviousArrow(Strip)).toImage(), enabledPrevious);
+    EXPECT_EQ(arrowImage(NextArrow(Strip)).toImage(), enabledNext);
 }
 
 TEST_F(StripTest, TheMonthOnShowStaysInsideTheBounds)
@@ -80,26 +91,36 @@ TEST_F(StripTest, TheMonthOnShowStaysInsideTheBounds)
     EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(10), July(11)}}));
 }
 
+// One currentPageChanged an event, however many notches it turns.
 TEST_F(StripTest, TheWheelStepsOneMonthANotchEarlierUpwards)
 {
-    const auto turn = [&](int angle) {
-        const QPointF point(DayPoint(10));
-        QWheelEvent event(point, Strip.mapToGlobal(point), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&Strip, &event);
-    };
     QSignalSpy page(&Strip, &DateStrip::currentPageChanged);
-    turn(120);
+    Turn(Strip, 120);
     EXPECT_EQ(Page(Strip), std::pair(2026, 6));
-    turn(-240);
+    Turn(Strip, -240);
     EXPECT_EQ(Page(Strip), std::pair(2026, 8));
-    turn(60);  // half a notch, then the other half
+    Turn(Strip, 60);  // half a notch, then the other half
     EXPECT_EQ(Page(Strip), std::pair(2026, 8));
-    turn(60);
+    Turn(Strip, 60);
     EXPECT_EQ(Page(Strip), std::pair(2026, 7));
-    turn(-120 * 20);  // stops at the maximum
+    Turn(Strip, -120 * 20);  // stops at the maximum
     EXPECT_EQ(Page(Strip), std::pair(2026, 12));
-    EXPECT_EQ(page.count(), 9);
+    ASSERT_EQ(page.count(), 4);
+    EXPECT_EQ(page.at(3), QVariantList({2026, 12}));
+}
+
+// The angle left over from one turn and the next add up past the range of an int.
+TEST_F(StripTest, AHugeWheelTurnStopsAtTheBoundInOneStepAndNeverWraps)
+{
+    QSignalSpy page(&Strip, &DateStrip::currentPageChanged);
+    Turn(Strip, std::numeric_limits<int>::max());
+    Turn(Strip, std::numeric_limits<int>::max());
+    EXPECT_EQ(Page(Strip), std::pair(2026, 1));
+    ASSERT_EQ(page.count(), 1);
+    Turn(Strip, std::numeric_limits<int>::min());
+    Turn(Strip, std::numeric_limits<int>::min());
+    EXPECT_EQ(Page(Strip), std::pair(2026, 12));
+    EXPECT_EQ(page.count(), 2);
 }
 
 TEST_F(StripTest, PageKeysStepTheMonthAndShowTodayGoesBackToIt)

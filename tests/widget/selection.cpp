@@ -171,3 +171,93 @@ TEST_F(StripTest, ADragInProgressIsShownAndGoesWithTheRelease)
     EXPECT_EQ(SelectionPixel(image, 5), red.rgb());
     EXPECT_EQ(SelectionPixel(image, 7), Strip.backgroundColor().rgb());
 }
+
+TEST_F(StripTest, ADragPastAMaximumInsideTheMonthStopsAtIt)
+{
+    Strip.setMaximumDate(July(20));
+    DragDays(15, 25);
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(15), July(20)}}));
+    Drag(DayPoint(18), QPoint(Strip.width() + 50, Strip.height() / 2));
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(18), July(20)}}));
+}
+
+struct BoundMovedCase {
+    const char* name;
+    int from;
+    int to;
+    std::optional<QDate> minimum;
+    std::optional<QDate> maximum;
+    QList<DateRange> byDrag;
+    // The focus day is kept inside the bounds, so what the keys commit always holds it.
+    QList<DateRange> byKeys;
+};
+
+void PrintTo(const BoundMovedCase& c, std::ostream* out) { *out << c.name; }
+
+class BoundMoved : public StripTest, public ::testing::WithParamInterface<BoundMovedCase> {
+protected:
+    void MoveTheBounds()
+    {
+        if (GetParam().minimum)
+            Strip.setMinimumDate(*GetParam().minimum);
+        if (GetParam().maximum)
+            Strip.setMaximumDate(*GetParam().maximum);
+    }
+};
+
+// The bounds as they are at the release decide: a range they cut is clipped, one they
+// leave nothing of selects nothing.
+TEST_P(BoundMoved, DuringADragTheRangeIsClippedToTheBoundsAtTheRelease)
+{
+    const BoundMovedCase& c = GetParam();
+    QSignalSpy changed(&Strip, &DateStrip::selectionChanged);
+    QSignalSpy clicked(&Strip, &DateStrip::clicked);
+    Send(QEvent::MouseButtonPress, DayPoint(c.from), Qt::LeftButton, Qt::LeftButton);
+    Send(QEvent::MouseMove, DayPoint(c.to), Qt::NoButton, Qt::LeftButton);
+    MoveTheBounds();
+    Send(QEvent::MouseButtonRelease, DayPoint(c.to), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(Strip.selectedRanges(), c.byDrag);
+    EXPECT_EQ(changed.count(), c.byDrag.isEmpty() ? 0 : 1);
+    EXPECT_EQ(clicked.count(), 0);
+}
+
+// The same for a range that Shift extends from the keyboard, committed by Return.
+TEST_P(BoundMoved, DuringAShiftExtensionTheRangeIsClippedToTheBoundsAtTheCommit)
+{
+    const BoundMovedCase& c = GetParam();
+    QTest::keyClick(&Strip, Qt::Key_Home);
+    for (int day = 1; day < c.from; ++day)
+        QTest::keyClick(&Strip, Qt::Key_Right);
+    for (int day = c.from; day != c.to; day += c.to > c.from ? 1 : -1)
+        QTest::keyClick(&Strip, c.to > c.from ? Qt::Key_Right : Qt::Key_Left, Qt::ShiftModifier);
+    MoveTheBounds();
+    QTest::keyClick(&Strip, Qt::Key_Return);
+    EXPECT_EQ(Strip.selectedRanges(), c.byKeys);
+}
+
+const BoundMovedCase boundMovedCases[] = {
+    {"MinimumAfterThePress",
+     3,
+     12,
+     QDate(2026, 7, 10),
+     std::nullopt,
+     {{QDate(2026, 7, 10), QDate(2026, 7, 12)}},
+     {{QDate(2026, 7, 10), QDate(2026, 7, 12)}}},
+    {"MaximumBeforeThePress",
+     20,
+     12,
+     std::nullopt,
+     QDate(2026, 7, 15),
+     {{QDate(2026, 7, 12), QDate(2026, 7, 15)}},
+     {{QDate(2026, 7, 12), QDate(2026, 7, 15)}}},
+    {"MinimumPastTheWholeRange",
+     3,
+     5,
+     QDate(2026, 7, 10),
+     std::nullopt,
+     {},
+     {{QDate(2026, 7, 10), QDate(2026, 7, 10)}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, BoundMoved, ::testing::ValuesIn(boundMovedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
