@@ -31,6 +31,9 @@ public:
     // The bounds of a new strip, as Qt's calendar widget has them.
     static QDate defaultMinimum() { return QDate(100, 1, 1); }
     static QDate defaultMaximum() { return QDate(9999, 12, 31); }
+    // The widget's date domain: the days whose months it can show and its ranges can hold.
+    static QDate earliest() { return QDate(1, 1, 1); }
+    static QDate latest() { return QDate(9999, 12, 31); }
 
     QDate firstShown() const { return QDate(year, month, 1); }
     int daysShown() const { return firstShown().daysInMonth(); }
@@ -42,6 +45,9 @@ public:
     void showPage(int newYear, int newMonth);
     // Takes ranges normalised and cut to the mode; emits selectionChanged when they change.
     void assignRanges(const QList<DateRange>& newRanges);
+    // Both dates valid, the last not before the first, both inside the domain; none for a
+    // range with an invalid date or wholly outside the domain.
+    static std::optional<DateRange> normalised(const DateRange& range);
     void setColor(ColorRole role, const QColor& color);
     QColor color(ColorRole role) const;
 
