@@ -201,7 +201,7 @@ void DateStrip::setCurrentPage(int year, int month)
 
 void DateStrip::clearSelection() { d->assignRanges({}); }
 
-void DateStrip::addRange(const DateRange& range) { d->assignRanges(d->ranges + QList<DateRange>{range}); }
+void DateStrip::addRange(const DateRange& range) { d->appendRange(range); }
 
 void DateStrip::removeRange(const DateRange& range)
 {

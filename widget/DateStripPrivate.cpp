@@ -139,6 +139,22 @@ void DateStripPrivate::assignRanges(const QList<DateRange>& newRanges)
     Q_EMIT q->selectionChanged();
 }
 
+void DateStripPrivate::appendRange(const DateRange& range)
+{
+    const std::optional<DateRange> sound = normalised(range);
+    if (!sound || mode == DateStrip::NoSelection)
+        return;
+    if (mode == DateStrip::SingleRange) {
+        assignRanges({*sound});
+        return;
+    }
+    ranges.append(*sound);
+    painted.AppendStart(toSysDays(sound->first));
+    painted.AppendEnd(toSysDays(sound->last));
+    q->update();
+    Q_EMIT q->selectionChanged();
+}
+
 void DateStripPrivate::setColor(ColorRole role, const QColor& color)
 {
     QColor& slot = colors[static_cast<std::size_t>(role)];

@@ -45,6 +45,9 @@ public:
     void showPage(int newYear, int newMonth);
     // Takes ranges normalised and cut to the mode; emits selectionChanged when they change.
     void assignRanges(const QList<DateRange>& newRanges);
+    // Adds a range as assignRanges(ranges + range) does, in a time that does not grow with
+    // the ranges there are.
+    void appendRange(const DateRange& range);
     // Both dates valid, the last not before the first, both inside the domain; none for a
     // range with an invalid date or wholly outside the domain.
     static std::optional<DateRange> normalised(const DateRange& range);
