@@ -64,9 +64,10 @@ def read_line(pipe, what, timeout=10.0):
 
 
 class Session:
-    def __init__(self, program, environment=None):
+    def __init__(self, program, environment=None, arguments=()):
         self.program = program
         self.extra = environment or {}
+        self.arguments = list(arguments)
         self.children = []
         self.env = dict(os.environ)
 
@@ -112,7 +113,8 @@ class Session:
 
         program_env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                            QT_QPA_PLATFORM="xcb", CALSTRIP_PROFILE="/nonexistent", **self.extra)
-        child = subprocess.Popen([self.program], env=program_env, stdin=subprocess.DEVNULL, start_new_session=True)
+        child = subprocess.Popen([self.program, *self.arguments], env=program_env, stdin=subprocess.DEVNULL,
+                                 start_new_session=True)
         self.children.append(child)
         self.app = child
 
