@@ -23,11 +23,14 @@ class Failure(Exception):
     """A check failed."""
 
 
-def missing_tools():
-    missing = [tool for tool in ("dbus-daemon", "dbus-send", "Xvfb", "xdotool") if shutil.which(tool) is None]
+def missing_tools(client=True):
+    """The tools of the desktop that are not installed, and with client those of a test that
+    drives and reads the program from outside."""
+    tools = ("dbus-daemon", "dbus-send", "Xvfb") + (("xdotool",) if client else ())
+    missing = [tool for tool in tools if shutil.which(tool) is None]
     if not os.access(BUS_LAUNCHER, os.X_OK):
         missing.append(BUS_LAUNCHER)
-    if importlib.util.find_spec("pyatspi") is None:
+    if client and importlib.util.find_spec("pyatspi") is None:
         missing.append("python3-pyatspi")
     return missing
 
