@@ -101,6 +101,13 @@ def main():
         ("read-list-per-entry", per_entry("ReadWholeList", 100000), "<=", 50, "ns"),
         ("set-dates-100000", milliseconds("SetDates/100000"), "<=", 20, "ms"),
         ("ctrl-release-100000", milliseconds("CtrlRelease/100000"), "<=", 20, "ms"),
+        ("add-range-100000", milliseconds("DateStripAddRange100000"), "<=", 100, "ms"),
+        # Ten times the ranges: about ten times the time where the cost grows with them
+        # linearly (more where they outgrow a cache), a hundred times where it is quadratic.
+        ("widget-set-ranges-and-repaint-100000-vs-10000",
+         ratio("DateStripSetRangesAndRepaint/100000", "DateStripSetRangesAndRepaint/10000"), "<=", 30, "x"),
+        ("widget-is-selected-100000-vs-10000",
+         ratio("DateStripIsSelectedMonth/100000", "DateStripIsSelectedMonth/10000"), "<=", 30, "x"),
         ("allocations-per-paint", counter("HeadlessRepaint", "allocations"), "<=", 0, ""),
         ("allocations-per-move", counter("HeadlessBandMove", "allocations"), "<=", 0, ""),
         ("qt-move-vs-canvas-move", ratio("QtBandMove", "HeadlessBandMove"), "<=", 10, "x"),

@@ -38,8 +38,8 @@ QDate DateStrip::maximumDate() const { return d->maximum; }
 namespace {
 
 // The days whose months the strip can show.
-const QDate Earliest(1, 1, 1);
-const QDate Latest(9999, 12, 31);
+const QDate Earliest = DateStripPrivate::earliest();
+const QDate Latest = DateStripPrivate::latest();
 
 }  // namespace
 
@@ -181,13 +181,15 @@ void DateStrip::setCurrentPage(int year, int month)
 
 void DateStrip::clearSelection() { d->assignRanges({}); }
 
-void DateStrip::addRange(const DateRange& range) { d->assignRanges(d->ranges + QList<DateRange>{range}); }
+void DateStrip::addRange(const DateRange& range) { d->appendRange(range); }
 
 void DateStrip::removeRange(const DateRange& range)
 {
-    const DateRange turned = range.last < range.first ? DateRange{range.last, range.first} : range;
+    const std::optional<DateRange> sound = DateStripPrivate::normalised(range);
+    if (!sound)
+        return;
     QList<DateRange> kept = d->ranges;
-    kept.removeAll(turned);
+    kept.removeAll(*sound);
     d->assignRanges(kept);
 }
 

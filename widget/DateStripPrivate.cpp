@@ -28,16 +28,6 @@ std::chrono::sys_days toSysDays(QDate date)
                                    day(static_cast<unsigned>(date.day()))));
 }
 
-// A range both of whose dates are valid, turned round when its last day is before its first.
-std::optional<DateRange> normalised(const DateRange& range)
-{
-    if (!range.first.isValid() || !range.last.isValid())
-        return std::nullopt;
-    if (range.last < range.first)
-        return DateRange{range.last, range.first};
-    return range;
-}
-
 QColor classicQColor(TColor color)
 {
     const std::uint32_t pixel = ColorToPixel(color);
@@ -144,6 +134,18 @@ void DateStripPrivate::setBounds(QDate newMinimum, QDate newMaximum)
         Q_EMIT q->currentPageChanged(year, month);
 }
 
+// A range is turned round when its last day is before its first, and clipped to the domain
+// (the painted pairs hold years of 16 bits).
+std::optional<DateRange> DateStripPrivate::normalised(const DateRange& range)
+{
+    if (!range.first.isValid() || !range.last.isValid())
+        return std::nullopt;
+    const auto [first, last] = std::minmax(range.first, range.last);
+    if (last < earliest() || first > latest())
+        return std::nullopt;
+    return DateRange{std::max(first, earliest()), std::min(last, latest())};
+}
+
 void DateStripPrivate::assignRanges(const QList<DateRange>& newRanges)
 {
     if (storeRanges(newRanges))
@@ -179,9 +181,25 @@ bool DateStripPrivate::storeRanges(const QList<DateRange>& newRanges)
 void DateStripPrivate::commitRange(const DateRange& range, bool adds)
 {
     if (mode == DateStrip::MultipleRanges && adds)
-        assignRanges(ranges + QList<DateRange>{range});
+        appendRange(range);
     else
         assignRanges({range});
+}
+
+void DateStripPrivate::appendRange(const DateRange& range)
+{
+    const std::optional<DateRange> sound = normalised(range);
+    if (!sound || mode == DateStrip::NoSelection)
+        return;
+    if (mode == DateStrip::SingleRange) {
+        assignRanges({*sound});
+        return;
+    }
+    ranges.append(*sound);
+    painted.AppendStart(toSysDays(sound->first));
+    painted.AppendEnd(toSysDays(sound->last));
+    q->update();
+    Q_EMIT q->selectionChanged();
 }
 
 void DateStripPrivate::setColor(ColorRole role, const QColor& color)

@@ -32,6 +32,9 @@ public:
     // The bounds of a new strip, as Qt's calendar widget has them.
     static QDate defaultMinimum() { return QDate(100, 1, 1); }
     static QDate defaultMaximum() { return QDate(9999, 12, 31); }
+    // The widget's date domain: the days whose months it can show and its ranges can hold.
+    static QDate earliest() { return QDate(1, 1, 1); }
+    static QDate latest() { return QDate(9999, 12, 31); }
 
     QDate firstShown() const { return QDate(year, month, 1); }
     int daysShown() const { return firstShown().daysInMonth(); }
@@ -53,6 +56,12 @@ public:
     bool storeRanges(const QList<DateRange>& newRanges);
     // Adds range in MultipleRanges mode when adds is true, else makes it the only one.
     void commitRange(const DateRange& range, bool adds);
+    // Adds a range as assignRanges(ranges + range) does, in a time that does not grow with
+    // the ranges there are.
+    void appendRange(const DateRange& range);
+    // Both dates valid, the last not before the first, both inside the domain; none for a
+    // range with an invalid date or wholly outside the domain.
+    static std::optional<DateRange> normalised(const DateRange& range);
     void setColor(ColorRole role, const QColor& color);
     QColor color(ColorRole role) const;
 

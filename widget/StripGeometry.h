@@ -49,6 +49,11 @@ public:
     QRect weekdayBox(int day) const;
     // Between the arrows in the caption band.
     QRect captionBox() const;
+    // One of the layout's boxes where it is shown: mirrored in a mirrored strip.
+    TRect shownBox(const TRect& box) const
+    {
+        return FMirrored ? TRect{FWidth - box.Right, box.Top, FWidth - box.Left, box.Bottom} : box;
+    }
     // The rows of the selection band that a selected day fills.
     int selectionTop() const { return FBands.dayBandBottom + 2; }
     int selectionBottom() const { return FHeight - 3; }

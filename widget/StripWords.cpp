@@ -2,6 +2,7 @@
 #include "StripWords.h"
 
 #include <QTextBoundaryFinder>
+#include <algorithm>
 #include <calstrip/DateStrip.h>
 
 namespace calstrip {
@@ -104,8 +105,36 @@ QString monthCaption(const QLocale& locale, int year, int month)
     return caption.simplified();
 }
 
-std::array<QString, 7> weekdayLabels(const QLocale& locale, const QFontMetrics& metrics, int width)
+namespace {
+
+// A text that can stand for a day's name: one with a letter. Some locales' narrow names
+// are the days' numbers in the week ("1" to "7"), which name no day to a reader.
+bool namesADay(const QString& text)
 {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+}
+
+// The locale's narrow name of day, or the first name of these that holds a letter: the
+// standalone narrow name, the first character of the short name, the English narrow name.
+QString narrowName(const QLocale& locale, int day, const QString& shortName)
+{
+    const QString candidates[] = {
+        locale.dayName(day, QLocale::NarrowFormat),
+        locale.standaloneDayName(day, QLocale::NarrowFormat),
+        firstCharacters(shortName, 1),
+    };
+    for (const QString& candidate : candidates)
+        if (namesADay(candidate))
+            return candidate;
+    return QLocale(QLocale::English).dayName(day, QLocale::NarrowFormat);
+}
+
+}  // namespace
+
+std::array<QString, 7> weekdayLabels(const QLocale& widgetLocale, const QFontMetrics& metrics, int width)
+{
+    // The C locale's narrow names are digits: it names the days as English does.
+    const QLocale locale = widgetLocale.language() == QLocale::C ? QLocale(QLocale::English) : widgetLocale;
     std::array<QString, 7> shortNames;
     std::array<QString, 7> twoLetters;
     std::array<QString, 7> narrowNames;
@@ -117,9 +146,7 @@ std::array<QString, 7> weekdayLabels(const QLocale& locale, const QFontMetrics& 
         const QString& name = shortNames[index];
         const bool cased = !name.isEmpty() && (name[0].isUpper() || name[0].isLower());
         twoLetters[index] = firstCharacters(name, 2);
-        narrowNames[index] = locale.dayName(day, QLocale::NarrowFormat);
-        if (narrowNames[index].isEmpty())
-            narrowNames[index] = firstCharacters(name, 1);
+        narrowNames[index] = narrowName(locale, day, name);
         shortFit = shortFit && metrics.horizontalAdvance(name) <= width;
         twoLettersFit = twoLettersFit && cased && metrics.horizontalAdvance(twoLetters[index]) <= width;
     }

@@ -17,6 +17,8 @@ QString monthCaption(const QLocale& locale, int year, int month);
 // The weekdays, Monday first, as slots width pixels wide show them, all in one form: the
 // locale's short names when all fit, else their first two letters in a script with letter
 // case ("Mo", as the classic strip shows them) when all of those fit, else the narrow names.
+// No name is ever a digit: where the locale's narrow name holds no letter (some number the
+// days of the week) a letter takes its place. The C locale names the days as English does.
 std::array<QString, 7> weekdayLabels(const QLocale& locale, const QFontMetrics& metrics, int width);
 
 // What a screen reader says of the strip, in the widget's language.

@@ -47,7 +47,8 @@ public:
     // Whether the cells take the focus and a toggle action; otherwise they only show.
     virtual bool Interactive() const = 0;
 
-    // The cells on show, from the left; index is in [0, CellCount()).
+    // The cells on show, by day (from the left, or the right in a mirrored strip); index is
+    // in [0, CellCount()).
     virtual int CellCount() const = 0;
     virtual DayCell Cell(int index) const = 0;
     // Adds the cell's day as a range of its own, or removes the ranges that hold it; only

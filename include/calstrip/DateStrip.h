@@ -130,7 +130,8 @@ public:
     /// The selected ranges, in the order they were made, each with first <= last.
     QList<DateRange> selectedRanges() const;
     /// Replaces the ranges. A range with an invalid date is dropped, one whose last day is
-    /// before its first is turned round; SingleRange keeps the last one, NoSelection none.
+    /// before its first is turned round; a range is clipped to 0001-01-01 .. 9999-12-31, and
+    /// one wholly outside that is dropped. SingleRange keeps the last one, NoSelection none.
     void setSelectedRanges(const QList<DateRange>& ranges);
     /// True when date lies in a selected range.
     bool isSelected(QDate date) const;

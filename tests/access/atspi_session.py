@@ -23,11 +23,14 @@ class Failure(Exception):
     """A check failed."""
 
 
-def missing_tools():
-    missing = [tool for tool in ("dbus-daemon", "dbus-send", "Xvfb", "xdotool") if shutil.which(tool) is None]
+def missing_tools(client=True):
+    """The tools of the desktop that are not installed, and with client those of a test that
+    drives and reads the program from outside."""
+    tools = ("dbus-daemon", "dbus-send", "Xvfb") + (("xdotool",) if client else ())
+    missing = [tool for tool in tools if shutil.which(tool) is None]
     if not os.access(BUS_LAUNCHER, os.X_OK):
         missing.append(BUS_LAUNCHER)
-    if importlib.util.find_spec("pyatspi") is None:
+    if client and importlib.util.find_spec("pyatspi") is None:
         missing.append("python3-pyatspi")
     return missing
 
@@ -64,9 +67,10 @@ def read_line(pipe, what, timeout=10.0):
 
 
 class Session:
-    def __init__(self, program, environment=None):
+    def __init__(self, program, environment=None, arguments=()):
         self.program = program
         self.extra = environment or {}
+        self.arguments = list(arguments)
         self.children = []
         self.env = dict(os.environ)
 
@@ -112,7 +116,8 @@ class Session:
 
         program_env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                            QT_QPA_PLATFORM="xcb", CALSTRIP_PROFILE="/nonexistent", **self.extra)
-        child = subprocess.Popen([self.program], env=program_env, stdin=subprocess.DEVNULL, start_new_session=True)
+        child = subprocess.Popen([self.program, *self.arguments], env=program_env, stdin=subprocess.DEVNULL,
+                                 start_new_session=True)
         self.children.append(child)
         self.app = child
 

@@ -46,15 +46,34 @@ TEST_F(StripAccess, IsATableNamedByItsCaptionWithTheArrowsAndADayCellForEachDay)
     EXPECT_FALSE(table->state().multiSelectable);
 }
 
-TEST_F(StripAccess, EachCellLiesOverItsDaysSlotOnTheScreen)
+class StripAccessInEitherDirection : public StripAccess, public ::testing::WithParamInterface<Qt::LayoutDirection> { };
+
+// Pointing or touch exploration finds a day or an arrow by its box: the box must be where
+// the strip draws it, mirrored in a right-to-left strip.
+TEST_P(StripAccessInEitherDirection, EachCellAndArrowLiesWhereItIsDrawn)
 {
-    const auto columns = Columns(July(10));
-    ASSERT_TRUE(columns);
-    const QRect rect = Cell(10)->rect();
-    EXPECT_EQ(rect.left(), Strip.mapToGlobal(QPoint(columns->first, 0)).x());
-    EXPECT_EQ(rect.right(), Strip.mapToGlobal(QPoint(columns->second, 0)).x());
-    EXPECT_EQ(Table()->childAt(rect.center().x(), rect.center().y()), Cell(10));
+    Strip.setLayoutDirection(GetParam());
+    for (const int day : {1, 10, 31}) {
+        const auto columns = Columns(July(day));
+        ASSERT_TRUE(columns);
+        const QRect rect = Cell(day)->rect();
+        EXPECT_EQ(rect.left(), Strip.mapToGlobal(QPoint(columns->first, 0)).x()) << "July " << day;
+        EXPECT_EQ(rect.right(), Strip.mapToGlobal(QPoint(columns->second, 0)).x()) << "July " << day;
+        EXPECT_EQ(Table()->childAt(rect.center().x(), rect.center().y()), Cell(day)) << "July " << day;
+    }
+    // A click in the middle of an arrow's box steps the month as the arrow's name says.
+    for (const auto& [arrow, month] : {std::pair(0, 6), std::pair(1, 7)}) {
+        const QRect rect = Table()->child(arrow)->rect();
+        EXPECT_EQ(Table()->childAt(rect.center().x(), rect.center().y()), Table()->child(arrow));
+        QTest::mouseClick(&Strip, Qt::LeftButton, {}, Strip.mapFromGlobal(rect.center()));
+        EXPECT_EQ(Strip.monthShown(), month) << Name(Table()->child(arrow)).toStdString();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Widget, StripAccessInEitherDirection, ::testing::Values(Qt::LeftToRight, Qt::RightToLeft),
+                         [](const auto& info) {
+                             return std::string(info.param == Qt::LeftToRight ? "left_to_right" : "right_to_left");
+                         });
 
 TEST_F(StripAccess, ACellsToggleAddsOrRemovesItsDay)
 {

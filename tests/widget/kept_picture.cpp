@@ -3,7 +3,9 @@
 // before shows what a new strip in the same state shows.
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QScreen>
 #include <QTextCharFormat>
 #include <functional>
 
@@ -17,6 +19,25 @@ struct Change {
 };
 
 void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
+
+// The platform's second screen (two-screens.json), as a window moved there meets it.
+QScreen* ScreenAtRatioTwo()
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->devicePixelRatio() == 2)
+            return screen;
+    ADD_FAILURE() << "no screen at device pixel ratio 2: run on " CALSTRIP_TEST_PLATFORM;
+    return QGuiApplication::primaryScreen();
+}
+
+// The strip's slots are 20 pixels wide: in its own font (12 pixels) no two letters fit,
+// and the weekdays are the narrow names.
+void SetFontPixelSize(calstrip::DateStrip& strip, int pixels)
+{
+    QFont font = strip.font();
+    font.setPixelSize(pixels);
+    strip.setFont(font);
+}
 
 QDate July(int day) { return QDate(2026, 7, day); }
 
@@ -79,6 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
                              [](calstrip::DateStrip& s) { s.setLocale(QLocale(QLocale::German, QLocale::Germany)); }},
                       Change{"right_to_left", [](calstrip::DateStrip& s) { s.setLayoutDirection(Qt::RightToLeft); }},
                       Change{"narrower", [](calstrip::DateStrip& s) { s.resize(500, s.height()); }},
+                      Change{"font_with_two_letter_weekdays", [](calstrip::DateStrip& s) { SetFontPixelSize(s, 8); }},
+                      Change{"font_with_short_weekdays", [](calstrip::DateStrip& s) { SetFontPixelSize(s, 6); }},
+                      Change{"moved_to_a_screen_at_ratio_2",
+                             [](calstrip::DateStrip& s) {
+                                 QScreen* screen = ScreenAtRatioTwo();
+                                 s.setScreen(screen);
+                                 s.move(screen->geometry().topLeft());
+                             }},
                       Change{"font_reaching_the_selection_band",
                              [](calstrip::DateStrip& s) {
                                  QFont font = s.font();

@@ -176,6 +176,28 @@ TEST(WidgetLook, WeekdaysAreTheShortNamesOrTwoLettersOrTheNarrowNamesThatAllFit)
     EXPECT_EQ(weekdayLabels(arabic, metrics, 12)[0], arabic.dayName(Qt::Monday, QLocale::NarrowFormat));
 }
 
+// The C locale's narrow names are "1" to "7", and some locales number the days of the week
+// in their narrow names: no label is ever a digit.
+TEST(WidgetLook, NoWeekdayIsNamedByADigit)
+{
+    const QFontMetrics metrics(QFont(QStringLiteral("DejaVu Sans"), 8));
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    for (const int width : {200, metrics.horizontalAdvance(QStringLiteral("Wed")) - 1, 1})
+        EXPECT_EQ(weekdayLabels(QLocale::c(), metrics, width), weekdayLabels(english, metrics, width)) << width;
+
+    const char* numbering[] = {"az_AZ", "mas_KE", "kde_TZ", "rof_TZ"};
+    for (const char* name : numbering) {
+        const QLocale locale(QString::fromLatin1(name));
+        ASSERT_TRUE(locale.dayName(Qt::Monday, QLocale::NarrowFormat)[0].isDigit()) << name;
+        const std::array<QString, 7> labels = weekdayLabels(locale, metrics, 1);
+        for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+            const QString& label = labels[static_cast<std::size_t>(day - 1)];
+            EXPECT_EQ(label, locale.dayName(day, QLocale::ShortFormat).left(1)) << name << " day " << day;
+            EXPECT_TRUE(label[0].isLetter()) << name << " day " << day;
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

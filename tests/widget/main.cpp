@@ -6,9 +6,14 @@
 #include <QApplication>
 #include <cstdlib>
 
+// The platform unless the environment names one; a program may ask for screens of its own.
+#ifndef CALSTRIP_TEST_PLATFORM
+#define CALSTRIP_TEST_PLATFORM "offscreen"
+#endif
+
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_QPA_PLATFORM", CALSTRIP_TEST_PLATFORM, 0);
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

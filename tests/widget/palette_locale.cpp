@@ -120,6 +120,25 @@ TEST_F(StripTest, WeekendsAreTheDaysTheLocaleDoesNotWork)
     EXPECT_TRUE(weekendInk(5));
 }
 
+// Where two letters do not fit, the weekdays' narrow names: the C locale's are digits, and
+// a strip in it shows what an English one shows, at every width.
+TEST(StripLanguage, TheCLocaleNamesTheDaysAsEnglishDoes)
+{
+    for (const int width : {400, 624, 1240}) {
+        QImage pictures[2];
+        const QLocale locales[] = {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)};
+        for (int i = 0; i < 2; ++i) {
+            DateStrip strip;
+            strip.setLocale(locales[i]);
+            strip.setDateRange(QDate(2026, 1, 1), QDate(2026, 12, 31));
+            strip.setCurrentPage(2026, 7);
+            strip.resize(width, strip.sizeHint().height());
+            pictures[i] = strip.grab().toImage();
+        }
+        EXPECT_EQ(pictures[0], pictures[1]) << width << " pixels wide";
+    }
+}
+
 }  // namespace
 
 namespace {

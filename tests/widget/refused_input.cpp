@@ -41,7 +41,15 @@ INSTANTIATE_TEST_SUITE_P(
             {{QDate(2026, 7, 1), QDate(2026, 7, 1)}, {QDate(), QDate()}, {QDate(2027, 1, 2), QDate(2026, 12, 30)}},
             {{QDate(2026, 7, 1), QDate(2026, 7, 1)}, {QDate(2026, 12, 30), QDate(2027, 1, 2)}}},
         RangeCase{
-            "outside_the_bounds", {{QDate(1999, 1, 1), QDate(1999, 1, 5)}}, {{QDate(1999, 1, 1), QDate(1999, 1, 5)}}}),
+            "outside_the_bounds", {{QDate(1999, 1, 1), QDate(1999, 1, 5)}}, {{QDate(1999, 1, 1), QDate(1999, 1, 5)}}},
+        RangeCase{"after_year_9999", {{QDate(67562, 7, 3), QDate(67562, 7, 5)}}, {}},
+        RangeCase{"before_year_1", {{QDate(-4000, 1, 1), QDate(-1, 12, 31)}}, {}},
+        RangeCase{"reaching_past_year_9999",
+                  {{QDate(67562, 7, 5), QDate(9999, 12, 30)}},
+                  {{QDate(9999, 12, 30), QDate(9999, 12, 31)}}},
+        RangeCase{"over_the_whole_domain",
+                  {{QDate(-40000, 3, 1), QDate(40000, 3, 1)}},
+                  {{QDate(1, 1, 1), QDate(9999, 12, 31)}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StripTest, BoundsOutOfOrderMoveTheOtherBound)
@@ -91,11 +99,36 @@ TEST_F(StripTest, BoundsBeyondTheCalendarsEndsAreTakenAsTheEnds)
     Strip.showNextMonth();
     EXPECT_EQ(std::pair(Strip.yearShown(), Strip.monthShown()), std::pair(9999, 12));
 
-    // A range before year 1 is kept, and reaches no month on show.
+    // A range reaching before year 1 is clipped to the first day.
     Strip.setSelectedRanges({{QDate(-1, 12, 30), QDate(1, 1, 2)}});
-    Strip.setCurrentPage(1, 1);
-    EXPECT_TRUE(Strip.isSelected(QDate(1, 1, 2)));
-    EXPECT_EQ(Strip.selectedRanges().size(), 1);
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{QDate(1, 1, 1), QDate(1, 1, 2)}}));
+    EXPECT_TRUE(Strip.isSelected(QDate(1, 1, 1)));
+    EXPECT_FALSE(Strip.isSelected(QDate(-1, 12, 31)));
+}
+
+// The selection band holds years of 16 bits: a day of 67562 would show as the same day of
+// 2026. A range reaching past 9999 is kept up to 9999-12-31, in every path.
+TEST_F(StripTest, ARangeBeyondTheDomainIsClippedWhereverItIsUsed)
+{
+    const QColor red(255, 0, 0);
+    Strip.setSelectionColor(red);
+    const DateRange far{QDate(67562, 7, 3), QDate(67562, 7, 5)};
+    const DateRange reaching{July(30), QDate(67562, 7, 5)};
+    Strip.setSelectedRanges({far, reaching});
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(30), QDate(9999, 12, 31)}}));
+    const QImage image = Strip.grab().toImage();
+    for (int day = 1; day <= 31; ++day)
+        EXPECT_EQ(SelectionPixel(image, day) == red.rgb(), day >= 30) << "July " << day;
+    EXPECT_TRUE(Strip.isSelected(QDate(9999, 12, 31)));
+    EXPECT_FALSE(Strip.isSelected(QDate(67562, 7, 4)));
+
+    QSignalSpy changed(&Strip, &DateStrip::selectionChanged);
+    Strip.addRange(far);
+    Strip.removeRange(far);
+    EXPECT_EQ(changed.count(), 0);
+    Strip.removeRange({QDate(67562, 7, 5), July(30)});
+    EXPECT_TRUE(Strip.selectedRanges().isEmpty());
+    EXPECT_EQ(changed.count(), 1);
 }
 
 TEST_F(StripTest, ANonsenseMonthOrModeIsIgnored)

@@ -105,6 +105,8 @@ TEST_F(StripTest, TheModeGovernsDragsAndCodeAlike)
     EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(12), July(14)}}));
     Strip.addRange({July(20), July(21)});
     EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(20), July(21)}}));
+    Strip.addRange({QDate(), July(3)});
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(20), July(21)}}));
 
     Strip.setSelectionMode(DateStrip::NoSelection);
     EXPECT_TRUE(Strip.selectedRanges().isEmpty());
@@ -130,13 +132,18 @@ TEST_F(StripTest, CodeChangesSignalOnceAndRepeatsSignalNothing)
     EXPECT_EQ(changed.count(), 1);
     Strip.addRange({July(20), July(22)});
     EXPECT_EQ(changed.count(), 2);
+    // A range added twice is there twice, and goes with one removal.
+    Strip.addRange({July(22), July(20)});
+    EXPECT_EQ(Strip.selectedRanges(), ranges + QList<DateRange>({{July(20), July(22)}, {July(20), July(22)}}));
+    EXPECT_EQ(changed.count(), 3);
     Strip.removeRange({July(22), July(20)});  // turned round like a stored range
     EXPECT_EQ(Strip.selectedRanges(), ranges);
+    EXPECT_FALSE(Strip.isSelected(July(21)));
     Strip.removeRange({July(25), July(26)});
-    EXPECT_EQ(changed.count(), 3);
-    Strip.clearSelection();
-    Strip.clearSelection();
     EXPECT_EQ(changed.count(), 4);
+    Strip.clearSelection();
+    Strip.clearSelection();
+    EXPECT_EQ(changed.count(), 5);
     EXPECT_TRUE(Strip.selectedRanges().isEmpty());
 }
 
@@ -144,7 +151,9 @@ TEST_F(StripTest, TheSelectionBandShowsTheRangesOfTheMonthOnShow)
 {
     const QColor red(255, 0, 0);
     Strip.setSelectionColor(red);
-    Strip.setSelectedRanges({{July(3), July(4)}, {QDate(2026, 7, 30), QDate(2026, 8, 2)}});
+    Strip.setSelectedRanges({{July(3), July(4)}});
+    Strip.grab();
+    Strip.addRange({QDate(2026, 7, 30), QDate(2026, 8, 2)});
     QImage image = Strip.grab().toImage();
     for (int day = 1; day <= 31; ++day) {
         const bool selected = day == 3 || day == 4 || day >= 30;
