@@ -7,17 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QString>
-#include <QtGlobal>
-#include <cstdio>
 #include <cstdlib>
 
-// The offscreen platform warns about window features it lacks; that is noise in the tables.
-inline void DropQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fputs(qPrintable(message + '\n'), stderr);
-}
+#include "QtWarnings.h"
 
 template <typename Application> int RunBenchmarks(int argc, char** argv, void (*registerMore)() = nullptr)
 {
