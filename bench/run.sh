@@ -16,7 +16,7 @@ mkdir -p "$out"
 export CALSTRIP_PROFILE=/nonexistent
 
 programs=(bench_calstrip bench_forms bench_widget bench_start)
-for program in "${programs[@]}" PROJECT1 stock_form libfirst_frame_exit.so; do
+for program in "${programs[@]}" widget_population PROJECT1 stock_form libfirst_frame_exit.so; do
   if [[ ! -e "$bin/$program" ]]; then
     echo "bench: $bin/$program is not built" >&2
     exit 1

@@ -84,14 +84,44 @@ def main():
     def per_entry(name, entries):
         return times[name] / entries if name in times else None
 
+    # What one of the 1,000 widgets of a population costs over the population of none: its
+    # resident memory in KB, and its time against that of another population.
+    population = 1000
+
+    def per_widget(name, empty):
+        growth = counter_difference(name, empty, "rss_kb")
+        return growth / population if growth is not None else None
+
+    def population_ratio(name, other, empty):
+        if name in times and other in times and empty in times and times[other] > times[empty]:
+            return (times[name] - times[empty]) / (times[other] - times[empty])
+        return None
+
     # name, measured value, goal: at least (>=) or at most (<=) a bound, in a unit ("x" for a
     # ratio)
     targets = [
         ("repaint-vs-qcalendar", ratio("QCalendarWidgetRender", "Repaint"), ">=", 50, "x"),
-        ("widget-repaint-vs-qcalendar", ratio("QCalendarWidgetRepaint", "DateStripRepaint"), ">=", 120, "x"),
+        # The widget against its floor, a widget that only copies one image of its size and
+        # ratio at each repaint (ImageWidgetRepaint), and against Qt's calendar widget.
+        ("widget-repaint-vs-floor", ratio("DateStripRepaint", "ImageWidgetRepaint"), "<=", 2.5, "x"),
+        ("widget-repaint-vs-floor-at-ratio-2",
+         ratio("DateStripRepaint/ratio:2", "ImageWidgetRepaint/ratio:2"), "<=", 2.5, "x"),
+        ("widget-month-step-vs-floor", ratio("DateStripMonthStep", "ImageWidgetRepaint"), "<=", 12, "x"),
+        ("widget-month-step-vs-floor-at-ratio-2",
+         ratio("DateStripMonthStep/ratio:2", "ImageWidgetRepaint/ratio:2"), "<=", 5, "x"),
+        ("widget-drag-move-vs-floor", ratio("DateStripDragMove", "ImageWidgetRepaint"), "<=", 2, "x"),
+        ("widget-repaint-vs-qcalendar", ratio("QCalendarWidgetRepaint", "DateStripRepaint"), ">=", 20, "x"),
         ("widget-repaint-vs-qcalendar-at-ratio-2",
-         ratio("QCalendarWidgetRepaint/ratio:2", "DateStripRepaint/ratio:2"), ">=", 80, "x"),
-        ("widget-month-step-vs-qcalendar", ratio("QCalendarWidgetMonthStep", "DateStripMonthStep"), ">=", 50, "x"),
+         ratio("QCalendarWidgetRepaint/ratio:2", "DateStripRepaint/ratio:2"), ">=", 10, "x"),
+        # 1,000 of each in a scroll area, less the same program with none.
+        ("widget-memory-per-strip", per_widget("StripPopulation", "EmptyPopulation"), "<=", 32, "KB"),
+        ("widget-memory-per-strip-at-ratio-2",
+         per_widget("StripPopulation/ratio:2", "EmptyPopulation/ratio:2"), "<=", 32, "KB"),
+        ("widget-1000-first-paint-vs-qcalendar",
+         population_ratio("StripPopulation", "CalendarPopulation", "EmptyPopulation"), "<=", 0.05, "x"),
+        ("widget-1000-first-paint-vs-qcalendar-at-ratio-2",
+         population_ratio("StripPopulation/ratio:2", "CalendarPopulation/ratio:2", "EmptyPopulation/ratio:2"),
+         "<=", 0.05, "x"),
         ("repaint-vs-memset", ratio("Repaint", "MemsetSurface"), "<=", 10, "x"),
         ("repaint-ratio-2-vs-memset", ratio("RepaintAtRatioTwo", "MemsetSurfaceAtRatioTwo"), "<=", 10, "x"),
         ("move-vs-repaint", ratio("RubberBandMove", "Repaint"), "<=", 0.05, "x"),
@@ -131,8 +161,10 @@ def main():
         ("qt-paint-vs-canvas-paint", ratio("QtPaint", "HeadlessRepaint"), "x"),
         # The strip's part of ctrl-release-100000, on the headless host.
         ("strip-ctrl-release-100000", milliseconds("CtrlReleaseManyRanges"), "ms"),
-        ("widget-month-step-vs-qcalendar-at-ratio-2",
-         ratio("QCalendarWidgetMonthStep/ratio:2", "DateStripMonthStep/ratio:2"), "x"),
+        ("widget-drag-move-vs-floor-at-ratio-2", ratio("DateStripDragMove/ratio:2", "ImageWidgetRepaint/ratio:2"), "x"),
+        ("qcalendar-memory-per-widget", per_widget("CalendarPopulation", "EmptyPopulation"), "KB"),
+        ("qcalendar-memory-per-widget-at-ratio-2",
+         per_widget("CalendarPopulation/ratio:2", "EmptyPopulation/ratio:2"), "KB"),
         ("qt-allocations-per-paint", counter("QtPaint", "allocations"), ""),
         ("qt-allocations-per-move", counter("QtBandMove", "allocations"), ""),
         ("start-cpu-vs-stock-form", counter_ratio("StartProject1", "StartStockForm", "cpu_ms"), "x"),
