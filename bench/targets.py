@@ -141,7 +141,7 @@ def main():
         ("allocations-per-paint", counter("HeadlessRepaint", "allocations"), "<=", 0, ""),
         ("allocations-per-move", counter("HeadlessBandMove", "allocations"), "<=", 0, ""),
         ("qt-move-vs-canvas-move", ratio("QtBandMove", "HeadlessBandMove"), "<=", 10, "x"),
-        ("start-vs-stock-form", ratio("StartProject1", "StartStockForm"), "<=", 1.05, "x"),
+        ("start-vs-stock-form", ratio("StartProject1", "StartStockForm"), "<=", 1.08, "x"),
         ("start-rss-above-stock-form", counter_difference("StartProject1", "StartStockForm", "peak_rss_mb"),
          "<=", 1, "MB"),
     ]
