@@ -46,12 +46,13 @@ StateChanges StripState::ShowPage(year_month month)
     return Since(before);
 }
 
-// The year is taken into the domain first, as the calendar's year holds no more.
+// The month's place is counted wide enough for any year and then held to the domain, so that
+// a month before year 1 stays before every month of the domain.
 StateChanges StripState::ShowPage(int year, int month)
 {
     if (month < 1 || month > 12)
         return StateChanges::Refusal();
-    return ShowPage(std::chrono::year{std::clamp(year, 1, 9999)} / std::chrono::month{static_cast<unsigned>(month)});
+    return ShowPage(MonthAtIndex(static_cast<long long>(year) * 12 + month - 1));
 }
 
 StateChanges StripState::StepPage(long long count)

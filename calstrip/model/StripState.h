@@ -56,6 +56,7 @@ public:
     StateChanges SetMaximum(std::chrono::sys_days day);
     // Both bounds, the earlier day as the minimum.
     StateChanges SetBounds(std::chrono::sys_days a, std::chrono::sys_days b);
+    bool WithinBounds(std::chrono::sys_days day) const { return FMinimum <= day && day <= FMaximum; }
 
     SelectionMode Mode() const { return FMode; }
     // Drops a pending range and cuts the selection to the mode: Single keeps its latest run.
@@ -85,7 +86,8 @@ public:
     DayMask PendingIn(std::chrono::year_month month) const;
 
     // A drag starts on a day within the bounds (not in None mode), and the focus goes there;
-    // it follows the pointer's day, held to the bounds; and its release commits it.
+    // it follows the pointer's day; and its release commits it, held to the bounds as they
+    // are then. Bounds that move during the drag thus cut only the days they leave out.
     StateChanges StartDrag(std::chrono::sys_days day);
     StateChanges FollowDrag(std::chrono::sys_days day);
     StateChanges FinishDrag(bool adds);

@@ -150,7 +150,7 @@ StateChanges StripState::FollowDrag(sys_days day)
     if (!Dragging())
         return {};
     const Look before = Take();
-    FDragEnd = std::clamp(day, FMinimum, FMaximum);
+    FDragEnd = day;
     return Since(before);
 }
 

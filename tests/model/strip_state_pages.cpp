@@ -55,6 +55,19 @@ TEST_F(PageTest, ShownMonthsStayWithinTheBounds)
     EXPECT_EQ(State.Page(), year{1996} / 3);
 }
 
+// A month outside the years 1 to 9999 keeps its place before or after every month of the
+// domain, whatever its month: March of year -20 is before January of year 1.
+TEST_F(PageTest, MonthsBeyondTheDomainStayOnTheirSideOfIt)
+{
+    State.SetBounds(FirstDomainDay, LastDomainDay);
+    State.ShowPage(-20, 3);
+    EXPECT_EQ(State.Page(), year{1} / 1);
+    State.ShowPage(0, 12);
+    EXPECT_EQ(State.Page(), year{1} / 1);
+    State.ShowPage(10000, 1);
+    EXPECT_EQ(State.Page(), year{9999} / 12);
+}
+
 TEST_F(PageTest, StepsStopAtABoundInOneChange)
 {
     EXPECT_EQ(State.StepPage(LLONG_MAX), Expect({&StateChanges::Page, &StateChanges::Focus}));

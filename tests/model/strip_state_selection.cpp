@@ -104,14 +104,18 @@ TEST_F(SelectionTest, AKeyMoveDuringADragLeavesTheDrag)
     EXPECT_EQ(Selected(), (Runs{{July(4), July(6)}}));
 }
 
-TEST_F(SelectionTest, ADragStartsAndFollowsWithinTheBounds)
+TEST_F(SelectionTest, ADragStartsWithinTheBoundsAndShowsAndCommitsOnlyTheDaysWithinThem)
 {
     EXPECT_TRUE(State.StartDrag(July(1)).Refused);
+    EXPECT_TRUE(State.WithinBounds(July(2)));
+    EXPECT_FALSE(State.WithinBounds(July(1)));
     const StateChanges started = State.StartDrag(July(4));
     EXPECT_TRUE(started.Pending);
     EXPECT_TRUE(started.Focus);
     EXPECT_EQ(State.FollowDrag(July(1)).Pending, true);
-    EXPECT_EQ(State.Pending(), (DayRange{July(2), July(4)}));
+    EXPECT_EQ(State.Pending(), (DayRange{July(1), July(4)}));
+    EXPECT_FALSE(State.PendingIn(year{1996} / 7).Has(1));
+    EXPECT_TRUE(State.PendingIn(year{1996} / 7).Has(2));
     EXPECT_EQ(State.FollowDrag(July(1)), StateChanges{});
     State.FinishDrag(false);
     EXPECT_EQ(Selected(), (Runs{{July(2), July(4)}}));
@@ -130,9 +134,12 @@ TEST_F(SelectionTest, ACommitTakesTheBoundsAsTheyAreThen)
     State.FinishDrag(false);
     EXPECT_EQ(Selected(), (Runs{{July(10), July(12)}}));
 
-    // Wholly outside the bounds at the commit: nothing changes.
+    // Wholly outside the bounds at the commit: nothing changes, though the drag went on
+    // after the bounds moved.
     State.StartDrag(July(15));
+    State.FollowDrag(July(16));
     State.SetMinimum(July(20));
+    State.FollowDrag(July(17));
     const StateChanges changes = State.FinishDrag(false);
     EXPECT_TRUE(changes.Pending);
     EXPECT_FALSE(changes.Selection);
