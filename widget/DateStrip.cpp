@@ -9,8 +9,12 @@
 #include <QPointer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <optional>
+#include <vector>
 
+#include "DateConversion.h"
 #include "DateStripAccess.h"
 #include "DateStripPrivate.h"
 
@@ -29,57 +33,98 @@ DateStrip::DateStrip(QWidget* parent)
 
 DateStrip::~DateStrip() = default;
 
-int DateStrip::yearShown() const { return d->year; }
-int DateStrip::monthShown() const { return d->month; }
+int DateStrip::yearShown() const { return static_cast<int>(d->state.Page().year()); }
+int DateStrip::monthShown() const { return static_cast<int>(static_cast<unsigned>(d->state.Page().month())); }
 
-QDate DateStrip::minimumDate() const { return d->minimum; }
-QDate DateStrip::maximumDate() const { return d->maximum; }
-
-namespace {
-
-// The days whose months the strip can show.
-const QDate Earliest = DateStripPrivate::earliest();
-const QDate Latest = DateStripPrivate::latest();
-
-}  // namespace
+QDate DateStrip::minimumDate() const { return toQDate(d->state.Minimum()); }
+QDate DateStrip::maximumDate() const { return toQDate(d->state.Maximum()); }
 
 void DateStrip::setMinimumDate(QDate date)
 {
-    if (!date.isValid())
-        return;
-    date = std::clamp(date, Earliest, Latest);
-    d->setBounds(date, std::max(date, d->maximum));
+    if (const std::optional<std::chrono::sys_days> day = toSysDays(date))
+        d->apply(d->state.SetMinimum(*day));
 }
 
 void DateStrip::setMaximumDate(QDate date)
 {
-    if (!date.isValid())
-        return;
-    date = std::clamp(date, Earliest, Latest);
-    d->setBounds(std::min(d->minimum, date), date);
+    if (const std::optional<std::chrono::sys_days> day = toSysDays(date))
+        d->apply(d->state.SetMaximum(*day));
 }
 
-void DateStrip::clearMinimumDate() { setMinimumDate(DateStripPrivate::defaultMinimum()); }
-void DateStrip::clearMaximumDate() { setMaximumDate(DateStripPrivate::defaultMaximum()); }
+void DateStrip::clearMinimumDate() { d->apply(d->state.SetMinimum(StripState::DefaultMinimum)); }
+void DateStrip::clearMaximumDate() { d->apply(d->state.SetMaximum(StripState::DefaultMaximum)); }
 
 void DateStrip::setDateRange(QDate min, QDate max)
 {
-    if (!min.isValid() || !max.isValid())
-        return;
-    if (max < min)
-        std::swap(min, max);
-    d->setBounds(std::clamp(min, Earliest, Latest), std::clamp(max, Earliest, Latest));
+    const std::optional<std::chrono::sys_days> first = toSysDays(min);
+    const std::optional<std::chrono::sys_days> last = toSysDays(max);
+    if (first && last)
+        d->apply(d->state.SetBounds(*first, *last));
 }
 
-QList<DateRange> DateStrip::selectedRanges() const { return d->ranges; }
-void DateStrip::setSelectedRanges(const QList<DateRange>& ranges) { d->assignRanges(ranges); }
+namespace {
+
+// The model's range of a range whose dates are both valid.
+std::optional<DayRange> dayRangeOf(const DateRange& range)
+{
+    const std::optional<std::chrono::sys_days> first = toSysDays(range.first);
+    const std::optional<std::chrono::sys_days> last = toSysDays(range.last);
+    if (!first || !last)
+        return std::nullopt;
+    return DayRange{*first, *last};
+}
+
+SelectionMode modelMode(DateStrip::SelectionMode mode)
+{
+    switch (mode) {
+    case DateStrip::NoSelection:
+        return SelectionMode::None;
+    case DateStrip::SingleRange:
+        return SelectionMode::Single;
+    case DateStrip::MultipleRanges:
+        break;
+    }
+    return SelectionMode::Multiple;
+}
+
+}  // namespace
+
+QList<DateRange> DateStrip::selectedRanges() const
+{
+    QList<DateRange> ranges;
+    ranges.reserve(static_cast<qsizetype>(d->state.Selection().RunCount()));
+    d->state.Selection().ForEachRun([&](DayRange run) { ranges.append({toQDate(run.First), toQDate(run.Last)}); });
+    return ranges;
+}
+
+void DateStrip::setSelectedRanges(const QList<DateRange>& ranges)
+{
+    std::vector<DayRange> days;
+    days.reserve(static_cast<std::size_t>(ranges.size()));
+    for (const DateRange& range : ranges)
+        if (const std::optional<DayRange> sound = dayRangeOf(range))
+            days.push_back(*sound);
+    d->apply(d->state.AssignRanges(days));
+}
 
 bool DateStrip::isSelected(QDate date) const
 {
-    return std::any_of(d->ranges.cbegin(), d->ranges.cend(), [&](const DateRange& r) { return r.contains(date); });
+    const std::optional<std::chrono::sys_days> day = toSysDays(date);
+    return day && d->state.Selection().Contains(*day);
 }
 
-DateStrip::SelectionMode DateStrip::selectionMode() const { return d->mode; }
+DateStrip::SelectionMode DateStrip::selectionMode() const
+{
+    switch (d->state.Mode()) {
+    case calstrip::SelectionMode::None:
+        return NoSelection;
+    case calstrip::SelectionMode::Single:
+        return SingleRange;
+    case calstrip::SelectionMode::Multiple:
+        break;
+    }
+    return MultipleRanges;
+}
 
 DateStrip::ColorScheme DateStrip::colorScheme() const { return d->scheme; }
 
@@ -94,22 +139,15 @@ void DateStrip::setColorScheme(ColorScheme scheme)
 
 void DateStrip::setSelectionMode(SelectionMode mode)
 {
-    if (mode == d->mode || mode < NoSelection || mode > MultipleRanges)
+    if (mode < NoSelection || mode > MultipleRanges)
         return;
-    d->mode = mode;
-    d->endDrag();
-    d->keyAnchor.reset();
-    const bool cut = d->storeRanges(d->ranges);
-    const QPointer<DateStrip> alive(this);
-    Q_EMIT selectionModeChanged(mode);
-    if (alive && cut)
-        Q_EMIT selectionChanged();
+    d->apply(d->state.SetMode(modelMode(mode)));
 }
 
 QDate DateStrip::dateAt(QPoint point) const
 {
     const std::optional<int> day = d->geometry().dayAt(point);
-    return day ? d->dayShown(*day) : QDate();
+    return day ? toQDate(d->dayShown(*day)) : QDate();
 }
 
 QMap<QDate, QTextCharFormat> DateStrip::dateTextFormat() const { return d->formats; }
@@ -154,17 +192,8 @@ void DateStrip::resetSelectionColor() { d->setColor(DateStripPrivate::Selection,
 QSize DateStrip::sizeHint() const { return StripGeometry::sizeHint(fontMetrics()); }
 QSize DateStrip::minimumSizeHint() const { return StripGeometry::minimumSizeHint(fontMetrics()); }
 
-void DateStrip::showNextMonth()
-{
-    if (d->canShowNext())
-        setCurrentPage(d->month == 12 ? d->year + 1 : d->year, d->month % 12 + 1);
-}
-
-void DateStrip::showPreviousMonth()
-{
-    if (d->canShowPrevious())
-        setCurrentPage(d->month == 1 ? d->year - 1 : d->year, d->month == 1 ? 12 : d->month - 1);
-}
+void DateStrip::showNextMonth() { d->apply(d->state.StepPage(1)); }
+void DateStrip::showPreviousMonth() { d->apply(d->state.StepPage(-1)); }
 
 void DateStrip::showToday()
 {
@@ -172,32 +201,27 @@ void DateStrip::showToday()
     setCurrentPage(today.year(), today.month());
 }
 
-void DateStrip::setCurrentPage(int year, int month)
+void DateStrip::setCurrentPage(int year, int month) { d->apply(d->state.ShowPage(year, month)); }
+
+void DateStrip::clearSelection() { d->apply(d->state.ClearSelection()); }
+
+void DateStrip::addRange(const DateRange& range)
 {
-    if (month < 1 || month > 12)
-        return;
-    d->showPage(year, month);
+    if (const std::optional<DayRange> days = dayRangeOf(range))
+        d->apply(d->state.AddRange(*days));
 }
-
-void DateStrip::clearSelection() { d->assignRanges({}); }
-
-void DateStrip::addRange(const DateRange& range) { d->appendRange(range); }
 
 void DateStrip::removeRange(const DateRange& range)
 {
-    const std::optional<DateRange> sound = DateStripPrivate::normalised(range);
-    if (!sound)
-        return;
-    QList<DateRange> kept = d->ranges;
-    kept.removeAll(*sound);
-    d->assignRanges(kept);
+    if (const std::optional<DayRange> days = dayRangeOf(range))
+        d->apply(d->state.RemoveRange(*days));
 }
 
 void DateStrip::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange || event->type() == QEvent::EnabledChange) {
         d->endDrag();
-        d->keyAnchor.reset();
+        d->apply(d->state.CancelPending());
         update();
     } else if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LayoutDirectionChange) {
         update();
@@ -239,20 +263,13 @@ void DateStrip::mousePressEvent(QMouseEvent* event)
         return;
     }
     d->endDrag();
-    const QPoint point = heldPoint(event->position(), size());
-    const StripGeometry geometry = d->geometry();
-    if (geometry.onPreviousArrow(point))
-        showPreviousMonth();
-    else if (geometry.onNextArrow(point))
-        showNextMonth();
-    else if (const std::optional<int> day = geometry.dayAt(point))
-        d->startDrag(*day);
+    d->press(heldPoint(event->position(), size()));
 }
 
 void DateStrip::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() & Qt::LeftButton)
-        d->followDrag(heldPoint(event->position(), size()));
+        d->follow(heldPoint(event->position(), size()));
 }
 
 void DateStrip::mouseReleaseEvent(QMouseEvent* event)
@@ -261,7 +278,7 @@ void DateStrip::mouseReleaseEvent(QMouseEvent* event)
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    d->finishDrag(heldPoint(event->position(), size()), event->modifiers() & Qt::ControlModifier);
+    d->release(heldPoint(event->position(), size()), event->modifiers() & Qt::ControlModifier);
 }
 
 // A double click names its day; it starts no drag, so the release that follows selects
@@ -284,7 +301,7 @@ void DateStrip::wheelEvent(QWheelEvent* event)
     const long long angle = static_cast<long long>(d->wheelAngle) + event->angleDelta().y();
     d->wheelAngle = static_cast<int>(angle % 120);
     event->accept();
-    d->stepMonths(-(angle / 120));
+    d->apply(d->state.StepPage(-(angle / 120)));
 }
 
 void DateStrip::keyPressEvent(QKeyEvent* event)

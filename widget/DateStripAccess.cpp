@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "DateStripAccess.h"
 
+#include "DateConversion.h"
 #include "DateStripPrivate.h"
 #include "StripWords.h"
 #include "access/StripAccessible.h"
+#include "calstrip/access/LaidOutCells.h"
 
 namespace calstrip {
-
-namespace {
-
-access::Box boxOf(const TRect& rect) { return {rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top}; }
-
-}  // namespace
 
 DateStripAccess::DateStripAccess(DateStripPrivate& strip)
     : FStrip(strip)
@@ -37,45 +33,34 @@ std::string DateStripAccess::DayName(std::chrono::year_month_day date) const
     const QLocale locale = FStrip.q->locale();
     if (locale.language() == QLocale::C)
         return access::StripAccess::DayName(date);
-    const QDate day(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-                    static_cast<int>(static_cast<unsigned>(date.day())));
-    return locale.toString(day, QLocale::LongFormat).toStdString();
+    return locale.toString(toQDate(date), QLocale::LongFormat).toStdString();
 }
 
-std::string DateStripAccess::Name() const { return FStrip.picture().caption.toStdString(); }
+std::string DateStripAccess::Name() const { return FStrip.caption().toStdString(); }
 
-bool DateStripAccess::MultiSelectable() const { return FStrip.mode == DateStrip::MultipleRanges; }
+bool DateStripAccess::MultiSelectable() const { return FStrip.state.Mode() == SelectionMode::Multiple; }
 
-int DateStripAccess::CellCount() const { return FStrip.daysShown(); }
+int DateStripAccess::CellCount() const { return access::CellCount(FStrip.layout(), FStrip.state.Page()); }
 
 access::DayCell DateStripAccess::Cell(int index) const
 {
-    const int day = index + 1;
-    const QDate date = FStrip.dayShown(day);
-    const StripGeometry geometry = FStrip.geometry();
-    access::DayCell cell;
-    cell.date = std::chrono::year(date.year()) / std::chrono::month(static_cast<unsigned>(date.month()))
-        / std::chrono::day(static_cast<unsigned>(day));
-    cell.box = boxOf(geometry.shownBox(geometry.dayColumn(day)));
-    cell.selected = FStrip.q->isSelected(date);
-    cell.focused = FStrip.focusDate() == date;
-    cell.today = date == QDate::currentDate();
-    return cell;
+    const StripState& state = FStrip.state;
+    access::DayMarks marks;
+    marks.selected = state.SelectedIn(state.Page());
+    marks.focus = state.Focus();
+    marks.today = toSysDays(QDate::currentDate());
+    return access::CellAt(FStrip.layout(), state.Page(), index, marks);
 }
 
-void DateStripAccess::ToggleCell(int index) { FStrip.toggle(FStrip.dayShown(index + 1)); }
+void DateStripAccess::ToggleCell(int index) { FStrip.apply(FStrip.state.ToggleDay(Cell(index).date)); }
 
-access::Box DateStripAccess::ArrowBox(access::Arrow arrow) const
-{
-    const StripGeometry geometry = FStrip.geometry();
-    return boxOf(geometry.shownBox(arrow == access::Arrow::Previous ? geometry.previousArrow() : geometry.nextArrow()));
-}
+access::Box DateStripAccess::ArrowBox(access::Arrow arrow) const { return access::ArrowBoxOf(FStrip.layout(), arrow); }
 
 bool DateStripAccess::ArrowEnabled(access::Arrow arrow) const
 {
     if (!FStrip.q->isEnabled())
         return false;
-    return arrow == access::Arrow::Previous ? FStrip.canShowPrevious() : FStrip.canShowNext();
+    return arrow == access::Arrow::Previous ? FStrip.state.CanShowPrevious() : FStrip.state.CanShowNext();
 }
 
 void DateStripAccess::PressArrow(access::Arrow arrow)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The widget as a screen reader reads it: the month caption as its name, a cell for each day
-// of the month with its full date, its selected and focused states and "today", a toggle
-// for each cell, and the arrows, unusable at a bound. Qt's accessibility bridges reach it
-// through the factory that every DateStrip installs.
+// The widget as a screen reader reads it: the month caption as its name, the cells of the
+// model's layout (one a day of the month) with their full dates, their selected and focused
+// states and "today", a toggle for each cell, and the arrows, unusable at a bound. Qt's
+// accessibility bridges reach it through the factory that every DateStrip installs.
 
 #include <QString>
 

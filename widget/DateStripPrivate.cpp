@@ -9,24 +9,13 @@
 #include <array>
 #include <chrono>
 #include <climits>
+#include <utility>
 
 #include "platform/vcl/Colors.h"
 
 namespace calstrip {
 
 namespace {
-
-// Wide enough for any int year and any number of months a wheel turns.
-long long monthIndex(long long year, int month) { return year * 12 + month - 1; }
-
-// QDate counts 1 BC as year -1 and has no year 0; the calendar types count it as year 0.
-std::chrono::sys_days toSysDays(QDate date)
-{
-    using namespace std::chrono;
-    const int astronomicalYear = date.year() < 0 ? date.year() + 1 : date.year();
-    return sys_days(year_month_day(year(astronomicalYear), month(static_cast<unsigned>(date.month())),
-                                   day(static_cast<unsigned>(date.day()))));
-}
 
 QColor classicQColor(TColor color)
 {
@@ -69,137 +58,41 @@ QColor greyed(const QColor& color, const QColor& ground)
 
 DateStripPrivate::DateStripPrivate(DateStrip* owner)
     : q(owner)
+    , state(*toSysDays(QDate::currentDate()))
     , dragWindowWatch([this] { endDrag(); })
 {
-    const QDate today = QDate::currentDate();
-    year = today.year();
-    month = today.month();
-    focusDay = today.day();
 }
 
-bool DateStripPrivate::canShowPrevious() const
+int DateStripPrivate::daysShown() const
 {
-    return monthIndex(year, month) > monthIndex(minimum.year(), minimum.month());
+    return static_cast<int>(static_cast<unsigned>((state.Page() / std::chrono::last).day()));
 }
 
-bool DateStripPrivate::canShowNext() const
+std::chrono::sys_days DateStripPrivate::dayShown(int day) const
 {
-    return monthIndex(year, month) < monthIndex(maximum.year(), maximum.month());
-}
-
-bool DateStripPrivate::placePage(long long index)
-{
-    // The bounds lie in the years 1 to 9999, so the index held to them is positive.
-    index = std::clamp(index, monthIndex(minimum.year(), minimum.month()), monthIndex(maximum.year(), maximum.month()));
-    const auto shownYear = static_cast<int>(index / 12);
-    const auto shownMonth = static_cast<int>(index % 12 + 1);
-    if (shownYear == year && shownMonth == month)
-        return false;
-    year = shownYear;
-    month = shownMonth;
-    endDrag();
-    q->update();
-    return true;
-}
-
-void DateStripPrivate::showPage(int newYear, int newMonth)
-{
-    if (placePage(monthIndex(newYear, newMonth)))
-        Q_EMIT q->currentPageChanged(year, month);
-}
-
-void DateStripPrivate::stepMonths(long long months)
-{
-    if (placePage(monthIndex(year, month) + months))
-        Q_EMIT q->currentPageChanged(year, month);
+    return std::chrono::sys_days{state.Page() / std::chrono::day{static_cast<unsigned>(day)}};
 }
 
 // A slot may delete the strip, so each signal is sent only while it still stands.
-void DateStripPrivate::setBounds(QDate newMinimum, QDate newMaximum)
+bool DateStripPrivate::apply(const StateChanges& changes)
 {
-    if (newMinimum == minimum && newMaximum == maximum)
-        return;
-    const QDate oldMinimum = minimum;
-    const QDate oldMaximum = maximum;
-    minimum = newMinimum;
-    maximum = newMaximum;
-    const bool paged = placePage(monthIndex(year, month));
+    if (!state.Dragging())
+        dragWindowWatch.stop();
+    if (!changes.Any())
+        return true;
     q->update();
     const QPointer<DateStrip> alive(q);
-    if (minimum != oldMinimum)
-        Q_EMIT q->minimumDateChanged(minimum);
-    if (alive && maximum != oldMaximum)
-        Q_EMIT q->maximumDateChanged(maximum);
-    if (alive && paged)
-        Q_EMIT q->currentPageChanged(year, month);
-}
-
-// A range is turned round when its last day is before its first, and clipped to the domain
-// (the painted pairs hold years of 16 bits).
-std::optional<DateRange> DateStripPrivate::normalised(const DateRange& range)
-{
-    if (!range.first.isValid() || !range.last.isValid())
-        return std::nullopt;
-    const auto [first, last] = std::minmax(range.first, range.last);
-    if (last < earliest() || first > latest())
-        return std::nullopt;
-    return DateRange{std::max(first, earliest()), std::min(last, latest())};
-}
-
-void DateStripPrivate::assignRanges(const QList<DateRange>& newRanges)
-{
-    if (storeRanges(newRanges))
+    if (changes.Minimum)
+        Q_EMIT q->minimumDateChanged(q->minimumDate());
+    if (alive && changes.Maximum)
+        Q_EMIT q->maximumDateChanged(q->maximumDate());
+    if (alive && changes.Page)
+        Q_EMIT q->currentPageChanged(q->yearShown(), q->monthShown());
+    if (alive && changes.Mode)
+        Q_EMIT q->selectionModeChanged(q->selectionMode());
+    if (alive && changes.Selection)
         Q_EMIT q->selectionChanged();
-}
-
-bool DateStripPrivate::storeRanges(const QList<DateRange>& newRanges)
-{
-    QList<DateRange> kept;
-    if (mode != DateStrip::NoSelection) {
-        for (const DateRange& range : newRanges) {
-            if (const std::optional<DateRange> sound = normalised(range))
-                kept.append(*sound);
-        }
-    }
-    if (mode == DateStrip::SingleRange && kept.size() > 1)
-        kept = {kept.last()};
-    if (kept == ranges)
-        return false;
-    ranges = kept;
-    std::vector<StoredRanges::Entry> starts;
-    std::vector<StoredRanges::Entry> ends;
-    for (const DateRange& range : ranges) {
-        starts.push_back(toSysDays(range.first));
-        ends.push_back(toSysDays(range.last));
-    }
-    painted.AssignStarts(std::move(starts));
-    painted.AssignEnds(std::move(ends));
-    q->update();
-    return true;
-}
-
-void DateStripPrivate::commitRange(const DateRange& range, bool adds)
-{
-    if (mode == DateStrip::MultipleRanges && adds)
-        appendRange(range);
-    else
-        assignRanges({range});
-}
-
-void DateStripPrivate::appendRange(const DateRange& range)
-{
-    const std::optional<DateRange> sound = normalised(range);
-    if (!sound || mode == DateStrip::NoSelection)
-        return;
-    if (mode == DateStrip::SingleRange) {
-        assignRanges({*sound});
-        return;
-    }
-    ranges.append(*sound);
-    painted.AppendStart(toSysDays(sound->first));
-    painted.AppendEnd(toSysDays(sound->last));
-    q->update();
-    Q_EMIT q->selectionChanged();
+    return !alive.isNull();
 }
 
 void DateStripPrivate::setColor(ColorRole role, const QColor& color)
@@ -241,9 +134,17 @@ QColor DateStripPrivate::color(ColorRole role) const
     return palette.color(QPalette::Highlight);
 }
 
+StripLayout DateStripPrivate::layout() const
+{
+    return StripLayout(q->width(), q->height(),
+                       LayoutRules::Spread(daysShown(), StripGeometry::arrowSide(q->fontMetrics()),
+                                           q->layoutDirection() == Qt::RightToLeft));
+}
+
 StripGeometry DateStripPrivate::geometry() const
 {
-    return StripGeometry(q->size(), daysShown(), q->layoutDirection() == Qt::RightToLeft);
+    return StripGeometry(q->size(), daysShown(), q->layoutDirection() == Qt::RightToLeft,
+                         StripGeometry::arrowSide(q->fontMetrics()));
 }
 
 const std::array<QString, 7>& DateStripPrivate::weekdayLabelsFor(const QLocale& locale, const QFont& font,
@@ -272,10 +173,11 @@ const std::array<bool, 7>& DateStripPrivate::weekendFor(const QLocale& locale) c
     return keptWords->weekend;
 }
 
-const QString& DateStripPrivate::captionFor(const QLocale& locale) const
+const QString& DateStripPrivate::caption() const
 {
-    if (!keptCaption || keptCaption->year != year || keptCaption->month != month || keptCaption->locale != locale)
-        keptCaption = KeptCaption{locale, year, month, monthCaption(locale, year, month)};
+    const QLocale locale = q->locale();
+    if (!keptCaption || keptCaption->month != state.Page() || keptCaption->locale != locale)
+        keptCaption = KeptCaption{locale, state.Page(), monthCaption(locale, q->yearShown(), q->monthShown())};
     return keptCaption->caption;
 }
 
@@ -320,7 +222,7 @@ StripPicture DateStripPrivate::picture() const
     picture.captionFont = q->font();
     picture.captionFont.setBold(true);
     const QLocale locale = q->locale();
-    picture.caption = captionFor(locale);
+    picture.caption = caption();
     picture.words = wordsFor(locale);
     const StripGeometry shape = geometry();
     picture.dayCount = daysShown();
@@ -332,12 +234,11 @@ StripPicture DateStripPrivate::picture() const
     const std::array<QString, 7>& weekdays = weekdayLabelsFor(locale, picture.font, weekdayWidth - 4);
     const std::array<bool, 7>& weekend = weekendFor(locale);
     const QColor outside = palette.color(QPalette::Disabled, QPalette::Text);
-    const QDate first = dayShown(1);
-    const int firstWeekday = first.dayOfWeek() - 1;
     for (int day = 1; day <= picture.dayCount; ++day) {
-        const QDate date = first.addDays(day - 1);
+        const std::chrono::sys_days shownDay = dayShown(day);
+        const QDate date = toQDate(shownDay);
         DayLabel& label = picture.days[static_cast<std::size_t>(day - 1)];
-        const auto weekday = static_cast<std::size_t>((firstWeekday + day - 1) % 7);
+        const auto weekday = static_cast<std::size_t>(date.dayOfWeek() - 1);
         label.weekday = weekdays[weekday];
         label.weekend = weekend[weekday];
         if (const auto format = formats.constFind(date); format != formats.constEnd()) {
@@ -345,96 +246,75 @@ StripPicture DateStripPrivate::picture() const
                 label.numberColor = format->foreground().color();
             label.bold = format->fontWeight() >= QFont::Bold;
         }
-        if (date < minimum || date > maximum)
+        if (!state.WithinBounds(shownDay))
             label.numberColor = outside;
         else if (!enabled && label.numberColor.isValid())
             label.numberColor = greyed(label.numberColor, c.background);
     }
-    picture.selected = painted.DaysIn(
-        std::chrono::year_month(std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month))));
-    if (anchorDay)
-        picture.pending.Add(static_cast<unsigned>(std::min(*anchorDay, dragDay)),
-                            static_cast<unsigned>(std::max(*anchorDay, dragDay)));
-    else
-        picture.pending = pendingKeyDays();
+    picture.selected = state.SelectedIn(state.Page());
+    picture.pending = state.PendingIn(state.Page());
     if (q->hasFocus())
-        picture.focusDay = clampedDay(focusDay);
-    if (const QDate date = today(); date.year() == year && date.month() == month)
-        picture.today = date.day();
+        picture.focusDay = static_cast<int>(static_cast<unsigned>(std::chrono::year_month_day{state.Focus()}.day()));
+    if (const std::chrono::year_month_day date{*toSysDays(today())}; date.year() / date.month() == state.Page())
+        picture.today = static_cast<int>(static_cast<unsigned>(date.day()));
     c.focus = shown(Day);
     c.today = enabled ? palette.color(QPalette::Highlight) : greyed(palette.color(QPalette::Highlight), c.background);
-    picture.previousEnabled = enabled && canShowPrevious();
-    picture.nextEnabled = enabled && canShowNext();
+    picture.previousEnabled = enabled && state.CanShowPrevious();
+    picture.nextEnabled = enabled && state.CanShowNext();
     return picture;
 }
 
-// The day kept inside the month and the bounds.
-int DateStripPrivate::clampedDay(int day) const
+void DateStripPrivate::press(QPoint point)
 {
-    int low = 1;
-    int high = daysShown();
-    if (minimum > firstShown())
-        low = std::max(low, minimum.day());
-    if (maximum < dayShown(high))
-        high = std::min(high, maximum.day());
-    return std::clamp(day, low, std::max(low, high));
-}
-
-void DateStripPrivate::startDrag(int day)
-{
-    const QDate date = dayShown(day);
-    if (date < minimum || date > maximum)
-        return;
-    anchorDay = day;
-    dragDay = day;
-    focusDay = day;
-    keyAnchor.reset();
-    dragWindowWatch.watch(q->window());
-    q->update();
-}
-
-void DateStripPrivate::followDrag(QPoint point)
-{
-    if (!anchorDay)
-        return;
-    const int day = clampedDay(geometry().nearestDay(point.x()));
-    if (day == dragDay)
-        return;
-    dragDay = day;
-    q->update();
-}
-
-// The range runs from the pressed day to the day under the release; the bounds may have
-// moved since the press, so it is clipped to them, and a range they leave nothing of selects
-// nothing. clicked comes after selectionChanged, unless a slot of that deleted the strip.
-void DateStripPrivate::finishDrag(QPoint point, bool adds)
-{
-    if (!anchorDay)
-        return;
     const StripGeometry shape = geometry();
-    const int pressedDay = *anchorDay;
-    const int releasedDay = shape.nearestDay(point.x());
-    const std::optional<int> under = shape.dayAt(point);
-    const bool onPressedDay = under && *under == pressedDay;
-    const QDate pressed = dayShown(pressedDay);
-    const DateRange range{std::max(dayShown(std::min(pressedDay, releasedDay)), minimum),
-                          std::min(dayShown(std::max(pressedDay, releasedDay)), maximum)};
-    endDrag();
-    if (!range.isValid())
+    if (shape.onPreviousArrow(point)) {
+        q->showPreviousMonth();
         return;
-    const QPointer<DateStrip> alive(q);
-    commitRange(range, adds);
-    if (alive && onPressedDay)
-        Q_EMIT q->clicked(pressed);
+    }
+    if (shape.onNextArrow(point)) {
+        q->showNextMonth();
+        return;
+    }
+    const std::optional<int> day = shape.dayAt(point);
+    if (!day || !state.WithinBounds(dayShown(*day)))
+        return;
+    pressedDay = dayShown(*day);
+    // The focus goes to the pressed day in every mode; a day of the month on show changes
+    // nothing that is signalled.
+    apply(state.SetFocus(*pressedDay));
+    apply(state.StartDrag(*pressedDay));
+    if (state.Dragging())
+        dragWindowWatch.watch(q->window());
+}
+
+void DateStripPrivate::follow(QPoint point)
+{
+    if (state.Dragging())
+        apply(state.FollowDrag(dayShown(geometry().nearestDay(point.x()))));
+}
+
+// A press and release on one day click it, unless the bounds have left it out since; clicked
+// comes after selectionChanged, unless a slot of that deleted the strip.
+void DateStripPrivate::release(QPoint point, bool adds)
+{
+    const StripGeometry shape = geometry();
+    const std::optional<int> under = shape.dayAt(point);
+    const std::optional<std::chrono::sys_days> pressed = std::exchange(pressedDay, std::nullopt);
+    const bool clicks = pressed && under && *pressed == dayShown(*under) && state.WithinBounds(*pressed);
+    if (state.Dragging()) {
+        apply(state.FollowDrag(dayShown(shape.nearestDay(point.x()))));
+        if (!apply(state.FinishDrag(adds)))
+            return;
+    }
+    if (clicks)
+        Q_EMIT q->clicked(toQDate(*pressed));
 }
 
 void DateStripPrivate::endDrag()
 {
-    if (!anchorDay)
-        return;
-    anchorDay.reset();
-    dragWindowWatch.stop();
-    q->update();
+    pressedDay.reset();
+    if (state.Dragging())
+        apply(state.CancelPending());
 }
 
 }  // namespace calstrip

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The state behind DateStrip: the month on show and its bounds, the ranges, the marks and
-// colours, and the drag under way. The public class forwards to it and emits the signals.
+// What stands behind DateStrip: the strip's state (calstrip/model/StripState: the month on
+// show, the bounds, the selection, the pending range, the focus and the mode, with every
+// rule of changing them), the marks and colours, and what the look keeps between paints.
+// The public class translates its calls and events into the state's operations; apply()
+// repaints and emits the signals of what an operation changed.
 
 #include <QDate>
 #include <QFont>
@@ -13,10 +16,12 @@
 #include <chrono>
 #include <optional>
 
+#include "DateConversion.h"
 #include "ModalBlockWatch.h"
 #include "StripGeometry.h"
 #include "StripPainter.h"
-#include "calstrip/model/StoredRanges.h"
+#include "calstrip/model/StripLayout.h"
+#include "calstrip/model/StripState.h"
 #include <calstrip/DateStrip.h>
 
 namespace calstrip {
@@ -29,92 +34,55 @@ public:
 
     explicit DateStripPrivate(DateStrip* owner);
 
-    // The bounds of a new strip, as Qt's calendar widget has them.
-    static QDate defaultMinimum() { return QDate(100, 1, 1); }
-    static QDate defaultMaximum() { return QDate(9999, 12, 31); }
-    // The widget's date domain: the days whose months it can show and its ranges can hold.
-    static QDate earliest() { return QDate(1, 1, 1); }
-    static QDate latest() { return QDate(9999, 12, 31); }
+    int daysShown() const;
+    // Day (1 to daysShown()) of the month on show.
+    std::chrono::sys_days dayShown(int day) const;
+    QDate focusDate() const { return toQDate(state.Focus()); }
 
-    QDate firstShown() const { return QDate(year, month, 1); }
-    int daysShown() const { return firstShown().daysInMonth(); }
-    QDate dayShown(int day) const { return QDate(year, month, day); }
-    bool canShowPrevious() const;
-    bool canShowNext() const;
+    // Repaints for what an operation on the state changed and emits its signals, each once
+    // the whole change is done: the bounds', currentPageChanged, selectionModeChanged, then
+    // selectionChanged. A slot may delete the strip: false then, and nothing more is sent.
+    bool apply(const StateChanges& changes);
 
-    // Shows year/month, moved inside the bounds; emits currentPageChanged when it changes.
-    void showPage(int newYear, int newMonth);
-    // Shows the month months after the one on show (before it when negative), stopping at
-    // the bounds; emits currentPageChanged when it changes.
-    void stepMonths(long long months);
-    // Sets both bounds (newMinimum <= newMaximum) and moves the month on show inside them,
-    // then emits what changed: the bounds' signals, then currentPageChanged.
-    void setBounds(QDate newMinimum, QDate newMaximum);
-    // Takes ranges normalised and cut to the mode; emits selectionChanged when they change.
-    void assignRanges(const QList<DateRange>& newRanges);
-    // The same without the signal: true when the ranges changed.
-    bool storeRanges(const QList<DateRange>& newRanges);
-    // Adds range in MultipleRanges mode when adds is true, else makes it the only one.
-    void commitRange(const DateRange& range, bool adds);
-    // Adds a range as assignRanges(ranges + range) does, in a time that does not grow with
-    // the ranges there are.
-    void appendRange(const DateRange& range);
-    // Both dates valid, the last not before the first, both inside the domain; none for a
-    // range with an invalid date or wholly outside the domain.
-    static std::optional<DateRange> normalised(const DateRange& range);
     void setColor(ColorRole role, const QColor& color);
     QColor color(ColorRole role) const;
 
+    // The strip laid out at its size, as the model has it and in Qt's types.
+    StripLayout layout() const;
     StripGeometry geometry() const;
     StripPicture picture() const;
+    // The month and year on show in the widget's locale.
+    const QString& caption() const;
 
-    // The drag: started on a day, followed to the day under the pointer, committed by the
-    // release, clipped to the bounds as they are then. endDrag drops it uncommitted.
-    void startDrag(int day);
-    void followDrag(QPoint point);
-    void finishDrag(QPoint point, bool adds);
+    // The mouse: a left press on a day within the bounds moves the focus there and starts a
+    // drag where the mode allows one; the drag follows the pointer, and the release commits
+    // it (Ctrl at the release adds) and emits clicked when it came on the pressed day.
+    // endDrag drops a drag uncommitted.
+    void press(QPoint point);
+    void follow(QPoint point);
+    void release(QPoint point, bool adds);
     void endDrag();
 
-    // The keyboard (StripKeyboard.cpp): the focus day, kept inside the month on show and the
-    // bounds, and the keys of the key table.
-    QDate focusDate() const { return dayShown(clampedDay(focusDay)); }
+    // The keyboard (StripKeyboard.cpp): the keys of the key table.
     enum class KeyResult { Taken, NotTaken, Activates };
     // Activates: Return or Enter with no pending range, which names the focus day in
     // activated and leaves the key to the window (a dialog's default button).
     KeyResult keyPress(int key, Qt::KeyboardModifiers modifiers);
-    // The focus on date, whose month is shown.
-    void focusOn(QDate date);
-    // Space, or Return with a range pending: that range, or the focus day when none is.
-    void commitPendingRange(bool adds);
-    // The pending range's days in the month on show.
-    DayMask pendingKeyDays() const;
-    // Adds date as a range of its own, or removes the ranges that hold it.
-    void toggle(QDate date);
 
     DateStrip* q;
-    QDate minimum = defaultMinimum();
-    QDate maximum = defaultMaximum();
-    int year = 0;
-    int month = 0;
-    QList<DateRange> ranges;
-    StoredRanges painted;  // the ranges as the model's pairs, for their days in a month
-    DateStrip::SelectionMode mode = DateStrip::MultipleRanges;
+    StripState state;
     QMap<QDate, QTextCharFormat> formats;
     std::array<QColor, ColorRoleCount> colors;  // an invalid colour is unset
     DateStrip::ColorScheme scheme = DateStrip::PaletteColors;
-    std::optional<int> anchorDay;
-    int dragDay = 0;
-    ModalBlockWatch dragWindowWatch;  // the drag's window, whose blocking ends the drag
     int wheelAngle = 0;  // eighths of a degree not yet turned into a step
-    int focusDay = 1;  // in the month on show, before clamping to it and the bounds
-    std::optional<QDate> keyAnchor;  // where a Shift-extended range started
     StripPainter painter;
 
 private:
-    // Shows the month of index (year * 12 + month - 1), held to the bounds, with no signal;
-    // true when another month is on show.
-    bool placePage(long long index);
-    int clampedDay(int day) const;
+    // The day a left press landed on while its button is held, so that its release on the
+    // same day is a click in every mode, even where no drag starts.
+    std::optional<std::chrono::sys_days> pressedDay;
+    ModalBlockWatch dragWindowWatch;  // the drag's window, whose blocking ends the drag
+
     // weekdayLabels, which measures every name, kept for the locale, font and width it was
     // made for, as every paint asks for it.
     const std::array<QString, 7>& weekdayLabelsFor(const QLocale& locale, const QFont& font, int width) const;
@@ -133,7 +101,6 @@ private:
     const StripWords& wordsFor(const QLocale& locale) const;
     // The locale's days off, Monday first.
     const std::array<bool, 7>& weekendFor(const QLocale& locale) const;
-    const QString& captionFor(const QLocale& locale) const;
     QDate today() const;
 
     struct KeptWords {
@@ -144,8 +111,7 @@ private:
     mutable std::optional<KeptWords> keptWords;
     struct KeptCaption {
         QLocale locale;
-        int year;
-        int month;
+        std::chrono::year_month month;
         QString caption;
     };
     mutable std::optional<KeptCaption> keptCaption;

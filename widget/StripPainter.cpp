@@ -44,6 +44,29 @@ QColor pendingColor(const StripColors& c)
                   (c.selection.blue() + c.background.blue()) / 2);
 }
 
+// The canvas draws the unmirrored strip, which a mirror then shows: the geometry's boxes and
+// columns as shown, taken back to where the canvas draws them.
+int drawnX(const StripGeometry& geometry, int x) { return geometry.mirrored() ? geometry.width() - 1 - x : x; }
+
+TRect drawnBox(const StripGeometry& geometry, const QRect& box)
+{
+    const int left = geometry.mirrored() ? geometry.width() - box.left() - box.width() : box.left();
+    return {left, box.top(), left + box.width(), box.top() + box.height()};
+}
+
+SlotLayout drawnSlots(const StripGeometry& geometry, int dayCount)
+{
+    return SlotLayout::Spread(drawnX(geometry, geometry.separatorX(0)), drawnX(geometry, geometry.separatorX(dayCount)),
+                              dayCount);
+}
+
+int selectionTop(const StripGeometry& geometry) { return geometry.selectionBox(1).top(); }
+int selectionBottom(const StripGeometry& geometry)
+{
+    const QRect box = geometry.selectionBox(1);
+    return box.top() + box.height();
+}
+
 }  // namespace
 
 // The classic strip's steps in the widget's order: ground and frame, slot separators, the
@@ -65,27 +88,29 @@ void StripPainter::paintShapes(TSurface& surface, const StripGeometry& geometry,
     FCanvas.Brush = TBrush{};
 
     const paint::Colors colors = paintColors(picture.colors);
-    const paint::Bands bands = geometry.bands();
-    const SlotLayout& layout = geometry.slotLayout();
+    const paint::Bands bands{geometry.captionBottom(), geometry.dayBandBottom()};
+    const SlotLayout layout = drawnSlots(geometry, picture.dayCount);
     FCanvas.Brush.Color = colors.face;
     paint::BackgroundAndFrame(FCanvas, W, H, bands.captionBottom);
     for (int day = 1; day <= layout.Count(); ++day)
         paint::SlotSeparator(FCanvas, layout.Left(day - 1), bands, colors.line, day != 1);
     paint::SlotSeparator(FCanvas, layout.End(), bands, colors.line, true);
     if (picture.today >= 1 && picture.today <= layout.Count())
-        paint::TodayFrame(FCanvas, geometry.dayBox(picture.today), toTColor(picture.colors.today));
+        paint::TodayFrame(FCanvas, drawnBox(geometry, geometry.dayBox(picture.today)), toTColor(picture.colors.today));
     if (picture.focusDay >= 1 && picture.focusDay <= layout.Count())
-        paint::FocusFrame(FCanvas, geometry.dayBox(picture.focusDay), toTColor(picture.colors.focus));
+        paint::FocusFrame(FCanvas, drawnBox(geometry, geometry.dayBox(picture.focusDay)),
+                          toTColor(picture.colors.focus));
     paint::CaptionBox(FCanvas, W, bands.captionBottom, colors.captionBox);
     FCanvas.Brush.Color = colors.face;
-    paint::PaintArrowButtons(
-        FCanvas, {geometry.previousArrow(), geometry.nextArrow(), picture.previousEnabled, picture.nextEnabled},
-        colors);
+    paint::PaintArrowButtons(FCanvas,
+                             {drawnBox(geometry, geometry.previousArrow()), drawnBox(geometry, geometry.nextArrow()),
+                              picture.previousEnabled, picture.nextEnabled},
+                             colors);
     paint::BandLinesAndFrame(FCanvas, W, H, bands, colors);
     FCanvas.Brush.Style = bsSolid;
-    paint::FillDays(FCanvas, picture.selected, layout, geometry.selectionTop(), geometry.selectionBottom(),
+    paint::FillDays(FCanvas, picture.selected, layout, selectionTop(geometry), selectionBottom(geometry),
                     colors.selected);
-    paint::FillDays(FCanvas, picture.pending, layout, geometry.selectionTop(), geometry.selectionBottom(),
+    paint::FillDays(FCanvas, picture.pending, layout, selectionTop(geometry), selectionBottom(geometry),
                     toTColor(pendingColor(picture.colors)));
     paint::TickMarks(FCanvas, W, H, layout, colors);
 }
@@ -167,7 +192,7 @@ bool StripPainter::textsClearOfSelection(const StripGeometry& geometry, const St
     const QRect box = geometry.captionBox();
     const int captionBottom = box.top() + (box.height() + caption.height() + 1) / 2;
     const int weekdayBottom = geometry.weekdayBox(1).top() + QFontMetrics(picture.font).height();
-    return std::max(captionBottom, weekdayBottom) <= geometry.selectionTop();
+    return std::max(captionBottom, weekdayBottom) <= selectionTop(geometry);
 }
 
 // The image takes the target's pixel ratio, resolution and layout direction, so that its
@@ -230,9 +255,9 @@ void StripPainter::showSelection(const StripGeometry& geometry, const StripPictu
     paintShapes(FSelectionSurface, geometry, picture, ratio);
     FKeptPicture.selected = picture.selected;
     FKeptPicture.pending = picture.pending;
-    const int top = geometry.selectionTop();
+    const int top = selectionTop(geometry);
     QPainter painter(&FKept);
-    painter.setClipRect(QRect(0, top, geometry.width(), geometry.selectionBottom() - top));
+    painter.setClipRect(QRect(0, top, geometry.width(), selectionBottom(geometry) - top));
     showShapes(painter, FSelectionSurface, geometry, ratio);
 }
 

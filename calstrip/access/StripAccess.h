@@ -51,8 +51,8 @@ public:
     // in [0, CellCount()).
     virtual int CellCount() const = 0;
     virtual DayCell Cell(int index) const = 0;
-    // Adds the cell's day as a range of its own, or removes the ranges that hold it; only
-    // for an interactive strip.
+    // Selects the cell's day, or takes it alone out of the selection; only for an
+    // interactive strip.
     virtual void ToggleCell(int index) = 0;
 
     virtual Box ArrowBox(Arrow arrow) const = 0;

@@ -18,17 +18,21 @@ class DateStripPrivate;
 
 /// A date strip: one month as a row of day slots (the day number over a two-letter
 /// weekday) under a caption with the month and two arrows, and a band below that shows the
-/// selected ranges.
+/// selected days.
+///
+/// The selection is one set of days: ranges that overlap or touch become one, and
+/// selectedRanges() reports the set as its runs of consecutive days, sorted.
 ///
 /// Dragging with the left button selects whole days; with Ctrl held at the release the
-/// range is added to the earlier ones (in MultipleRanges mode). The arrows and the wheel
+/// range is added to the days selected before (in MultipleRanges mode). A drag held while
+/// the month changes (the wheel, a key) goes on in the new month. The arrows and the wheel
 /// step the month within [minimumDate, maximumDate]; an arrow at a bound is drawn disabled.
 /// The slots always show the whole month and fill the width the widget is given.
 ///
 /// From the keyboard the strip is one tab stop with a focus day: Left/Right a day,
 /// Home/End the month's ends, PageUp/PageDown a month (with Shift a year); Shift extends a
 /// pending range, Space, Return or Enter selects it (Ctrl adds it), Escape drops it, Delete
-/// removes the ranges that hold the focus day. With no range pending, Space selects the
+/// removes the run of selected days that holds the focus day. With no range pending, Space selects the
 /// focus day (Ctrl adds it), and Return or Enter emits activated() for it and leaves the key
 /// to the window, so that a dialog's default button takes it; Escape, too, is left to the
 /// window then. A mouse drag leaves nothing pending. Screen readers hear a table named by
@@ -89,7 +93,7 @@ class CALSTRIP_EXPORT DateStrip : public QWidget {
 public:
     /// What the user can select with the mouse; ranges set from code follow the same rule.
     enum SelectionMode {
-        NoSelection,  ///< no ranges: the selection stays empty
+        NoSelection,  ///< no ranges: the selection stays empty; a click still names its day
         SingleRange,  ///< at most one range: a new one replaces it
         MultipleRanges  ///< any number of ranges: Ctrl at the release adds one (the default)
     };
@@ -127,17 +131,20 @@ public:
     /// Sets both bounds; when max is before min the two are swapped. Invalid dates are ignored.
     void setDateRange(QDate min, QDate max);
 
-    /// The selected ranges, in the order they were made, each with first <= last.
+    /// The selected days as their runs of consecutive days: sorted, each with first <= last,
+    /// none overlapping or touching another.
     QList<DateRange> selectedRanges() const;
-    /// Replaces the ranges. A range with an invalid date is dropped, one whose last day is
-    /// before its first is turned round; a range is clipped to 0001-01-01 .. 9999-12-31, and
-    /// one wholly outside that is dropped. SingleRange keeps the last one, NoSelection none.
+    /// Replaces the selection with the days of ranges. A range with an invalid date is
+    /// dropped, one whose last day is before its first is turned round; a range is clipped
+    /// to 0001-01-01 .. 9999-12-31, and one wholly outside that is dropped. Ranges that
+    /// overlap or touch merge. SingleRange keeps the last range given, NoSelection none.
     void setSelectedRanges(const QList<DateRange>& ranges);
     /// True when date lies in a selected range.
     bool isSelected(QDate date) const;
 
     SelectionMode selectionMode() const;
-    /// Sets the mode; the ranges are cut to what the mode allows (SingleRange keeps the last).
+    /// Sets the mode; the selection is cut to what the mode allows (SingleRange keeps the
+    /// latest run, NoSelection none) and a pending range is dropped.
     void setSelectionMode(SelectionMode mode);
 
     /// The day under point (widget coordinates), or an invalid QDate where there is none.
@@ -196,14 +203,18 @@ public Q_SLOTS:
     void setCurrentPage(int year, int month);
     /// Removes every range.
     void clearSelection();
-    /// Adds a range (normalised as in setSelectedRanges); in SingleRange mode it replaces the
-    /// range there is, in NoSelection mode it is ignored.
+    /// Adds the days of range (normalised as in setSelectedRanges), merging with the runs it
+    /// overlaps or touches; in SingleRange mode it replaces the selection, in NoSelection
+    /// mode it is ignored.
     void addRange(const calstrip::DateRange& range);
-    /// Removes every range equal to range (after normalisation).
+    /// Takes the days of range out of the selection, whichever runs hold them: from the
+    /// middle of a run it leaves two. A range whose last day is before its first is turned
+    /// round; one with an invalid date is ignored.
     void removeRange(const calstrip::DateRange& range);
 
 Q_SIGNALS:
-    /// The ranges changed, by the user or by code; once per change.
+    /// The selected days changed, by the user or by code; once per change, and not when the
+    /// days stayed the same.
     void selectionChanged();
     /// Another month is on show.
     void currentPageChanged(int year, int month);

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Widget, StripAccessInEitherDirection, ::testing::Values
                              return std::string(info.param == Qt::LeftToRight ? "left_to_right" : "right_to_left");
                          });
 
-TEST_F(StripAccess, ACellsToggleAddsOrRemovesItsDay)
+TEST_F(StripAccess, ACellsToggleSelectsOrUnselectsItsDayAlone)
 {
     QSignalSpy changed(&Strip, &DateStrip::selectionChanged);
     ASSERT_NE(Cell(3)->actionInterface(), nullptr);
@@ -86,10 +86,12 @@ TEST_F(StripAccess, ACellsToggleAddsOrRemovesItsDay)
     EXPECT_TRUE(Cell(3)->state().selected);
     EXPECT_EQ(Table()->tableInterface()->selectedCellCount(), 2);
 
+    // A day in the middle of a run leaves it in two.
     Strip.addRange({July(1), July(5)});
     Cell(3)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(8), July(8)}}));
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(1), July(2)}, {July(4), July(5)}, {July(8), July(8)}}));
     EXPECT_FALSE(Cell(3)->state().selected);
+    EXPECT_TRUE(Cell(4)->state().selected);
     EXPECT_EQ(changed.count(), 4);
 }
 

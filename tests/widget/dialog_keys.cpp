@@ -80,8 +80,9 @@ TEST_F(InADialog, SpaceAfterADragSelectsTheFocusDayAndKeepsTheDialogOpen)
     EXPECT_TRUE(Host.isVisible());
     EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(10), July(10)}}));
     Press(Qt::Key_Right);
+    Press(Qt::Key_Right);
     Press(Qt::Key_Space, Qt::ControlModifier);
-    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(10), July(10)}, {July(11), July(11)}}));
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(10), July(10)}, {July(12), July(12)}}));
 }
 
 }  // namespace

@@ -182,11 +182,18 @@ TEST_F(Keyboard, CtrlAddsTheRangeInSeveralRangesModeOnly)
 {
     FocusOnDay(3);
     QSignalSpy changed(&Strip, &DateStrip::selectionChanged);
-    Press({{Qt::Key_Space}, {Qt::Key_Right}, {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Space, Qt::ControlModifier}});
-    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(3), July(3)}, {July(4), July(5)}}));
+    Press({{Qt::Key_Space},
+           {Qt::Key_Right},
+           {Qt::Key_Right},
+           {Qt::Key_Right, Qt::ShiftModifier},
+           {Qt::Key_Space, Qt::ControlModifier}});
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(3), July(3)}, {July(5), July(6)}}));
     Press({{Qt::Key_End}, {Qt::Key_Left, Qt::ShiftModifier}, {Qt::Key_Return, Qt::ControlModifier}});
-    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(3), July(3)}, {July(4), July(5)}, {July(30), July(31)}}));
-    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(3), July(3)}, {July(5), July(6)}, {July(30), July(31)}}));
+    // A day next to a run joins it.
+    Press({{Qt::Key_Home}, {Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_Space, Qt::ControlModifier}});
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(3), July(6)}, {July(30), July(31)}}));
+    EXPECT_EQ(changed.count(), 4);
 
     Strip.setSelectionMode(DateStrip::SingleRange);
     Press({{Qt::Key_Home}, {Qt::Key_Space, Qt::ControlModifier}});
@@ -210,15 +217,14 @@ TEST_F(Keyboard, EscapeDropsThePendingRange)
     EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(7), July(7)}}));
 }
 
-TEST_F(Keyboard, DeleteRemovesEveryRangeThatHoldsTheFocusDay)
+TEST_F(Keyboard, DeleteRemovesTheRunThatHoldsTheFocusDay)
 {
-    const QList<DateRange> ranges{{July(1), July(5)}, {July(3), July(3)}, {July(10), July(12)}};
-    Strip.setSelectedRanges(ranges);
+    Strip.setSelectedRanges({{July(1), July(5)}, {July(3), July(3)}, {July(6), July(6)}, {July(10), July(12)}});
     FocusOnDay(8);
     QSignalSpy changed(&Strip, &DateStrip::selectionChanged);
     Press({Qt::Key_Delete});
     EXPECT_EQ(changed.count(), 0);
-    EXPECT_EQ(Strip.selectedRanges(), ranges);
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(1), July(6)}, {July(10), July(12)}}));
     Press({{Qt::Key_Home}, {Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_Delete}});
     EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(10), July(12)}}));
     EXPECT_EQ(changed.count(), 1);

@@ -53,7 +53,7 @@ StripPicture July2026(const QColor& text)
 
 QImage Painted(double ratio, const StripPicture& picture, bool mirrored = false)
 {
-    const StripGeometry geometry(QSize(624, 70), 31, mirrored);
+    const StripGeometry geometry(QSize(624, 70), 31, mirrored, 16);
     QImage image(qRound(624 * ratio), qRound(70 * ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::magenta);
@@ -91,9 +91,9 @@ TEST(WidgetLook, AtRatioTwoAllButTextAndTrianglesIsTheRatioOnePictureDoubled)
     const QImage doubled = Doubled(one);
     const std::vector<bool> textAtTwo = DifferenceMask(two, Painted(2, July2026(Qt::white)));
     const std::vector<bool> textAtOne = DifferenceMask(doubled, Doubled(Painted(1, July2026(Qt::white))));
-    const StripGeometry geometry(QSize(624, 70), 31);
-    const QRect triangles[] = {QRect(geometry.previousArrow().Left + 2, geometry.previousArrow().Top + 2, 12, 12),
-                               QRect(geometry.nextArrow().Left + 2, geometry.nextArrow().Top + 2, 12, 12)};
+    const StripGeometry geometry(QSize(624, 70), 31, false, 16);
+    const QRect triangles[]
+        = {geometry.previousArrow().adjusted(2, 2, -2, -2), geometry.nextArrow().adjusted(2, 2, -2, -2)};
     int compared = 0;
     for (int y = 0; y < two.height(); ++y) {
         for (int x = 0; x < two.width(); ++x) {
@@ -129,12 +129,12 @@ TEST(WidgetLook, RightToLeftTheStripIsMirroredWithItsTextsReadingForwards)
     const QImage mirrored = Painted(1, picture, true);
     EXPECT_EQ(mirrored, forwards.mirrored(true, false));
 
-    const StripGeometry geometry(QSize(624, 70), 31, true);
+    const StripGeometry geometry(QSize(624, 70), 31, true, 16);
     EXPECT_TRUE(geometry.onPreviousArrow(QPoint(610, 12)));
     EXPECT_TRUE(geometry.onNextArrow(QPoint(12, 12)));
     EXPECT_EQ(geometry.dayAt(QPoint(618, 40)), 1);
     EXPECT_EQ(geometry.dayAt(QPoint(4, 40)), 31);
-    EXPECT_EQ(geometry.numberBox(1).right(), 623 - StripGeometry(QSize(624, 70), 31).numberBox(1).left());
+    EXPECT_EQ(geometry.numberBox(1).right(), 623 - StripGeometry(QSize(624, 70), 31, false, 16).numberBox(1).left());
 }
 
 TEST(WidgetLook, TheCaptionNamesTheMonthAndYearInTheLocalesOrder)

@@ -2,6 +2,7 @@
 // Selecting days with the mouse and from code: the ranges made, and selectionChanged,
 // clicked and activated each emitted once per change with their arguments.
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 #include "StripFixture.h"
 
@@ -132,19 +133,39 @@ TEST_F(StripTest, CodeChangesSignalOnceAndRepeatsSignalNothing)
     EXPECT_EQ(changed.count(), 1);
     Strip.addRange({July(20), July(22)});
     EXPECT_EQ(changed.count(), 2);
-    // A range added twice is there twice, and goes with one removal.
+    // Days already selected change nothing, however the range is given.
     Strip.addRange({July(22), July(20)});
-    EXPECT_EQ(Strip.selectedRanges(), ranges + QList<DateRange>({{July(20), July(22)}, {July(20), July(22)}}));
-    EXPECT_EQ(changed.count(), 3);
+    Strip.addRange({July(21), July(21)});
+    EXPECT_EQ(Strip.selectedRanges(), ranges + QList<DateRange>({{July(20), July(22)}}));
+    EXPECT_EQ(changed.count(), 2);
     Strip.removeRange({July(22), July(20)});  // turned round like a stored range
     EXPECT_EQ(Strip.selectedRanges(), ranges);
     EXPECT_FALSE(Strip.isSelected(July(21)));
     Strip.removeRange({July(25), July(26)});
+    EXPECT_EQ(changed.count(), 3);
+    Strip.clearSelection();
+    Strip.clearSelection();
     EXPECT_EQ(changed.count(), 4);
-    Strip.clearSelection();
-    Strip.clearSelection();
-    EXPECT_EQ(changed.count(), 5);
     EXPECT_TRUE(Strip.selectedRanges().isEmpty());
+}
+
+// The selection is one set of days: ranges that overlap or touch are one run, the runs come
+// sorted, and a removal takes its days out of whatever runs hold them.
+TEST_F(StripTest, TheSelectionIsASetOfDaysReportedAsItsSortedRuns)
+{
+    Strip.setSelectedRanges({{July(20), July(25)}, {July(1), July(4)}, {July(3), July(6)}, {July(7), July(7)}});
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(1), July(7)}, {July(20), July(25)}}));
+    DragDays(10, 12);
+    DragDays(13, 19, Qt::ControlModifier);
+    DragDays(8, 9, Qt::ControlModifier);
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(8), July(19)}}));
+
+    Strip.setSelectedRanges({{July(1), July(10)}, {July(20), July(31)}});
+    QSignalSpy changed(&Strip, &DateStrip::selectionChanged);
+    Strip.removeRange({July(4), July(5)});
+    Strip.removeRange({July(9), July(22)});
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(1), July(3)}, {July(6), July(8)}, {July(23), July(31)}}));
+    EXPECT_EQ(changed.count(), 2);
 }
 
 TEST_F(StripTest, TheSelectionBandShowsTheRangesOfTheMonthOnShow)
@@ -188,6 +209,20 @@ TEST_F(StripTest, ADragPastAMaximumInsideTheMonthStopsAtIt)
     EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(15), July(20)}}));
     Drag(DayPoint(18), QPoint(Strip.width() + 50, Strip.height() / 2));
     EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(18), July(20)}}));
+}
+
+// The drag is the state's pending range, which the month on show does not end.
+TEST_F(StripTest, ADragHeldWhileTheWheelStepsTheMonthRunsAcrossTheMonthEnd)
+{
+    Send(QEvent::MouseButtonPress, DayPoint(28), Qt::LeftButton, Qt::LeftButton);
+    const QPointF middle(Strip.width() / 2, Strip.height() / 2);
+    QWheelEvent turn(middle, Strip.mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::LeftButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&Strip, &turn);
+    ASSERT_EQ(Strip.monthShown(), 8);
+    Send(QEvent::MouseMove, DayPoint(3), Qt::NoButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, DayPoint(3), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(28), QDate(2026, 8, 3)}}));
 }
 
 struct BoundMovedCase {
