@@ -5,14 +5,17 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
 #include "DateStripAccess.h"
 #include "DateStripPrivate.h"
+#include "StripPainter.h"
 
 namespace calstrip {
 
@@ -205,10 +208,10 @@ void DateStrip::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void DateStrip::paintEvent(QPaintEvent*)
+void DateStrip::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    d->painter.paint(painter, d->geometry(), d->picture());
+    paintStrip(painter, event->region(), d->geometry(), d->picture(), *style(), this);
 }
 
 namespace {
@@ -240,19 +243,19 @@ void DateStrip::mousePressEvent(QMouseEvent* event)
     }
     d->endDrag();
     const QPoint point = heldPoint(event->position(), size());
-    const StripGeometry geometry = d->geometry();
-    if (geometry.onPreviousArrow(point))
-        showPreviousMonth();
-    else if (geometry.onNextArrow(point))
-        showNextMonth();
-    else if (const std::optional<int> day = geometry.dayAt(point))
+    if (d->arrows.press(point))
+        return;
+    if (const std::optional<int> day = d->geometry().dayAt(point))
         d->startDrag(*day);
 }
 
 void DateStrip::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() & Qt::LeftButton)
-        d->followDrag(heldPoint(event->position(), size()));
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint point = heldPoint(event->position(), size());
+    d->arrows.move(point);
+    d->followDrag(point);
 }
 
 void DateStrip::mouseReleaseEvent(QMouseEvent* event)
@@ -261,6 +264,7 @@ void DateStrip::mouseReleaseEvent(QMouseEvent* event)
         QWidget::mouseReleaseEvent(event);
         return;
     }
+    d->arrows.release();
     d->finishDrag(heldPoint(event->position(), size()), event->modifiers() & Qt::ControlModifier);
 }
 

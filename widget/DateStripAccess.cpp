@@ -9,7 +9,7 @@ namespace calstrip {
 
 namespace {
 
-access::Box boxOf(const TRect& rect) { return {rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top}; }
+access::Box boxOf(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
 
 }  // namespace
 
@@ -56,7 +56,7 @@ access::DayCell DateStripAccess::Cell(int index) const
     access::DayCell cell;
     cell.date = std::chrono::year(date.year()) / std::chrono::month(static_cast<unsigned>(date.month()))
         / std::chrono::day(static_cast<unsigned>(day));
-    cell.box = boxOf(geometry.shownBox(geometry.dayColumn(day)));
+    cell.box = boxOf(geometry.dayColumn(day));
     cell.selected = FStrip.q->isSelected(date);
     cell.focused = FStrip.focusDate() == date;
     cell.today = date == QDate::currentDate();
@@ -68,7 +68,7 @@ void DateStripAccess::ToggleCell(int index) { FStrip.toggle(FStrip.dayShown(inde
 access::Box DateStripAccess::ArrowBox(access::Arrow arrow) const
 {
     const StripGeometry geometry = FStrip.geometry();
-    return boxOf(geometry.shownBox(arrow == access::Arrow::Previous ? geometry.previousArrow() : geometry.nextArrow()));
+    return boxOf(arrow == access::Arrow::Previous ? geometry.previousArrow() : geometry.nextArrow());
 }
 
 bool DateStripAccess::ArrowEnabled(access::Arrow arrow) const

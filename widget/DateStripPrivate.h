@@ -4,18 +4,17 @@
 // colours, and the drag under way. The public class forwards to it and emits the signals.
 
 #include <QDate>
-#include <QFont>
 #include <QList>
-#include <QLocale>
 #include <QMap>
 #include <QTextCharFormat>
 #include <array>
-#include <chrono>
 #include <optional>
 
+#include "ArrowButtons.h"
 #include "ModalBlockWatch.h"
+#include "StripColors.h"
 #include "StripGeometry.h"
-#include "StripPainter.h"
+#include "StripPicture.h"
 #include "calstrip/model/StoredRanges.h"
 #include <calstrip/DateStrip.h>
 
@@ -25,7 +24,7 @@ class DateStripPrivate {
 public:
     static DateStripPrivate* get(DateStrip* strip) { return strip->d.get(); }
 
-    enum ColorRole { Background, Caption, CaptionText, Line, Day, Weekday, Weekend, Selection, ColorRoleCount };
+    using enum ColorRole;
 
     explicit DateStripPrivate(DateStrip* owner);
 
@@ -108,49 +107,15 @@ public:
     int wheelAngle = 0;  // eighths of a degree not yet turned into a step
     int focusDay = 1;  // in the month on show, before clamping to it and the bounds
     std::optional<QDate> keyAnchor;  // where a Shift-extended range started
-    StripPainter painter;
+    ArrowButtons arrows;
 
 private:
     // Shows the month of index (year * 12 + month - 1), held to the bounds, with no signal;
     // true when another month is on show.
     bool placePage(long long index);
     int clampedDay(int day) const;
-    // weekdayLabels, which measures every name, kept for the locale, font and width it was
-    // made for, as every paint asks for it.
-    const std::array<QString, 7>& weekdayLabelsFor(const QLocale& locale, const QFont& font, int width) const;
-
-    struct KeptWeekdays {
-        QLocale locale;
-        QFont font;
-        int width;
-        std::array<QString, 7> labels;
-    };
-    mutable std::optional<KeptWeekdays> keptWeekdays;
-
-    // The words and caption of the locale and month they were made for, and today's date
-    // until the next local midnight (or a minute, whichever comes first, so that a changed
-    // clock or time zone shows soon): every paint asks for them.
-    const StripWords& wordsFor(const QLocale& locale) const;
-    // The locale's days off, Monday first.
-    const std::array<bool, 7>& weekendFor(const QLocale& locale) const;
-    const QString& captionFor(const QLocale& locale) const;
-    QDate today() const;
-
-    struct KeptWords {
-        QLocale locale;
-        StripWords words;
-        std::array<bool, 7> weekend;
-    };
-    mutable std::optional<KeptWords> keptWords;
-    struct KeptCaption {
-        QLocale locale;
-        int year;
-        int month;
-        QString caption;
-    };
-    mutable std::optional<KeptCaption> keptCaption;
-    mutable QDate keptToday;
-    mutable std::chrono::steady_clock::time_point todayUntil;
+    // The arrow's step, false at its bound.
+    bool step(Arrow arrow);
 };
 
 }  // namespace calstrip

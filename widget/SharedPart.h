@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The part of the strip that strips of one month, size and look share: the ground, the
+// caption band with the month, the lines between the bands and the days, the ticks of the
+// selection band, every day's number and weekday, and the style's frame around them.
+
+#include <QRegion>
+
+#include "StripGeometry.h"
+#include "StripPicture.h"
+
+class QPainter;
+class QStyle;
+class QWidget;
+
+namespace calstrip {
+
+// Draws the shared part where it meets exposed (at least).
+void paintSharedPart(QPainter& painter, const QRegion& exposed, const StripGeometry& geometry,
+                     const StripPicture& picture, const QStyle& style, const QWidget* widget);
+
+// The number of a day, made once for the program.
+const QString& dayNumber(int day);
+
+}  // namespace calstrip
