@@ -91,11 +91,15 @@ void drawCentredText(QPainter& painter, const QRect& box, Qt::Alignment vertical
         top += (box.height() - laid.height) / 2;
     const QPointF origin(box.x() + (box.width() - laid.advance) / 2, top);
     // Antialiasing may darken a pixel beyond the ink's edge.
-    if (!QRectF(box).contains(laid.ink.translated(origin).adjusted(-1, -1, 1, 1))) {
-        painter.drawText(box, flags, text);
+    if (QRectF(box).contains(laid.ink.translated(origin).adjusted(-1, -1, 1, 1))) {
+        painter.drawStaticText(origin, laid.layout);
         return;
     }
+    // As drawText does with a text that reaches out of its box.
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
     painter.drawStaticText(origin, laid.layout);
+    painter.restore();
 }
 
 }  // namespace calstrip

@@ -5,8 +5,8 @@
 // in the painter's font and pen. On a raster device each text is drawn from a QStaticText
 // the whole program keeps for the text, the font, the device's resolution, the scale and the
 // direction, so that the same day numbers and weekday names in every strip are laid out
-// once. On any other device (a PDF, an SVG, a printer) and where a text's ink would reach
-// out of its box, drawText itself draws it, clipped to the box.
+// once; one whose ink reaches out of its box is clipped to it, as drawText clips it. On any
+// other device (a PDF, an SVG, a printer) drawText itself draws them.
 
 #include <QRect>
 #include <QString>
