@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "SharedPicture.h"
 
+#include <QCache>
+#include <QHashFunctions>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStyle>
+#include <array>
 #include <cmath>
 
 #include "SharedPart.h"
@@ -27,46 +30,75 @@ std::optional<qreal> plainRatio(const QPainter& painter)
     return transform.m11();
 }
 
-QString pictureKey(const StripGeometry& geometry, const StripPicture& picture, const QStyle& style, qreal ratio,
-                   const QPaintDevice& device)
-{
-    QString key = QStringLiteral("calstrip:");
-    key.reserve(512);
-    const auto add = [&key](auto number) {
-        key += QString::number(number);
-        key += u',';
-    };
-    const auto addText = [&key](const QString& text) {
-        key += QString::number(text.size());
-        key += u':';
-        key += text;
-    };
-    add(geometry.width());
-    add(geometry.height());
-    add(int(geometry.mirrored()));
-    add(ratio);
-    add(device.logicalDpiX());
-    add(device.logicalDpiY());
-    add(reinterpret_cast<quintptr>(&style));
-    addText(style.name());
-    add(picture.palette.cacheKey());
-    add(int(picture.palette.currentColorGroup()));
-    add(int(picture.enabled));
-    add(int(picture.active));
-    const StripColors& c = picture.colors;
-    for (const QColor& color : {c.background, c.caption, c.captionText, c.line, c.tick, c.day, c.weekday, c.weekend})
-        add(color.rgba());
-    addText(picture.font.key());
-    addText(picture.captionFont.key());
-    addText(picture.caption);
-    add(picture.dayCount);
+// All a shared picture depends on, compared whole.
+struct SharedLook {
+    QSize size;
+    bool mirrored;
+    qreal ratio;
+    int dpiX;
+    int dpiY;
+    const QStyle* style;
+    QString styleName;
+    qint64 palette;
+    QPalette::ColorGroup colorGroup;
+    bool enabled;
+    bool active;
+    std::array<QRgb, 8> colors;
+    QFont font;
+    QFont captionFont;
+    QString caption;
+    int dayCount;
     // The weekdays repeat every seven days.
-    for (std::size_t day = 0; day < 7 && day < static_cast<std::size_t>(picture.dayCount); ++day) {
-        addText(picture.days[day].weekday);
-        add(int(picture.days[day].weekend));
+    std::array<QString, 7> weekdays;
+    std::array<bool, 7> weekend;
+
+    friend bool operator==(const SharedLook&, const SharedLook&) = default;
+    friend size_t qHash(const SharedLook& look, size_t seed = 0)
+    {
+        return qHashMulti(seed, look.size, look.ratio, look.style, look.palette, look.colors[1], look.font,
+                          look.caption, look.dayCount, look.weekdays[0]);
     }
-    return key;
+};
+
+SharedLook sharedLook(const StripGeometry& geometry, const StripPicture& picture, const QStyle& style, qreal ratio,
+                      const QPaintDevice& device)
+{
+    const StripColors& c = picture.colors;
+    SharedLook look{QSize(geometry.width(), geometry.height()),
+                    geometry.mirrored(),
+                    ratio,
+                    device.logicalDpiX(),
+                    device.logicalDpiY(),
+                    &style,
+                    style.name(),
+                    picture.palette.cacheKey(),
+                    picture.palette.currentColorGroup(),
+                    picture.enabled,
+                    picture.active,
+                    {c.background.rgba(), c.caption.rgba(), c.captionText.rgba(), c.line.rgba(), c.tick.rgba(),
+                     c.day.rgba(), c.weekday.rgba(), c.weekend.rgba()},
+                    picture.font,
+                    picture.captionFont,
+                    picture.caption,
+                    picture.dayCount,
+                    {},
+                    {}};
+    for (std::size_t day = 0; day < 7 && day < static_cast<std::size_t>(picture.dayCount); ++day) {
+        look.weekdays[day] = picture.days[day].weekday;
+        look.weekend[day] = picture.days[day].weekend;
+    }
+    return look;
 }
+
+// A picture in QPixmapCache, given back to it when no look leads to it any more.
+struct KeptPicture {
+    QPixmapCache::Key key;
+
+    ~KeptPicture() { QPixmapCache::remove(key); }
+};
+
+// A program shows strips in a few looks at once: a month or two, a size or two, a style.
+constexpr int KeptLooks = 64;
 
 QPixmap madePicture(const StripGeometry& geometry, const StripPicture& picture, const QStyle& style,
                     const QWidget* widget, qreal ratio, const QPaintDevice& device)
@@ -96,12 +128,14 @@ bool drawSharedPicture(QPainter& painter, const StripGeometry& geometry, const S
     const std::optional<qreal> ratio = plainRatio(painter);
     if (!ratio)
         return false;
+    static QCache<SharedLook, KeptPicture> pictures(KeptLooks);
     const QPaintDevice& device = *painter.device();
-    const QString key = pictureKey(geometry, picture, style, *ratio, device);
+    const SharedLook look = sharedLook(geometry, picture, style, *ratio, device);
+    KeptPicture* kept = pictures.object(look);
     QPixmap shared;
-    if (!QPixmapCache::find(key, &shared)) {
+    if (!kept || !QPixmapCache::find(kept->key, &shared)) {
         shared = madePicture(geometry, picture, style, widget, *ratio, device);
-        QPixmapCache::insert(key, shared);
+        pictures.insert(look, new KeptPicture{QPixmapCache::insert(shared)});
     }
     painter.drawPixmap(0, 0, shared);
     return true;
