@@ -54,6 +54,15 @@ void paintWeekdays(QPainter& painter, const QRegion& exposed, const StripGeometr
 
 }  // namespace
 
+void paintArrow(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture, Arrow arrow,
+                const ArrowLook& look, const QStyle& style, const QWidget* widget)
+{
+    // Each arrow points the way it steps: outwards at whichever end it stands.
+    const bool outwardsLeft = (arrow == Arrow::Previous) != geometry.mirrored();
+    drawArrowButton(painter, arrow == Arrow::Previous ? geometry.previousArrow() : geometry.nextArrow(),
+                    outwardsLeft ? Qt::LeftArrow : Qt::RightArrow, look, picture, style, widget);
+}
+
 void paintSharedPart(QPainter& painter, const QRegion& exposed, const StripGeometry& geometry,
                      const StripPicture& picture, const QStyle& style, const QWidget* widget)
 {
@@ -76,6 +85,8 @@ void paintSharedPart(QPainter& painter, const QRegion& exposed, const StripGeome
     }
     paintWeekdays(painter, exposed, geometry, picture, false);
     paintWeekdays(painter, exposed, geometry, picture, true);
+    for (const Arrow arrow : {Arrow::Previous, Arrow::Next})
+        paintArrow(painter, geometry, picture, arrow, ArrowLook{}, style, widget);
     drawFrame(painter, all, picture, style, widget);
 }
 

@@ -48,6 +48,21 @@ void fillRuns(QPainter& painter, const StripGeometry& geometry, DayMask days, co
     });
 }
 
+// An arrow that cannot step, is hovered or pressed, in place of the one the shared part drew.
+void paintArrowsOver(QPainter& painter, const QRegion& exposed, const StripGeometry& geometry,
+                     const StripPicture& picture, const QStyle& style, const QWidget* widget)
+{
+    for (const Arrow arrow : {Arrow::Previous, Arrow::Next}) {
+        const ArrowLook& look = arrow == Arrow::Previous ? picture.previous : picture.next;
+        const QRect box = arrow == Arrow::Previous ? geometry.previousArrow() : geometry.nextArrow();
+        const bool asShared = (look.enabled || !picture.enabled) && !look.hovered && !look.pressed;
+        if (asShared || !exposed.intersects(box))
+            continue;
+        painter.fillRect(box, picture.colors.caption);
+        paintArrow(painter, geometry, picture, arrow, look, style, widget);
+    }
+}
+
 void paintOwnPart(QPainter& painter, const QRegion& exposed, const StripGeometry& geometry, const StripPicture& picture,
                   const QStyle& style, const QWidget* widget)
 {
@@ -59,13 +74,7 @@ void paintOwnPart(QPainter& painter, const QRegion& exposed, const StripGeometry
     }
     fillRuns(painter, geometry, picture.selected, picture.colors.selection);
     fillRuns(painter, geometry, picture.pending, picture.colors.pending);
-    // Each arrow points the way it steps: the previous one outwards at whichever end it stands.
-    const bool mirrored = geometry.mirrored();
-    if (const QRect box = geometry.previousArrow(); exposed.intersects(box))
-        drawArrowButton(painter, box, mirrored ? Qt::RightArrow : Qt::LeftArrow, picture.previous, picture, style,
-                        widget);
-    if (const QRect box = geometry.nextArrow(); exposed.intersects(box))
-        drawArrowButton(painter, box, mirrored ? Qt::LeftArrow : Qt::RightArrow, picture.next, picture, style, widget);
+    paintArrowsOver(painter, exposed, geometry, picture, style, widget);
     if (picture.focusDay >= 1 && picture.focusDay <= picture.dayCount)
         drawFocusRect(painter, geometry.dayBox(picture.focusDay).adjusted(3, 3, -3, -3), picture, style, widget);
 }
