@@ -270,6 +270,27 @@ TEST_P(StripLook, TheArrowsAreTheStylesAutoRaisedToolButtonsInEachState)
     expectButton("previous at the first month", previous, Qt::LeftArrow, false, false, false);
 }
 
+// A larger font gives larger arrows, which the style draws at their size.
+TEST_P(StripLook, TheArrowsGrowWithTheFont)
+{
+    const int side = Geometry().nextArrow().width();
+    QFont large = Strip.font();
+    large.setPixelSize(Strip.fontMetrics().height() * 2);
+    Strip.setFont(large);
+    Strip.resize(Strip.sizeHint());
+    const StripGeometry geometry = Geometry();
+    EXPECT_GT(geometry.nextArrow().width(), side);
+    EXPECT_GE(geometry.nextArrow().top(), 4);
+    EXPECT_LE(geometry.nextArrow().bottom(), geometry.captionBottom() - 4);
+    const QImage image = Rendered();
+    for (const auto& [box, arrow] :
+         {std::pair(geometry.previousArrow(), Qt::LeftArrow), std::pair(geometry.nextArrow(), Qt::RightArrow)}) {
+        const std::optional<QPoint> difference
+            = FirstDifference(image, StylesButton(image, box, arrow, true, false, false), DevicePixels(box, Ratio));
+        EXPECT_FALSE(difference) << "at (" << difference->x() << ", " << difference->y() << ")";
+    }
+}
+
 // Right to left the previous arrow stands at the right and points there.
 TEST_P(StripLook, RightToLeftTheArrowsPointOutwardsFromTheirEnds)
 {

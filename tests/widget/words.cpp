@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The strip's words: the caption in the locale's order, the weekday names in the form that
-// fits the slots, never a digit, and the built-in words in the translation loaded.
+// fits the slots, never a digit, the built-in words in the translation loaded, and a script
+// the widget's font lacks drawn by a fallback font.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QFontMetrics>
 #include <QLocale>
+#include <QPainter>
 #include <QTranslator>
+#include <calstrip/DateStrip.h>
+#include <vector>
 
 #include "../../widget/StripWords.h"
 
@@ -91,6 +95,38 @@ TEST(StripWords, TheBuiltInWordsComeInTheLanguageOfTheTranslationLoaded)
     EXPECT_EQ(words.today, QStringLiteral("heute"));
     EXPECT_EQ(words.months[6], QStringLiteral("Juli"));
     EXPECT_EQ(words.weekdays[0], QStringLiteral("Montag"));
+}
+
+// A Japanese strip's caption has ink of its own for each of its characters, drawn alone in
+// the caption's font: a font that lacked them would draw one missing-glyph box for all.
+TEST(StripWords, AJapaneseCaptionHasInkOfItsOwnForEachCharacter)
+{
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    ASSERT_EQ(monthCaption(japanese, 1996, 7), QStringLiteral("1996年7月"));
+    calstrip::DateStrip strip;
+    strip.setDateRange(QDate(1996, 7, 1), QDate(1996, 12, 31));
+    strip.setCurrentPage(1996, 7);
+    strip.resize(strip.sizeHint());
+    const QImage english = strip.grab().toImage();
+    strip.setLocale(japanese);
+    EXPECT_NE(strip.grab().toImage(), english);
+
+    QFont caption = strip.font();
+    caption.setBold(true);
+    std::vector<QImage> glyphs;
+    for (const QString& character : {QStringLiteral("年"), QStringLiteral("月")}) {
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(caption);
+        painter.drawText(image.rect(), Qt::AlignCenter, character);
+        painter.end();
+        QImage white(40, 40, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        EXPECT_NE(image, white) << character.toStdString() << " leaves no ink";
+        glyphs.push_back(image);
+    }
+    EXPECT_NE(glyphs[0], glyphs[1]) << "both characters draw the same box";
 }
 
 }  // namespace
