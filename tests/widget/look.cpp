@@ -163,6 +163,16 @@ protected:
         return expected;
     }
 
+    // The strip as rendered now shows, in box, what the style draws for that button.
+    void ExpectStylesButton(const char* state, const QRect& box, Qt::ArrowType arrow, bool enabled = true,
+                            bool hovered = false, bool pressed = false)
+    {
+        const QImage image = Rendered();
+        const QImage expected = StylesButton(image, box, arrow, enabled, hovered, pressed);
+        const std::optional<QPoint> difference = FirstDifference(image, expected, DevicePixels(box, Ratio));
+        EXPECT_FALSE(difference) << state << ": at (" << difference->x() << ", " << difference->y() << ")";
+    }
+
     void Hover(QPoint point)
     {
         QHoverEvent event(QEvent::HoverMove, point, Strip.mapToGlobal(point), QPointF(-1, -1));
@@ -240,34 +250,27 @@ TEST_P(StripLook, TheArrowsAreTheStylesAutoRaisedToolButtonsInEachState)
     const StripGeometry geometry = Geometry();
     const QRect previous = geometry.previousArrow();
     const QRect next = geometry.nextArrow();
-    const auto expectButton
-        = [&](const char* state, const QRect& box, Qt::ArrowType arrow, bool enabled, bool hovered, bool pressed) {
-              const QImage image = Rendered();
-              const QImage expected = StylesButton(image, box, arrow, enabled, hovered, pressed);
-              const std::optional<QPoint> difference = FirstDifference(image, expected, DevicePixels(box, Ratio));
-              EXPECT_FALSE(difference) << state << ": at (" << difference->x() << ", " << difference->y() << ")";
-          };
-    expectButton("previous", previous, Qt::LeftArrow, true, false, false);
-    expectButton("next", next, Qt::RightArrow, true, false, false);
+    ExpectStylesButton("previous", previous, Qt::LeftArrow, true, false, false);
+    ExpectStylesButton("next", next, Qt::RightArrow, true, false, false);
 
     Hover(next.center());
-    expectButton("next hovered", next, Qt::RightArrow, true, true, false);
-    expectButton("previous while next is hovered", previous, Qt::LeftArrow, true, false, false);
+    ExpectStylesButton("next hovered", next, Qt::RightArrow, true, true, false);
+    ExpectStylesButton("previous while next is hovered", previous, Qt::LeftArrow, true, false, false);
     Mouse(QEvent::MouseButtonPress, next.center(), Qt::LeftButton);
     EXPECT_EQ(Strip.monthShown(), 8);
-    expectButton("next pressed", next, Qt::RightArrow, true, true, true);
+    ExpectStylesButton("next pressed", next, Qt::RightArrow, true, true, true);
     Mouse(QEvent::MouseMove, next.center() + QPoint(0, 30), Qt::LeftButton);
-    expectButton("next held with the pointer off it", next, Qt::RightArrow, true, false, false);
+    ExpectStylesButton("next held with the pointer off it", next, Qt::RightArrow, true, false, false);
     Mouse(QEvent::MouseMove, next.center(), Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, next.center(), Qt::NoButton);
-    expectButton("next released", next, Qt::RightArrow, true, true, false);
+    ExpectStylesButton("next released", next, Qt::RightArrow, true, true, false);
     Hover(QPoint(Strip.width() / 2, Strip.height() / 2));
-    expectButton("next left", next, Qt::RightArrow, true, false, false);
+    ExpectStylesButton("next left", next, Qt::RightArrow, true, false, false);
 
     Strip.setCurrentPage(2026, 12);
-    expectButton("next at the last month", next, Qt::RightArrow, false, false, false);
+    ExpectStylesButton("next at the last month", next, Qt::RightArrow, false, false, false);
     Strip.setCurrentPage(2026, 1);
-    expectButton("previous at the first month", previous, Qt::LeftArrow, false, false, false);
+    ExpectStylesButton("previous at the first month", previous, Qt::LeftArrow, false, false, false);
 }
 
 // A larger font gives larger arrows, which the style draws at their size.
@@ -282,13 +285,8 @@ TEST_P(StripLook, TheArrowsGrowWithTheFont)
     EXPECT_GT(geometry.nextArrow().width(), side);
     EXPECT_GE(geometry.nextArrow().top(), 4);
     EXPECT_LE(geometry.nextArrow().bottom(), geometry.captionBottom() - 4);
-    const QImage image = Rendered();
-    for (const auto& [box, arrow] :
-         {std::pair(geometry.previousArrow(), Qt::LeftArrow), std::pair(geometry.nextArrow(), Qt::RightArrow)}) {
-        const std::optional<QPoint> difference
-            = FirstDifference(image, StylesButton(image, box, arrow, true, false, false), DevicePixels(box, Ratio));
-        EXPECT_FALSE(difference) << "at (" << difference->x() << ", " << difference->y() << ")";
-    }
+    ExpectStylesButton("previous", geometry.previousArrow(), Qt::LeftArrow);
+    ExpectStylesButton("next", geometry.nextArrow(), Qt::RightArrow);
 }
 
 // Right to left the previous arrow stands at the right and points there.
@@ -297,13 +295,8 @@ TEST_P(StripLook, RightToLeftTheArrowsPointOutwardsFromTheirEnds)
     Strip.setLayoutDirection(Qt::RightToLeft);
     const StripGeometry geometry = Geometry();
     ASSERT_GT(geometry.previousArrow().left(), geometry.nextArrow().left());
-    const QImage image = Rendered();
-    for (const auto& [box, arrow] :
-         {std::pair(geometry.previousArrow(), Qt::RightArrow), std::pair(geometry.nextArrow(), Qt::LeftArrow)}) {
-        const std::optional<QPoint> difference
-            = FirstDifference(image, StylesButton(image, box, arrow, true, false, false), DevicePixels(box, Ratio));
-        EXPECT_FALSE(difference) << "at (" << difference->x() << ", " << difference->y() << ")";
-    }
+    ExpectStylesButton("previous", geometry.previousArrow(), Qt::RightArrow);
+    ExpectStylesButton("next", geometry.nextArrow(), Qt::LeftArrow);
 }
 
 // The focus day's mark is the style's focus rect 3 pixels inside its slot, as an item view
