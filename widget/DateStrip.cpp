@@ -5,8 +5,10 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
 #include <chrono>
@@ -17,6 +19,7 @@
 #include "DateConversion.h"
 #include "DateStripAccess.h"
 #include "DateStripPrivate.h"
+#include "StripPainter.h"
 
 namespace calstrip {
 
@@ -229,10 +232,10 @@ void DateStrip::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void DateStrip::paintEvent(QPaintEvent*)
+void DateStrip::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    d->painter.paint(painter, d->geometry(), d->picture());
+    paintStrip(painter, event->region(), d->geometry(), d->picture(), *style(), this);
 }
 
 namespace {
@@ -263,13 +266,19 @@ void DateStrip::mousePressEvent(QMouseEvent* event)
         return;
     }
     d->endDrag();
-    d->press(heldPoint(event->position(), size()));
+    const QPoint point = heldPoint(event->position(), size());
+    if (d->arrows.press(point))
+        return;
+    d->press(point);
 }
 
 void DateStrip::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() & Qt::LeftButton)
-        d->follow(heldPoint(event->position(), size()));
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint point = heldPoint(event->position(), size());
+    d->arrows.move(point);
+    d->follow(point);
 }
 
 void DateStrip::mouseReleaseEvent(QMouseEvent* event)
@@ -278,6 +287,7 @@ void DateStrip::mouseReleaseEvent(QMouseEvent* event)
         QWidget::mouseReleaseEvent(event);
         return;
     }
+    d->arrows.release();
     d->release(heldPoint(event->position(), size()), event->modifiers() & Qt::ControlModifier);
 }
 

@@ -48,7 +48,7 @@ access::DayCell DateStripAccess::Cell(int index) const
     access::DayMarks marks;
     marks.selected = state.SelectedIn(state.Page());
     marks.focus = state.Focus();
-    marks.today = toSysDays(QDate::currentDate());
+    marks.today = toSysDays(today());
     return access::CellAt(FStrip.layout(), state.Page(), index, marks);
 }
 

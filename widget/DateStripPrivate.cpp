@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "DateStripPrivate.h"
 
-#include <QDateTime>
 #include <QLocale>
 #include <QPalette>
 #include <QPointer>
@@ -11,54 +10,16 @@
 #include <climits>
 #include <utility>
 
-#include "platform/vcl/Colors.h"
+#include "StripPainter.h"
+#include "StripTexts.h"
 
 namespace calstrip {
-
-namespace {
-
-QColor classicQColor(TColor color)
-{
-    const std::uint32_t pixel = ColorToPixel(color);
-    return QColor((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-}
-
-// The classic strip's colour of a role, through the system colours in force.
-QColor classicColor(DateStripPrivate::ColorRole role)
-{
-    switch (role) {
-    case DateStripPrivate::Background:
-        return classicQColor(clBtnFace);
-    case DateStripPrivate::Caption:
-        return classicQColor(clActiveCaption);
-    case DateStripPrivate::CaptionText:
-        return classicQColor(clCaptionText);
-    case DateStripPrivate::Line:
-        return classicQColor(clBtnText);
-    case DateStripPrivate::Day:
-    case DateStripPrivate::Weekday:
-        return classicQColor(clBlack);
-    case DateStripPrivate::Weekend:
-        return classicQColor(clBlue);
-    case DateStripPrivate::Selection:
-    case DateStripPrivate::ColorRoleCount:
-        break;
-    }
-    return classicQColor(clHighlight);
-}
-
-// The colour greyed for a disabled widget: its lightness, halfway to the ground.
-QColor greyed(const QColor& color, const QColor& ground)
-{
-    const int grey = (qGray(color.rgb()) + qGray(ground.rgb())) / 2;
-    return QColor(grey, grey, grey);
-}
-
-}  // namespace
 
 DateStripPrivate::DateStripPrivate(DateStrip* owner)
     : q(owner)
     , state(*toSysDays(QDate::currentDate()))
+    , arrows(
+          *owner, [this] { return geometry(); }, [this](Arrow arrow) { return step(arrow); })
     , dragWindowWatch([this] { endDrag(); })
 {
 }
@@ -107,31 +68,7 @@ void DateStripPrivate::setColor(ColorRole role, const QColor& color)
 
 QColor DateStripPrivate::color(ColorRole role) const
 {
-    const QColor& set = colors[static_cast<std::size_t>(role)];
-    if (set.isValid())
-        return set;
-    if (scheme == DateStrip::ClassicColors)
-        return classicColor(role);
-    const QPalette& palette = q->palette();
-    switch (role) {
-    case Background:
-        return palette.color(QPalette::Button);
-    case Caption:
-        return palette.color(QPalette::Highlight);
-    case CaptionText:
-        return palette.color(QPalette::HighlightedText);
-    case Line:
-        return palette.color(QPalette::ButtonText);
-    case Day:
-    case Weekday:
-        return palette.color(QPalette::Text);
-    case Weekend:
-        return palette.color(QPalette::Link);
-    case Selection:
-    case ColorRoleCount:
-        break;
-    }
-    return palette.color(QPalette::Highlight);
+    return resolvedColor(role, colors[static_cast<std::size_t>(role)], scheme, q->palette());
 }
 
 StripLayout DateStripPrivate::layout() const
@@ -147,83 +84,53 @@ StripGeometry DateStripPrivate::geometry() const
                          StripGeometry::arrowSide(q->fontMetrics()));
 }
 
-const std::array<QString, 7>& DateStripPrivate::weekdayLabelsFor(const QLocale& locale, const QFont& font,
-                                                                 int width) const
+QString DateStripPrivate::caption() const
 {
-    if (!keptWeekdays || keptWeekdays->width != width || keptWeekdays->locale != locale || keptWeekdays->font != font)
-        keptWeekdays = KeptWeekdays{locale, font, width, weekdayLabels(locale, QFontMetrics(font), width)};
-    return keptWeekdays->labels;
+    return captionOf(q->locale(), q->yearShown(), q->monthShown());
 }
 
-const StripWords& DateStripPrivate::wordsFor(const QLocale& locale) const
+bool DateStripPrivate::step(Arrow arrow)
 {
-    if (!keptWords || keptWords->locale != locale) {
-        std::array<bool, 7> weekend{};
-        const QList<Qt::DayOfWeek> workdays = locale.weekdays();
-        for (std::size_t weekday = 0; weekday < weekend.size(); ++weekday)
-            weekend[weekday] = !workdays.contains(static_cast<Qt::DayOfWeek>(weekday + 1));
-        keptWords = KeptWords{locale, stripWords(locale), weekend};
+    if (arrow == Arrow::Previous) {
+        if (!state.CanShowPrevious())
+            return false;
+        q->showPreviousMonth();
+    } else {
+        if (!state.CanShowNext())
+            return false;
+        q->showNextMonth();
     }
-    return keptWords->words;
-}
-
-const std::array<bool, 7>& DateStripPrivate::weekendFor(const QLocale& locale) const
-{
-    wordsFor(locale);
-    return keptWords->weekend;
-}
-
-const QString& DateStripPrivate::caption() const
-{
-    const QLocale locale = q->locale();
-    if (!keptCaption || keptCaption->month != state.Page() || keptCaption->locale != locale)
-        keptCaption = KeptCaption{locale, state.Page(), monthCaption(locale, q->yearShown(), q->monthShown())};
-    return keptCaption->caption;
-}
-
-QDate DateStripPrivate::today() const
-{
-    using namespace std::chrono;
-    const steady_clock::time_point now = steady_clock::now();
-    if (now >= todayUntil || !keptToday.isValid()) {
-        const QDateTime current = QDateTime::currentDateTime();
-        keptToday = current.date();
-        const auto toMidnight = milliseconds(24 * 60 * 60 * 1000 - current.time().msecsSinceStartOfDay());
-        todayUntil = now + std::min<milliseconds>(toMidnight, minutes(1));
-    }
-    return keptToday;
+    return true;
 }
 
 StripPicture DateStripPrivate::picture() const
 {
     const bool enabled = q->isEnabled();
-    const QPalette& palette = q->palette();
     StripPicture picture;
+    picture.palette = q->palette();
+    const QPalette& palette = picture.palette;
     StripColors& c = picture.colors;
     c.background = color(Background);
-    const auto shown = [&](ColorRole role) { return enabled ? color(role) : greyed(color(role), c.background); };
-    c.caption = shown(Caption);
-    c.captionText = shown(CaptionText);
-    c.line = shown(Line);
-    c.day = shown(Day);
-    c.weekday = shown(Weekday);
-    c.weekend = shown(Weekend);
-    c.selection = shown(Selection);
-    const bool classic = scheme == DateStrip::ClassicColors;
-    const QColor tick = classic ? classicQColor(clGray) : palette.color(QPalette::Mid);
-    c.tick = enabled ? tick : greyed(tick, c.background);
-    c.shadow = classic ? classicQColor(clBtnShadow) : palette.color(QPalette::Dark);
-    c.light = classic ? classicQColor(clBtnHighlight) : palette.color(QPalette::Light);
-    const QColor arrow = classic ? classicQColor(clBlack) : palette.color(QPalette::ButtonText);
-    c.disabledArrow = classic ? classicQColor(clGray) : palette.color(QPalette::Disabled, QPalette::ButtonText);
-    c.arrow = enabled ? arrow : c.disabledArrow;
+    const auto shown = [&](const QColor& color) { return enabled ? color : greyed(color, c.background); };
+    c.caption = shown(color(Caption));
+    c.captionText = shown(color(CaptionText));
+    c.line = shown(color(Line));
+    c.tick = shown(tickColor(scheme, palette));
+    c.day = shown(color(Day));
+    c.weekday = shown(color(Weekday));
+    c.weekend = shown(color(Weekend));
+    c.selection = shown(color(Selection));
+    c.pending = halfway(c.selection, c.background);
+    c.today = shown(palette.color(QPalette::Highlight));
 
     picture.font = q->font();
     picture.captionFont = q->font();
     picture.captionFont.setBold(true);
+    picture.direction = q->layoutDirection();
+    picture.enabled = enabled;
+    picture.active = q->isActiveWindow();
     const QLocale locale = q->locale();
     picture.caption = caption();
-    picture.words = wordsFor(locale);
     const StripGeometry shape = geometry();
     picture.dayCount = daysShown();
     // The narrowest slot decides the form of every weekday's name, with 2 pixels kept free
@@ -231,25 +138,24 @@ StripPicture DateStripPrivate::picture() const
     int weekdayWidth = INT_MAX;
     for (int day = 1; day <= picture.dayCount; ++day)
         weekdayWidth = std::min(weekdayWidth, shape.weekdayBox(day).width());
-    const std::array<QString, 7>& weekdays = weekdayLabelsFor(locale, picture.font, weekdayWidth - 4);
-    const std::array<bool, 7>& weekend = weekendFor(locale);
+    const std::array<QString, 7> weekdays = weekdayLabelsOf(locale, picture.font, weekdayWidth - 4);
+    const std::array<bool, 7> weekend = weekendOf(locale);
     const QColor outside = palette.color(QPalette::Disabled, QPalette::Text);
     for (int day = 1; day <= picture.dayCount; ++day) {
         const std::chrono::sys_days shownDay = dayShown(day);
         const QDate date = toQDate(shownDay);
-        DayLabel& label = picture.days[static_cast<std::size_t>(day - 1)];
         const auto weekday = static_cast<std::size_t>(date.dayOfWeek() - 1);
-        label.weekday = weekdays[weekday];
-        label.weekend = weekend[weekday];
+        picture.days[static_cast<std::size_t>(day - 1)] = {weekdays[weekday], weekend[weekday]};
+        DayMark& mark = picture.marks[static_cast<std::size_t>(day - 1)];
         if (const auto format = formats.constFind(date); format != formats.constEnd()) {
             if (format->hasProperty(QTextFormat::ForegroundBrush))
-                label.numberColor = format->foreground().color();
-            label.bold = format->fontWeight() >= QFont::Bold;
+                mark.color = format->foreground().color();
+            mark.bold = format->fontWeight() >= QFont::Bold;
         }
         if (!state.WithinBounds(shownDay))
-            label.numberColor = outside;
-        else if (!enabled && label.numberColor.isValid())
-            label.numberColor = greyed(label.numberColor, c.background);
+            mark.color = outside;
+        else if (!enabled && mark.color.isValid())
+            mark.color = greyed(mark.color, c.background);
     }
     picture.selected = state.SelectedIn(state.Page());
     picture.pending = state.PendingIn(state.Page());
@@ -257,25 +163,16 @@ StripPicture DateStripPrivate::picture() const
         picture.focusDay = static_cast<int>(static_cast<unsigned>(std::chrono::year_month_day{state.Focus()}.day()));
     if (const std::chrono::year_month_day date{*toSysDays(today())}; date.year() / date.month() == state.Page())
         picture.today = static_cast<int>(static_cast<unsigned>(date.day()));
-    c.focus = shown(Day);
-    c.today = enabled ? palette.color(QPalette::Highlight) : greyed(palette.color(QPalette::Highlight), c.background);
-    picture.previousEnabled = enabled && state.CanShowPrevious();
-    picture.nextEnabled = enabled && state.CanShowNext();
+    picture.previous = arrows.look(Arrow::Previous);
+    picture.previous.enabled = state.CanShowPrevious();
+    picture.next = arrows.look(Arrow::Next);
+    picture.next.enabled = state.CanShowNext();
     return picture;
 }
 
 void DateStripPrivate::press(QPoint point)
 {
-    const StripGeometry shape = geometry();
-    if (shape.onPreviousArrow(point)) {
-        q->showPreviousMonth();
-        return;
-    }
-    if (shape.onNextArrow(point)) {
-        q->showNextMonth();
-        return;
-    }
-    const std::optional<int> day = shape.dayAt(point);
+    const std::optional<int> day = geometry().dayAt(point);
     if (!day || !state.WithinBounds(dayShown(*day)))
         return;
     pressedDay = dayShown(*day);
@@ -287,10 +184,30 @@ void DateStripPrivate::press(QPoint point)
         dragWindowWatch.watch(q->window());
 }
 
+// A move that changes only the drag's pending days draws only their part of the selection
+// band again.
 void DateStripPrivate::follow(QPoint point)
 {
-    if (state.Dragging())
-        apply(state.FollowDrag(dayShown(geometry().nearestDay(point.x()))));
+    if (!state.Dragging())
+        return;
+    const StripGeometry shape = geometry();
+    const DayMask before = state.PendingIn(state.Page());
+    const StateChanges changes = state.FollowDrag(dayShown(shape.nearestDay(point.x())));
+    if (changes != StateChanges{.Pending = true}) {
+        apply(changes);
+        return;
+    }
+    const DayMask after = state.PendingIn(state.Page());
+    int first = 0;
+    int last = 0;
+    for (unsigned day = 1; day <= static_cast<unsigned>(daysShown()); ++day) {
+        if (before.Has(day) != after.Has(day)) {
+            first = first == 0 ? static_cast<int>(day) : first;
+            last = static_cast<int>(day);
+        }
+    }
+    if (first != 0)
+        q->update(pendingChange(shape, first, last));
 }
 
 // A press and release on one day click it, unless the bounds have left it out since; clicked

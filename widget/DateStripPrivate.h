@@ -7,19 +7,18 @@
 // repaints and emits the signals of what an operation changed.
 
 #include <QDate>
-#include <QFont>
-#include <QList>
-#include <QLocale>
 #include <QMap>
 #include <QTextCharFormat>
 #include <array>
 #include <chrono>
 #include <optional>
 
+#include "ArrowButtons.h"
 #include "DateConversion.h"
 #include "ModalBlockWatch.h"
+#include "StripColors.h"
 #include "StripGeometry.h"
-#include "StripPainter.h"
+#include "StripPicture.h"
 #include "calstrip/model/StripLayout.h"
 #include "calstrip/model/StripState.h"
 #include <calstrip/DateStrip.h>
@@ -30,7 +29,7 @@ class DateStripPrivate {
 public:
     static DateStripPrivate* get(DateStrip* strip) { return strip->d.get(); }
 
-    enum ColorRole { Background, Caption, CaptionText, Line, Day, Weekday, Weekend, Selection, ColorRoleCount };
+    using enum ColorRole;
 
     explicit DateStripPrivate(DateStrip* owner);
 
@@ -52,7 +51,7 @@ public:
     StripGeometry geometry() const;
     StripPicture picture() const;
     // The month and year on show in the widget's locale.
-    const QString& caption() const;
+    QString caption() const;
 
     // The mouse: a left press on a day within the bounds moves the focus there and starts a
     // drag where the mode allows one; the drag follows the pointer, and the release commits
@@ -75,48 +74,17 @@ public:
     std::array<QColor, ColorRoleCount> colors;  // an invalid colour is unset
     DateStrip::ColorScheme scheme = DateStrip::PaletteColors;
     int wheelAngle = 0;  // eighths of a degree not yet turned into a step
-    StripPainter painter;
+    ArrowButtons arrows;
 
 private:
+    // The arrow's step, false at its bound. A slot may delete the strip: nothing is read
+    // after the step.
+    bool step(Arrow arrow);
+
     // The day a left press landed on while its button is held, so that its release on the
     // same day is a click in every mode, even where no drag starts.
     std::optional<std::chrono::sys_days> pressedDay;
     ModalBlockWatch dragWindowWatch;  // the drag's window, whose blocking ends the drag
-
-    // weekdayLabels, which measures every name, kept for the locale, font and width it was
-    // made for, as every paint asks for it.
-    const std::array<QString, 7>& weekdayLabelsFor(const QLocale& locale, const QFont& font, int width) const;
-
-    struct KeptWeekdays {
-        QLocale locale;
-        QFont font;
-        int width;
-        std::array<QString, 7> labels;
-    };
-    mutable std::optional<KeptWeekdays> keptWeekdays;
-
-    // The words and caption of the locale and month they were made for, and today's date
-    // until the next local midnight (or a minute, whichever comes first, so that a changed
-    // clock or time zone shows soon): every paint asks for them.
-    const StripWords& wordsFor(const QLocale& locale) const;
-    // The locale's days off, Monday first.
-    const std::array<bool, 7>& weekendFor(const QLocale& locale) const;
-    QDate today() const;
-
-    struct KeptWords {
-        QLocale locale;
-        StripWords words;
-        std::array<bool, 7> weekend;
-    };
-    mutable std::optional<KeptWords> keptWords;
-    struct KeptCaption {
-        QLocale locale;
-        std::chrono::year_month month;
-        QString caption;
-    };
-    mutable std::optional<KeptCaption> keptCaption;
-    mutable QDate keptToday;
-    mutable std::chrono::steady_clock::time_point todayUntil;
 };
 
 }  // namespace calstrip

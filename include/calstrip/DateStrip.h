@@ -173,7 +173,7 @@ public:
     QColor captionTextColor() const;  ///< the month caption (QPalette::HighlightedText)
     void setCaptionTextColor(const QColor& color);
     void resetCaptionTextColor();
-    QColor lineColor() const;  ///< slot separators and band lines (QPalette::ButtonText)
+    QColor lineColor() const;  ///< slot separators and band lines (QPalette::Dark)
     void setLineColor(const QColor& color);
     void resetLineColor();
     QColor dayColor() const;  ///< day numbers (QPalette::Text)

@@ -1,254 +1,497 @@
 // SPDX-License-Identifier: MIT
-// The widget's look, painted by its painter on images of a chosen device pixel ratio: at
-// ratio 2 all but the texts and the arrows' triangles is the ratio-1 picture doubled, while
-// the texts are drawn anew; right to left the picture is mirrored; the words follow the
-// locale.
+// The strip's look by what it shows, under Fusion and under Windows, rendered into images of
+// device pixel ratio 1, 1.5, 2 and 3: the selection in the palette's highlight, the arrows as
+// the style draws a tool button of their box and state, the style's focus rect on the focus
+// day, the palette's colours light and dark, a disabled strip greyed, a right-to-left strip
+// mirrored; and the same strip on a screen of each ratio, in a PDF, and from the picture the
+// program keeps.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDate>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHoverEvent>
 #include <QImage>
-#include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QTranslator>
-#include <vector>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <calstrip/DateStrip.h>
+#include <cmath>
+#include <memory>
+#include <tuple>
 
+#include "../../widget/SharedPart.h"
+#include "../../widget/SharedPicture.h"
 #include "../../widget/StripGeometry.h"
-#include "../../widget/StripPainter.h"
-#include "../../widget/StripWords.h"
 
-using namespace calstrip;
+using calstrip::DateStrip;
+using calstrip::StripGeometry;
 
 namespace {
 
-StripPicture July2026(const QColor& text)
+QDate July(int day) { return QDate(2026, 7, day); }
+
+// The device pixels whose centres lie in a logical box: those a fill of the box paints.
+QRect DevicePixels(const QRect& box, double ratio)
 {
-    StripPicture picture;
-    StripColors& c = picture.colors;
-    c.background = QColor(192, 192, 192);
-    c.caption = QColor(0, 0, 128);
-    c.captionText = text;
-    c.line = Qt::black;
-    c.day = text;
-    c.weekday = text;
-    c.weekend = text;
-    c.selection = QColor(0, 0, 128);
-    c.tick = QColor(128, 128, 128);
-    c.shadow = QColor(128, 128, 128);
-    c.light = Qt::white;
-    c.arrow = Qt::black;
-    c.disabledArrow = QColor(128, 128, 128);
-    picture.font = QFont(QStringLiteral("DejaVu Sans"), 8);
-    picture.captionFont = picture.font;
+    const auto first = [ratio](int edge) { return static_cast<int>(std::ceil(edge * ratio - 0.5)); };
+    const int left = first(box.left());
+    const int top = first(box.top());
+    return QRect(left, top, first(box.left() + box.width()) - left, first(box.top() + box.height()) - top);
+}
+
+// The device pixel in the middle of a logical one.
+QPoint DevicePixel(QPoint logical, double ratio)
+{
+    return QPoint(static_cast<int>(std::floor((logical.x() + 0.5) * ratio)),
+                  static_cast<int>(std::floor((logical.y() + 0.5) * ratio)));
+}
+
+// Where two images differ inside a box of device pixels, or nothing.
+std::optional<QPoint> FirstDifference(const QImage& a, const QImage& b, const QRect& pixels)
+{
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
+// The platform's screen at a device pixel ratio.
+QScreen* ScreenAt(double ratio)
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->devicePixelRatio() == ratio)
+            return screen;
+    ADD_FAILURE() << "no screen at ratio " << ratio << ": run on " CALSTRIP_TEST_PLATFORM;
+    return QGuiApplication::primaryScreen();
+}
+
+// A tool button that shows the options it gives the style.
+class ProbeButton : public QToolButton {
+public:
+    using QToolButton::initStyleOption;
+};
+
+using LookCase = std::tuple<const char*, double>;
+
+class StripLook : public testing::TestWithParam<LookCase> {
+protected:
+    StripLook()
+        : Style(QStyleFactory::create(QString::fromLatin1(std::get<0>(GetParam()))))
+        , Ratio(std::get<1>(GetParam()))
+    {
+        Strip.setStyle(Style.get());
+        Strip.setPalette(Style->standardPalette());
+        Strip.setDateRange(QDate(2026, 1, 1), QDate(2026, 12, 31));
+        Strip.setCurrentPage(2026, 7);
+        Strip.resize(624, Strip.sizeHint().height());
+        // On a screen of the ratio it is rendered at: a style draws for the ratio of the
+        // widget's own screen.
+        QScreen* screen = ScreenAt(Ratio);
+        Strip.setScreen(screen);
+        Strip.move(screen->geometry().topLeft());
+        Strip.show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Strip.devicePixelRatio() == Ratio; }));
+        Strip.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Strip));
+        // Wherever the platform's pointer stands, it is off the arrows.
+        Hover(QPoint(Strip.width() / 2, Strip.height() / 2));
+    }
+
+    QImage Rendered()
+    {
+        QImage image(static_cast<int>(std::ceil(Strip.width() * Ratio)),
+                     static_cast<int>(std::ceil(Strip.height() * Ratio)), QImage::Format_RGB32);
+        image.setDevicePixelRatio(Ratio);
+        image.fill(Qt::magenta);
+        Strip.render(&image);
+        return image;
+    }
+
+    StripGeometry Geometry() const
+    {
+        return StripGeometry(Strip.size(), QDate(Strip.yearShown(), Strip.monthShown(), 1).daysInMonth(),
+                             Strip.layoutDirection() == Qt::RightToLeft, StripGeometry::arrowSide(Strip.fontMetrics()));
+    }
+
+    QColor At(const QImage& image, QPoint logical) const { return image.pixelColor(DevicePixel(logical, Ratio)); }
+    QColor Role(QPalette::ColorRole role) const { return Strip.palette().color(role); }
+
+    // What the style draws for a tool button in box with an arrow, in the state given, onto
+    // the strip's caption band: drawn onto a copy of image there.
+    QImage StylesButton(const QImage& image, const QRect& box, Qt::ArrowType arrow, bool enabled, bool hovered,
+                        bool pressed) const
+    {
+        ProbeButton button;
+        button.setStyle(Style.get());
+        button.setArrowType(arrow);
+        button.setAutoRaise(true);
+        button.setFont(Strip.font());
+        button.resize(box.size());
+        button.setEnabled(enabled);
+        QPalette palette = Strip.palette();
+        // On the caption band, as QCalendarWidget's navigation buttons: in the band's text
+        // colour until hovered or pressed.
+        if (!hovered && !pressed) {
+            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                palette.setColor(group, QPalette::ButtonText, palette.color(QPalette::HighlightedText));
+                palette.setColor(group, QPalette::WindowText, palette.color(QPalette::HighlightedText));
+            }
+        }
+        button.setPalette(palette);
+        button.setAttribute(Qt::WA_UnderMouse, hovered);
+        button.setDown(pressed);
+        QStyleOptionToolButton option;
+        button.initStyleOption(&option);
+        option.rect = box;
+        // A button of the strip's active window, not a window of its own.
+        option.state |= QStyle::State_Active;
+        option.state &= ~QStyle::State_Window;
+
+        QImage expected = image.copy();
+        QPainter painter(&expected);
+        painter.fillRect(box, Role(QPalette::Highlight));
+        Style->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, &button);
+        return expected;
+    }
+
+    // The strip as rendered now shows, in box, what the style draws for that button.
+    void ExpectStylesButton(const char* state, const QRect& box, Qt::ArrowType arrow, bool enabled = true,
+                            bool hovered = false, bool pressed = false)
+    {
+        const QImage image = Rendered();
+        const QImage expected = StylesButton(image, box, arrow, enabled, hovered, pressed);
+        const std::optional<QPoint> difference = FirstDifference(image, expected, DevicePixels(box, Ratio));
+        EXPECT_FALSE(difference) << state << ": at (" << difference->x() << ", " << difference->y() << ")";
+    }
+
+    void Hover(QPoint point)
+    {
+        QHoverEvent event(QEvent::HoverMove, point, Strip.mapToGlobal(point), QPointF(-1, -1));
+        QCoreApplication::sendEvent(&Strip, &event);
+    }
+    void Mouse(QEvent::Type type, QPoint point, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, point, Strip.mapToGlobal(point), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(&Strip, &event);
+    }
+
+    const std::unique_ptr<QStyle> Style;
+    const double Ratio;
+    DateStrip Strip;
+};
+
+std::string LookName(const testing::TestParamInfo<LookCase>& info)
+{
+    std::string name = std::string(std::get<0>(info.param)) + "_at_" + std::to_string(std::get<1>(info.param));
+    name.resize(name.find_last_not_of('0') + 1);
+    for (char& c : name)
+        if (c == '.')
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Widget, StripLook,
+                         testing::Combine(testing::Values("Fusion", "Windows"), testing::Values(1.0, 1.5, 2.0, 3.0)),
+                         LookName);
+
+// The frame is the style's own: where a sunken StyledPanel QFrame of the strip's size draws
+// its frame, the strip shows those pixels.
+TEST_P(StripLook, TheFrameIsTheStylesPanelFrame)
+{
+    const QImage image = Rendered();
+    QFrame frame;
+    frame.setStyle(Style.get());
+    frame.setPalette(Strip.palette());
+    frame.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    frame.resize(Strip.size());
+    frame.setScreen(Strip.screen());
+    QImage drawn(image.size(), QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(Ratio);
+    drawn.fill(Qt::magenta);
+    frame.render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+    int framePixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (drawn.pixel(x, y) == QColor(Qt::magenta).rgb())
+                continue;
+            ++framePixels;
+            ASSERT_EQ(image.pixel(x, y), drawn.pixel(x, y)) << "at (" << x << ", " << y << ")";
+        }
+    EXPECT_GT(framePixels, image.width() + image.height());
+}
+
+TEST_P(StripLook, SelectedDaysAreInTheHighlightColourEachRunOneBlock)
+{
+    Strip.setSelectedRanges({{July(3), July(5)}, {July(20), July(20)}});
+    const QImage image = Rendered();
+    const StripGeometry geometry = Geometry();
+    for (int day = 1; day <= 31; ++day) {
+        const bool selected = (day >= 3 && day <= 5) || day == 20;
+        const QColor expected = selected ? Role(QPalette::Highlight) : Role(QPalette::Button);
+        EXPECT_EQ(At(image, geometry.selectionBox(day).center()), expected) << "July " << day;
+    }
+    const QRect run = DevicePixels(geometry.selectionBox(3).united(geometry.selectionBox(5)), Ratio);
+    QImage block(run.size(), QImage::Format_RGB32);
+    block.fill(Role(QPalette::Highlight));
+    EXPECT_EQ(image.copy(run), block);
+}
+
+TEST_P(StripLook, TheArrowsAreTheStylesAutoRaisedToolButtonsInEachState)
+{
+    const StripGeometry geometry = Geometry();
+    const QRect previous = geometry.previousArrow();
+    const QRect next = geometry.nextArrow();
+    ExpectStylesButton("previous", previous, Qt::LeftArrow, true, false, false);
+    ExpectStylesButton("next", next, Qt::RightArrow, true, false, false);
+
+    Hover(next.center());
+    ExpectStylesButton("next hovered", next, Qt::RightArrow, true, true, false);
+    ExpectStylesButton("previous while next is hovered", previous, Qt::LeftArrow, true, false, false);
+    Mouse(QEvent::MouseButtonPress, next.center(), Qt::LeftButton);
+    EXPECT_EQ(Strip.monthShown(), 8);
+    ExpectStylesButton("next pressed", next, Qt::RightArrow, true, true, true);
+    Mouse(QEvent::MouseMove, next.center() + QPoint(0, 30), Qt::LeftButton);
+    ExpectStylesButton("next held with the pointer off it", next, Qt::RightArrow, true, false, false);
+    Mouse(QEvent::MouseMove, next.center(), Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, next.center(), Qt::NoButton);
+    ExpectStylesButton("next released", next, Qt::RightArrow, true, true, false);
+    Hover(QPoint(Strip.width() / 2, Strip.height() / 2));
+    ExpectStylesButton("next left", next, Qt::RightArrow, true, false, false);
+
+    Strip.setCurrentPage(2026, 12);
+    ExpectStylesButton("next at the last month", next, Qt::RightArrow, false, false, false);
+    Strip.setCurrentPage(2026, 1);
+    ExpectStylesButton("previous at the first month", previous, Qt::LeftArrow, false, false, false);
+}
+
+// A larger font gives larger arrows, which the style draws at their size.
+TEST_P(StripLook, TheArrowsGrowWithTheFont)
+{
+    const int side = Geometry().nextArrow().width();
+    QFont large = Strip.font();
+    large.setPixelSize(Strip.fontMetrics().height() * 2);
+    Strip.setFont(large);
+    Strip.resize(Strip.sizeHint());
+    const StripGeometry geometry = Geometry();
+    EXPECT_GT(geometry.nextArrow().width(), side);
+    EXPECT_GE(geometry.nextArrow().top(), 4);
+    EXPECT_LE(geometry.nextArrow().bottom(), geometry.captionBottom() - 4);
+    ExpectStylesButton("previous", geometry.previousArrow(), Qt::LeftArrow);
+    ExpectStylesButton("next", geometry.nextArrow(), Qt::RightArrow);
+}
+
+// Right to left the previous arrow stands at the right and points there.
+TEST_P(StripLook, RightToLeftTheArrowsPointOutwardsFromTheirEnds)
+{
+    Strip.setLayoutDirection(Qt::RightToLeft);
+    const StripGeometry geometry = Geometry();
+    ASSERT_GT(geometry.previousArrow().left(), geometry.nextArrow().left());
+    ExpectStylesButton("previous", geometry.previousArrow(), Qt::RightArrow);
+    ExpectStylesButton("next", geometry.nextArrow(), Qt::LeftArrow);
+}
+
+// The focus day's mark is the style's focus rect 3 pixels inside its slot, as an item view
+// asks for it on a cell, and nothing else changes.
+TEST_P(StripLook, TheFocusDayCarriesTheStylesFocusRect)
+{
+    const QPoint dayTen = Geometry().dayBox(10).center();
+    Mouse(QEvent::MouseButtonPress, dayTen, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, dayTen, Qt::NoButton);
+    Strip.clearFocus();
+    const QImage unfocused = Rendered();
+    Strip.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Strip.hasFocus(); }));
+    const QImage focused = Rendered();
+
+    QImage expected = unfocused.copy();
+    QPainter painter(&expected);
+    QStyleOptionFocusRect option;
+    option.rect = Geometry().dayBox(10).adjusted(3, 3, -3, -3);
+    option.palette = Strip.palette();
+    option.fontMetrics = Strip.fontMetrics();
+    option.state = QStyle::State_Enabled | QStyle::State_Active | QStyle::State_HasFocus
+        | QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+    option.backgroundColor = Role(QPalette::Button);
+    Style->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &Strip);
+    painter.end();
+    ASSERT_NE(expected, unfocused);
+    EXPECT_EQ(focused, expected);
+}
+
+TEST_P(StripLook, ADarkPaletteGivesItsGroundCaptionLinesTicksAndSelection)
+{
+    QPalette dark = Strip.palette();
+    dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x34));
+    dark.setColor(QPalette::Highlight, QColor(0x2A, 0x5C, 0xAA));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+    dark.setColor(QPalette::Mid, QColor(0x60, 0x60, 0x66));
+    dark.setColor(QPalette::Dark, QColor(0x10, 0x10, 0x12));
+    Strip.setPalette(dark);
+    Strip.setSelectedRanges({{July(3), July(5)}});
+    const QImage image = Rendered();
+    const StripGeometry geometry = Geometry();
+    const int fillRow = geometry.selectionBox(1).center().y();
+    EXPECT_EQ(At(image, geometry.selectionBox(20).center()), QColor(0x30, 0x30, 0x34)) << "ground";
+    EXPECT_EQ(At(image, QPoint(geometry.previousArrow().right() + 3, geometry.captionBottom() / 2)),
+              QColor(0x2A, 0x5C, 0xAA))
+        << "caption";
+    EXPECT_EQ(At(image, QPoint(Strip.width() / 2, geometry.captionBottom())), QColor(0x10, 0x10, 0x12)) << "band line";
+    EXPECT_EQ(At(image, QPoint(geometry.separatorX(20), geometry.dayBox(20).center().y())), QColor(0x10, 0x10, 0x12))
+        << "day line";
+    EXPECT_EQ(At(image, QPoint(geometry.separatorX(20), fillRow)), QColor(0x60, 0x60, 0x66)) << "tick";
+    EXPECT_EQ(At(image, geometry.selectionBox(4).center()), QColor(0x2A, 0x5C, 0xAA)) << "selection";
+}
+
+TEST_P(StripLook, ADisabledStripIsGreyed)
+{
+    Strip.setWeekendColor(QColor(0, 0, 255));
+    Strip.setSelectionColor(QColor(255, 0, 0));
+    Strip.setSelectedRanges({{July(1), July(31)}});
+    Strip.setEnabled(false);
+    const QImage image = Rendered();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            ASSERT_LE(std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}), 40)
+                << "at (" << x << ", " << y << ")";
+        }
+}
+
+// Right to left, all but the texts, the arrows and the style's frame is the picture seen in
+// a mirror (at a fractional ratio, within a device pixel: an edge on half a pixel falls on
+// the other pixel in the mirror); the days' labels stand in the mirrored slots and read
+// forwards.
+TEST_P(StripLook, RightToLeftTheStripIsMirroredWithItsTextsReadingForwards)
+{
+    Strip.setSelectedRanges({{July(3), July(5)}, {July(20), July(24)}});
+    const QImage forwards = Rendered();
+    Strip.setLayoutDirection(Qt::RightToLeft);
+    const QImage mirrored = Rendered();
+    const QImage seenInAMirror = forwards.mirrored(true, false);
+    const StripGeometry geometry = Geometry();
+    QRegion skipped = QRegion(DevicePixels(QRect(QPoint(), Strip.size()), Ratio))
+                          .subtracted(DevicePixels(QRect(QPoint(), Strip.size()).adjusted(2, 2, -2, -2), Ratio));
+    for (const QRect& box : {geometry.captionBox(), geometry.previousArrow(), geometry.nextArrow()})
+        skipped += DevicePixels(box, Ratio);
+    for (int day = 1; day <= 31; ++day)
+        skipped += DevicePixels(geometry.numberBox(day).united(geometry.weekdayBox(day)), Ratio);
+    const int slack = Ratio == std::floor(Ratio) ? 0 : 1;
+    const auto inTheMirror = [&](int x, int y) {
+        for (int near = std::max(x - slack, 0); near <= std::min(x + slack, mirrored.width() - 1); ++near)
+            if (mirrored.pixel(x, y) == seenInAMirror.pixel(near, y))
+                return true;
+        return false;
+    };
+    int compared = 0;
+    for (int y = 0; y < mirrored.height(); ++y)
+        for (int x = 0; x < mirrored.width(); ++x) {
+            if (skipped.contains(QPoint(x, y)))
+                continue;
+            ++compared;
+            ASSERT_TRUE(inTheMirror(x, y)) << "at (" << x << ", " << y << ")";
+        }
+    EXPECT_GT(compared, mirrored.width() * mirrored.height() / 3);
+
+    // Day 12's number stands in the twelfth slot from the right, as far from its edges as
+    // forwards (on the same fraction of a device pixel at a whole ratio).
+    const QRect number = DevicePixels(geometry.numberBox(12), Ratio);
+    ASSERT_GT(number.left(), mirrored.width() / 2);
+    QImage ground(number.size(), QImage::Format_RGB32);
+    ground.fill(Role(QPalette::Button));
+    EXPECT_NE(mirrored.copy(number), ground) << "no ink";
+    Strip.setLayoutDirection(Qt::LeftToRight);
+    if (Ratio == std::floor(Ratio)) {
+        EXPECT_EQ(mirrored.copy(number), forwards.copy(DevicePixels(Geometry().numberBox(12), Ratio)));
+    }
+}
+
+// The strip on a screen of the ratio shows what rendering it into an image of that ratio gives.
+TEST_P(StripLook, OnAScreenOfTheRatioItShowsWhatAnImageOfThatRatioGets)
+{
+    Strip.setSelectedRanges({{July(3), July(5)}});
+    const QImage shown = Strip.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.devicePixelRatio(), Ratio);
+    EXPECT_EQ(shown, Rendered());
+}
+
+// Everywhere but on a raster image the shared part is drawn directly, so it must be what
+// the kept picture shows, at any ratio and at any whole-pixel offset.
+TEST_P(StripLook, TheKeptPictureIsWhatDrawingDirectlyGives)
+{
+    const StripGeometry geometry = Geometry();
+    calstrip::StripPicture picture;
+    picture.palette = Strip.palette();
+    calstrip::StripColors& c = picture.colors;
+    c.background = Role(QPalette::Button);
+    c.caption = Role(QPalette::Highlight);
+    c.captionText = Role(QPalette::HighlightedText);
+    c.line = Role(QPalette::Dark);
+    c.tick = Role(QPalette::Mid);
+    c.day = c.weekday = Role(QPalette::Text);
+    c.weekend = Role(QPalette::Link);
+    picture.font = Strip.font();
+    picture.captionFont = Strip.font();
     picture.captionFont.setBold(true);
     picture.caption = QStringLiteral("July 2026");
     picture.dayCount = 31;
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
     for (int day = 1; day <= 31; ++day)
-        picture.days[static_cast<std::size_t>(day - 1)].weekday
-            = english.dayName(QDate(2026, 7, day).dayOfWeek(), QLocale::ShortFormat).left(2);
-    picture.selected.Add(3, 9);
-    return picture;
-}
-
-QImage Painted(double ratio, const StripPicture& picture, bool mirrored = false)
-{
-    const StripGeometry geometry(QSize(624, 70), 31, mirrored, 16);
-    QImage image(qRound(624 * ratio), qRound(70 * ratio), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::magenta);
-    QPainter painter(&image);
-    StripPainter().paint(painter, geometry, picture);
-    return image;
-}
-
-QImage Doubled(const QImage& image)
-{
-    return image.scaled(image.width() * 2, image.height() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-
-// Where two images of one size differ, widened by a pixel all round.
-std::vector<bool> DifferenceMask(const QImage& a, const QImage& b)
-{
-    std::vector<bool> mask(static_cast<std::size_t>(a.width()) * a.height());
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) == b.pixel(x, y))
-                continue;
-            for (int v = std::max(y - 1, 0); v <= std::min(y + 1, a.height() - 1); ++v)
-                for (int u = std::max(x - 1, 0); u <= std::min(x + 1, a.width() - 1); ++u)
-                    mask[static_cast<std::size_t>(v) * a.width() + u] = true;
-        }
-    }
-    return mask;
-}
-
-TEST(WidgetLook, AtRatioTwoAllButTextAndTrianglesIsTheRatioOnePictureDoubled)
-{
-    const QImage one = Painted(1, July2026(Qt::black));
-    const QImage two = Painted(2, July2026(Qt::black));
-    ASSERT_EQ(two.size(), one.size() * 2);
-    const QImage doubled = Doubled(one);
-    const std::vector<bool> textAtTwo = DifferenceMask(two, Painted(2, July2026(Qt::white)));
-    const std::vector<bool> textAtOne = DifferenceMask(doubled, Doubled(Painted(1, July2026(Qt::white))));
-    const StripGeometry geometry(QSize(624, 70), 31, false, 16);
-    const QRect triangles[]
-        = {geometry.previousArrow().adjusted(2, 2, -2, -2), geometry.nextArrow().adjusted(2, 2, -2, -2)};
-    int compared = 0;
-    for (int y = 0; y < two.height(); ++y) {
-        for (int x = 0; x < two.width(); ++x) {
-            const std::size_t at = static_cast<std::size_t>(y) * two.width() + x;
-            const bool inTriangle = triangles[0].contains(x / 2, y / 2) || triangles[1].contains(x / 2, y / 2);
-            if (textAtTwo[at] || textAtOne[at] || inTriangle)
-                continue;
-            ++compared;
-            ASSERT_EQ(two.pixel(x, y), doubled.pixel(x, y)) << "at (" << x << ", " << y << ")";
-        }
-    }
-    EXPECT_GT(compared, two.width() * two.height() * 3 / 4);
-    // The texts are drawn anew at twice the size, not scaled.
-    int textPixels = 0;
-    int differing = 0;
-    for (std::size_t at = 0; at < textAtTwo.size(); ++at) {
-        if (!textAtTwo[at])
-            continue;
-        ++textPixels;
-        const int x = static_cast<int>(at % static_cast<std::size_t>(two.width()));
-        const int y = static_cast<int>(at / static_cast<std::size_t>(two.width()));
-        differing += two.pixel(x, y) != doubled.pixel(x, y);
-    }
-    EXPECT_GT(differing, textPixels / 10);
-}
-
-TEST(WidgetLook, RightToLeftTheStripIsMirroredWithItsTextsReadingForwards)
-{
-    StripPicture picture = July2026(Qt::black);
-    picture.dayCount = 0;  // no day labels, which are not mirrored glyph by glyph
-    picture.caption.clear();
-    const QImage forwards = Painted(1, picture);
-    const QImage mirrored = Painted(1, picture, true);
-    EXPECT_EQ(mirrored, forwards.mirrored(true, false));
-
-    const StripGeometry geometry(QSize(624, 70), 31, true, 16);
-    EXPECT_TRUE(geometry.onPreviousArrow(QPoint(610, 12)));
-    EXPECT_TRUE(geometry.onNextArrow(QPoint(12, 12)));
-    EXPECT_EQ(geometry.dayAt(QPoint(618, 40)), 1);
-    EXPECT_EQ(geometry.dayAt(QPoint(4, 40)), 31);
-    EXPECT_EQ(geometry.numberBox(1).right(), 623 - StripGeometry(QSize(624, 70), 31, false, 16).numberBox(1).left());
-}
-
-TEST(WidgetLook, TheCaptionNamesTheMonthAndYearInTheLocalesOrder)
-{
-    const struct {
-        QLocale locale;
-        const char* caption;
-    } cases[] = {
-        {QLocale(QLocale::English, QLocale::UnitedStates), "July 1996"},
-        {QLocale(QLocale::German, QLocale::Germany), "Juli 1996"},
-        {QLocale(QLocale::Japanese, QLocale::Japan), "1996年7月"},
-        {QLocale(QLocale::Chinese, QLocale::China), "1996年7月"},
-        {QLocale(QLocale::Russian, QLocale::Russia), "июль 1996"},
-        {QLocale(QLocale::Greek, QLocale::Greece), "Ιούλιος 1996"},
-        {QLocale(QLocale::French, QLocale::France), "juillet 1996"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(monthCaption(c.locale, 1996, 7).toStdString(), c.caption) << c.locale.name().toStdString();
-}
-
-TEST(WidgetLook, WeekdaysAreTheShortNamesOrTwoLettersOrTheNarrowNamesThatAllFit)
-{
-    const QFontMetrics metrics(QFont(QStringLiteral("DejaVu Sans"), 8));
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const int wed = metrics.horizontalAdvance(QStringLiteral("Wed"));
-    const int we = metrics.horizontalAdvance(QStringLiteral("We"));
-    EXPECT_EQ(weekdayLabels(english, metrics, 200)[0], QStringLiteral("Mon"));
-    // Where "Wed" does not fit, no day has its short name.
-    const auto two = weekdayLabels(english, metrics, wed - 1);
-    EXPECT_EQ(two[0], QStringLiteral("Mo"));
-    EXPECT_EQ(two[1], QStringLiteral("Tu"));
-    EXPECT_EQ(weekdayLabels(english, metrics, we - 1)[2], QStringLiteral("W"));
-    const QLocale german(QLocale::German, QLocale::Germany);
-    EXPECT_EQ(weekdayLabels(german, metrics, we)[2], QStringLiteral("Mi"));
-    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
-    EXPECT_EQ(weekdayLabels(japanese, metrics, 30)[0], QStringLiteral("月"));
-    // A script without letter case is not cut: its narrow names stand.
-    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
-    EXPECT_EQ(weekdayLabels(arabic, metrics, 12)[0], arabic.dayName(Qt::Monday, QLocale::NarrowFormat));
-}
-
-// The C locale's narrow names are "1" to "7", and some locales number the days of the week
-// in their narrow names: no label is ever a digit.
-TEST(WidgetLook, NoWeekdayIsNamedByADigit)
-{
-    const QFontMetrics metrics(QFont(QStringLiteral("DejaVu Sans"), 8));
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    for (const int width : {200, metrics.horizontalAdvance(QStringLiteral("Wed")) - 1, 1})
-        EXPECT_EQ(weekdayLabels(QLocale::c(), metrics, width), weekdayLabels(english, metrics, width)) << width;
-
-    const char* numbering[] = {"az_AZ", "mas_KE", "kde_TZ", "rof_TZ"};
-    for (const char* name : numbering) {
-        const QLocale locale(QString::fromLatin1(name));
-        ASSERT_TRUE(locale.dayName(Qt::Monday, QLocale::NarrowFormat)[0].isDigit()) << name;
-        const std::array<QString, 7> labels = weekdayLabels(locale, metrics, 1);
-        for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
-            const QString& label = labels[static_cast<std::size_t>(day - 1)];
-            EXPECT_EQ(label, locale.dayName(day, QLocale::ShortFormat).left(1)) << name << " day " << day;
-            EXPECT_TRUE(label[0].isLetter()) << name << " day " << day;
-        }
-    }
-}
-
-}  // namespace
-
-namespace {
-
-TEST(WidgetLook, TheBuiltInWordsComeInTheLanguageOfTheTranslationLoaded)
-{
-    const QLocale german(QLocale::German, QLocale::Germany);
-    EXPECT_EQ(stripWords(german).previousMonth, QStringLiteral("Previous month"));
-    QTranslator translator;
-    ASSERT_TRUE(translator.load(german, QStringLiteral("calstrip"), QStringLiteral("_"),
-                                QStringLiteral(CALSTRIP_TRANSLATIONS_DIR)));
-    QCoreApplication::installTranslator(&translator);
-    const StripWords words = stripWords(german);
-    QCoreApplication::removeTranslator(&translator);
-    EXPECT_EQ(words.previousMonth, QStringLiteral("Vorheriger Monat"));
-    EXPECT_EQ(words.nextMonth, QStringLiteral("Nächster Monat"));
-    EXPECT_EQ(words.today, QStringLiteral("heute"));
-    EXPECT_EQ(words.months[6], QStringLiteral("Juli"));
-    EXPECT_EQ(words.weekdays[0], QStringLiteral("Montag"));
-}
-
-// Each of the characters' ink, drawn alone in the caption's font: a font that lacks them
-// would draw one missing-glyph box for all.
-TEST(WidgetLook, AJapaneseCaptionHasInkOfItsOwnForEachCharacter)
-{
-    const QString caption = monthCaption(QLocale(QLocale::Japanese, QLocale::Japan), 1996, 7);
-    ASSERT_EQ(caption, QStringLiteral("1996年7月"));
-    StripPicture picture = July2026(Qt::white);
-    picture.caption = caption;
-    const QImage strip = Painted(1, picture);
-    const QImage blank = Painted(1, [] {
-        StripPicture empty = July2026(Qt::white);
-        empty.caption.clear();
-        return empty;
-    }());
-    EXPECT_NE(strip, blank);
-
-    std::vector<QImage> glyphs;
-    for (const QString& character : {QStringLiteral("年"), QStringLiteral("月")}) {
-        QImage image(40, 40, QImage::Format_RGB32);
-        image.fill(Qt::white);
+        picture.days[static_cast<std::size_t>(day - 1)]
+            = {QLocale::c().dayName(July(day).dayOfWeek(), QLocale::ShortFormat).left(2), July(day).dayOfWeek() > 5};
+    const auto painted = [&](bool kept) {
+        QImage image(static_cast<int>(std::ceil((geometry.width() + 4) * Ratio)),
+                     static_cast<int>(std::ceil((geometry.height() + 8) * Ratio)), QImage::Format_RGB32);
+        image.setDevicePixelRatio(Ratio);
+        image.fill(Qt::magenta);
         QPainter painter(&image);
-        painter.setFont(picture.captionFont);
-        painter.drawText(image.rect(), Qt::AlignCenter, character);
-        painter.end();
-        glyphs.push_back(image);
-        QImage white(40, 40, QImage::Format_RGB32);
-        white.fill(Qt::white);
-        EXPECT_NE(image, white) << character.toStdString() << " leaves no ink";
-    }
-    EXPECT_NE(glyphs[0], glyphs[1]) << "both characters draw the same box";
+        painter.translate(2, 4);
+        if (!kept)
+            calstrip::paintSharedPart(painter, QRect(QPoint(), Strip.size()), geometry, picture, *Style, &Strip);
+        else if (!calstrip::drawSharedPicture(painter, geometry, picture, *Style, &Strip))
+            ADD_FAILURE() << "no kept picture on an image";
+        return image;
+    };
+    // As on a widget, the painting is clipped to the strip: a style's frame may reach half a
+    // pixel out of its box.
+    const QRect strip = DevicePixels(QRect(QPoint(2, 4), Strip.size()), Ratio);
+    const QImage direct = painted(false).copy(strip);
+    EXPECT_EQ(painted(true).copy(strip), direct);
+    EXPECT_EQ(painted(true).copy(strip), direct) << "from the kept picture";
 }
 
 }  // namespace
+
+// A strip rendered into a PDF keeps its texts as text: a PDF reader finds them.
+TEST(StripInAPdf, KeepsItsTextsAsText)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("strip.pdf"));
+    DateStrip strip;
+    strip.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    strip.setDateRange(QDate(1996, 7, 1), QDate(1996, 12, 31));
+    strip.setCurrentPage(1996, 7);
+    strip.resize(strip.sizeHint());
+    {
+        QPdfWriter pdf(file);
+        QPainter painter(&pdf);
+        strip.render(&painter);
+    }
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    ASSERT_TRUE(reader.waitForFinished()) << "pdftotext (poppler-utils) did not run";
+    ASSERT_EQ(reader.exitCode(), 0);
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("July 1996"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("We"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("31"))) << text.toStdString();
+}

@@ -30,16 +30,17 @@ QPalette DarkPalette()
 class StripColours : public StripTest {
 protected:
     // The ground of the selection band in the middle of a day's slot, the caption band just
-    // right of the previous arrow, the band line under the caption, and the frame's top.
+    // right of the previous arrow, the band line under the caption, and the tick on the
+    // selection band at a day's left edge.
     struct Pixels {
-        QRgb ground, caption, line, frame;
+        QRgb ground, caption, line, tick;
     };
     Pixels Read()
     {
         const QImage image = Strip.grab().toImage();
-        const int bandLine = Strip.height() / 3 - 1;
         return {image.pixel(DayPoint(20).x(), Strip.height() - 6), image.pixel(40, 6),
-                image.pixel(DayPoint(20).x(), bandLine), image.pixel(Strip.width() / 2, 0)};
+                image.pixel(DayPoint(20).x(), Strip.height() / 3),
+                image.pixel(Columns(July(20))->first, Strip.height() - 6)};
     }
 };
 
@@ -50,8 +51,8 @@ TEST_F(StripColours, ADarkPaletteGivesThePalettesColoursAndAChangeOfItShowsAtOnc
     const Pixels pixels = Read();
     EXPECT_EQ(pixels.ground, dark.color(QPalette::Button).rgb());
     EXPECT_EQ(pixels.caption, dark.color(QPalette::Highlight).rgb());
-    EXPECT_EQ(pixels.line, dark.color(QPalette::ButtonText).rgb());
-    EXPECT_EQ(pixels.frame, dark.color(QPalette::Dark).rgb());
+    EXPECT_EQ(pixels.line, dark.color(QPalette::Dark).rgb());
+    EXPECT_EQ(pixels.tick, dark.color(QPalette::Mid).rgb());
 
     QPalette changed = dark;
     changed.setColor(QPalette::Button, QColor(0x11, 0x22, 0x33));
@@ -70,7 +71,7 @@ TEST_F(StripColours, TheClassicSchemeGivesTheClassicColoursAndSetColoursWinOverE
     EXPECT_EQ(pixels.ground, qRgb(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(pixels.caption, qRgb(0x00, 0x00, 0x80));
     EXPECT_EQ(pixels.line, qRgb(0x00, 0x00, 0x00));
-    EXPECT_EQ(pixels.frame, qRgb(0x80, 0x80, 0x80));
+    EXPECT_EQ(pixels.tick, qRgb(0x80, 0x80, 0x80));
     EXPECT_EQ(Strip.backgroundColor(), QColor(0xC0, 0xC0, 0xC0));
 
     Strip.setBackgroundColor(QColor(0x12, 0x34, 0x56));

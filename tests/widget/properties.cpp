@@ -25,7 +25,7 @@ TEST_F(StripTest, EveryColourIsUnsetUntilSetAndResetsToThePalette)
     const std::pair<const char*, QPalette::ColorRole> colours[] = {{"backgroundColor", QPalette::Button},
                                                                    {"captionColor", QPalette::Highlight},
                                                                    {"captionTextColor", QPalette::HighlightedText},
-                                                                   {"lineColor", QPalette::ButtonText},
+                                                                   {"lineColor", QPalette::Dark},
                                                                    {"dayColor", QPalette::Text},
                                                                    {"weekdayColor", QPalette::Text},
                                                                    {"weekendColor", QPalette::Link},

@@ -1,13 +1,22 @@
 // SPDX-License-Identifier: MIT
-// The strip keeps what it painted between paints: after any change a strip that was painted
-// before shows what a new strip in the same state shows.
+// The strip keeps nothing of its pictures, and what the program keeps between paints is
+// kept for all it depends on: after any change a strip that was painted before shows what a
+// new strip in the same state shows, strips of one month in other looks each show their
+// own, and a drag repaints only the part of the selection band it changed.
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHoverEvent>
 #include <QLocale>
+#include <QPaintEvent>
+#include <QPixmapCache>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTextCharFormat>
 #include <functional>
+#include <memory>
 
 #include "StripFixture.h"
 
@@ -49,9 +58,9 @@ void Prepare(calstrip::DateStrip& strip)
     strip.resize(624, strip.sizeHint().height());
 }
 
-class KeptPicture : public ::testing::TestWithParam<Change> { };
+class AfterAChange : public ::testing::TestWithParam<Change> { };
 
-TEST_P(KeptPicture, AfterAChangeIsWhatANewStripShows)
+TEST_P(AfterAChange, AStripShowsWhatANewStripShows)
 {
     calstrip::DateStrip changed;
     Prepare(changed);
@@ -72,7 +81,7 @@ TEST_P(KeptPicture, AfterAChangeIsWhatANewStripShows)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Widget, KeptPicture,
+    Widget, AfterAChange,
     ::testing::Values(Change{"other_ranges",
                              [](calstrip::DateStrip& s) {
                                  s.setSelectedRanges({{July(10), July(20)}});
@@ -96,6 +105,20 @@ INSTANTIATE_TEST_SUITE_P(
                                  s.setDateTextFormat(July(14), format);
                              }},
                       Change{"disabled", [](calstrip::DateStrip& s) { s.setEnabled(false); }},
+                      Change{"dark_palette",
+                             [](calstrip::DateStrip& s) {
+                                 QPalette dark = s.palette();
+                                 dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x34));
+                                 dark.setColor(QPalette::Dark, QColor(0x10, 0x10, 0x12));
+                                 s.setPalette(dark);
+                             }},
+                      Change{"classic_colours", [](calstrip::DateStrip& s) { s.setColorScheme(s.ClassicColors); }},
+                      Change{"style",
+                             [](calstrip::DateStrip& s) {
+                                 static const std::unique_ptr<QStyle> other(QStyleFactory::create(
+                                     s.style()->name() == QStringLiteral("windows") ? "Fusion" : "Windows"));
+                                 s.setStyle(other.get());
+                             }},
                       Change{"locale",
                              [](calstrip::DateStrip& s) { s.setLocale(QLocale(QLocale::German, QLocale::Germany)); }},
                       Change{"right_to_left", [](calstrip::DateStrip& s) { s.setLayoutDirection(Qt::RightToLeft); }},
@@ -115,5 +138,72 @@ INSTANTIATE_TEST_SUITE_P(
                                  s.setFont(font);
                              }}),
     [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+
+// Two strips of one month, each in a look of its own, painted in turns: each shows what it
+// shows when the program has kept nothing.
+TEST(SharedPictures, StripsOfOneMonthInOtherLooksEachShowTheirOwn)
+{
+    const std::unique_ptr<QStyle> other(
+        QStyleFactory::create(QApplication::style()->name() == QStringLiteral("windows") ? "Fusion" : "Windows"));
+    const std::function<void(calstrip::DateStrip&)> looks[] = {
+        [](calstrip::DateStrip&) {},
+        [](calstrip::DateStrip& s) {
+            QPalette palette = s.palette();
+            palette.setColor(QPalette::Highlight, QColor(0x20, 0x80, 0x20));
+            s.setPalette(palette);
+        },
+        [&](calstrip::DateStrip& s) { s.setStyle(other.get()); },
+        [](calstrip::DateStrip& s) { SetFontPixelSize(s, 15); },
+        [](calstrip::DateStrip& s) { s.setLocale(QLocale(QLocale::French, QLocale::France)); },
+        [](calstrip::DateStrip& s) { s.setEnabled(false); },
+    };
+    std::vector<std::unique_ptr<calstrip::DateStrip>> strips;
+    std::vector<QImage> alone;
+    for (const auto& look : looks) {
+        auto strip = std::make_unique<calstrip::DateStrip>();
+        Prepare(*strip);
+        look(*strip);
+        QPixmapCache::clear();
+        alone.push_back(strip->grab().toImage());
+        strips.push_back(std::move(strip));
+    }
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < strips.size(); ++i)
+            EXPECT_EQ(strips[i]->grab().toImage(), alone[i]) << "look " << i << ", round " << round;
+}
+
+// A paint event's region, as the strip gets it.
+class PaintedRegions : public QObject {
+public:
+    explicit PaintedRegions(QWidget& widget) { widget.installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(StripTest, ADragThatGrowsByADayRepaintsOnlyTheSelectionBandOverTheDaysItChanged)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Strip));
+    QTest::qWait(50);
+    // Wherever the platform's pointer stands, it is off the arrows.
+    QHoverEvent away(QEvent::HoverMove, DayPoint(5), Strip.mapToGlobal(DayPoint(5)), QPointF(-1, -1));
+    QCoreApplication::sendEvent(&Strip, &away);
+    Send(QEvent::MouseButtonPress, DayPoint(5), Qt::LeftButton, Qt::LeftButton);
+    Send(QEvent::MouseMove, DayPoint(6), Qt::NoButton, Qt::LeftButton);
+    QTest::qWait(50);
+    PaintedRegions regions(Strip);
+    Send(QEvent::MouseMove, DayPoint(7), Qt::NoButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !regions.painted.isEmpty(); }));
+    const QRect painted = regions.painted.boundingRect();
+    EXPECT_GE(painted.left(), Columns(July(6))->first);
+    EXPECT_LE(painted.right(), Columns(July(7))->second);
+    EXPECT_GT(painted.top(), Strip.height() * 2 / 3 - 1);
+}
 
 }  // namespace

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The shared part of the strip (SharedPart) as a picture the whole program keeps in Qt's
+// QPixmapCache, under a key of everything it depends on: the size, the device's pixel ratio
+// and resolution, the style, the palette, the colours, the fonts, the caption, the
+// weekdays and the direction. A thousand strips showing one month draw one picture.
+
+#include "StripGeometry.h"
+#include "StripPicture.h"
+
+class QPainter;
+class QStyle;
+class QWidget;
+
+namespace calstrip {
+
+// Draws the shared part from the kept picture, making it first when there is none. False,
+// drawing nothing, where a picture would not come out as drawing directly does: on a device
+// that is no raster image (a PDF, an SVG, a printer, a QPicture), under a transformation
+// other than a scale and a whole device pixel offset, or with a style sheet, which can give
+// each strip a look of its own.
+bool drawSharedPicture(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture,
+                       const QStyle& style, const QWidget* widget);
+
+}  // namespace calstrip

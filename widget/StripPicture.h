@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What a paint of the strip shows, as one value resolved from the widget's state, palette,
+// font and locale. Its look (colours, fonts, caption, labels) is what strips of one month,
+// size and look share; its marks, selection, focus, today and arrows are each strip's own.
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+#include <array>
+
+#include "calstrip/model/DayMask.h"
+
+namespace calstrip {
+
+struct StripColors {
+    QColor background;
+    QColor caption;
+    QColor captionText;
+    QColor line;  // the lines between the bands and between the days
+    QColor tick;  // the days' boundaries on the selection band
+    QColor day;
+    QColor weekday;
+    QColor weekend;
+    QColor selection;
+    QColor pending;  // the range being dragged or extended with Shift
+    QColor today;  // the frame around today
+};
+
+struct DayLabel {
+    QString weekday;  // the name that fits the slot
+    bool weekend = false;
+};
+
+// A day number drawn otherwise than the others: a format set on its date, or a day outside
+// the bounds.
+struct DayMark {
+    QColor color;  // invalid: the strip's day colour
+    bool bold = false;
+
+    bool marked() const { return color.isValid() || bold; }
+};
+
+struct ArrowLook {
+    bool enabled = true;
+    bool hovered = false;
+    bool pressed = false;  // held down with the pointer over it
+};
+
+struct StripPicture {
+    StripColors colors;
+    // In the strip's colour group: the style draws the frame, the arrows and the focus
+    // rect with it.
+    QPalette palette;
+    QFont font;
+    QFont captionFont;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    bool enabled = true;
+    bool active = true;  // the strip's window is the active one
+    QString caption;  // the month and year
+    int dayCount = 0;
+    std::array<DayLabel, 31> days;  // days[d - 1] for day d
+    std::array<DayMark, 31> marks;
+    DayMask selected;
+    DayMask pending;
+    int focusDay = 0;  // the day with the focus indicator; 0 while the strip has no focus
+    int today = 0;  // today's day when it is in the month on show, else 0
+    ArrowLook previous;
+    ArrowLook next;
+};
+
+}  // namespace calstrip
