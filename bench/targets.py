@@ -131,6 +131,9 @@ def main():
         ("start-cpu-vs-stock-form", counter_ratio("StartProject1", "StartStockForm", "cpu_ms"), "x"),
         ("start-vs-qcalendar-form", ratio("StartProject1", "StartStockFormWithCalendar"), "x"),
         ("rss-vs-qcalendar-form", counter_ratio("StartProject1", "StartStockFormWithCalendar", "peak_rss_mb"), "x"),
+        # The Qt faces' state: 100,000 ranges added one by one, and a month's days among them.
+        ("state-add-100000-runs", milliseconds("AddRuns100000"), "ms"),
+        ("state-month-days-among-100000-runs", times.get("MonthDaysAmong100000Runs"), "ns"),
     ]
     for name, measured, unit in figures:
         print(f"figure {name} {'none' if measured is None else number(measured) + unit}")

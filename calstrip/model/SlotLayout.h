@@ -18,6 +18,8 @@ public:
     static SlotLayout Spread(int left, int right, int count);
 
     int Count() const { return FCount; }
+    // The width of every slot of a fixed layout, of the narrower ones of a spread one.
+    int Width() const { return FWidth; }
     int Left(int slot) const;
     int Right(int slot) const { return Left(slot + 1); }
     // The end of the last slot.

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#include "calstrip/model/SlotLabels.h"
+
+#include <algorithm>
+
+namespace calstrip {
+
+SlotLabels::SlotLabels(int start, int wrap)
+    : FStart(std::max(start, 1))
+    , FWrap(std::max(wrap, 1))
+{
+}
+
+// A count that starts past the wrap day wraps in the first slot already.
+int SlotLabels::DayOf(int slot) const
+{
+    const long long first = FStart > FWrap ? 1 : FStart;
+    const long long offset = (first - 1 + std::max(slot, 0)) % FWrap;
+    return static_cast<int>(offset) + 1;
+}
+
+bool SlotLabels::Labelled(int slot, int monthLength) const
+{
+    const int day = DayOf(slot);
+    return day <= monthLength && (FStart < FWrap || day < FWrap);
+}
+
+// Every slot that shows one day is labelled alike, so the first one decides.
+std::optional<int> SlotLabels::SlotOf(int day, int monthLength, int slotCount) const
+{
+    if (day < 1 || day > FWrap)
+        return std::nullopt;
+    const int first = FStart > FWrap ? 1 : FStart;
+    const int slot = ((day - first) % FWrap + FWrap) % FWrap;
+    if (slot >= slotCount || !Labelled(slot, monthLength))
+        return std::nullopt;
+    return slot;
+}
+
+}  // namespace calstrip

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+// The month on show, the bounds, the mode and the focus of a strip's state.
+#include "calstrip/model/StripState.h"
+
+#include <algorithm>
+
+#include "calstrip/model/MonthSteps.h"
+
+using namespace std::chrono;
+
+namespace calstrip {
+
+StripState::StripState(sys_days today)
+{
+    const year_month_day shown{std::clamp(today, FMinimum, FMaximum)};
+    FPage = shown.year() / shown.month();
+    FFocusDay = static_cast<unsigned>(shown.day());
+}
+
+StripState::Look StripState::Take() const { return {FPage, FMinimum, FMaximum, FMode, Pending(), Focus()}; }
+
+StateChanges StripState::Since(const Look& before) const
+{
+    StateChanges changes;
+    changes.Page = FPage != before.Page;
+    changes.Minimum = FMinimum != before.Minimum;
+    changes.Maximum = FMaximum != before.Maximum;
+    changes.Mode = FMode != before.Mode;
+    changes.Pending = Pending() != before.Pending;
+    changes.Focus = Focus() != before.Focus;
+    return changes;
+}
+
+void StripState::KeepPageInBounds()
+{
+    FPage = MonthAtIndex(std::clamp(MonthIndex(FPage), MonthIndex(MonthOf(FMinimum)), MonthIndex(MonthOf(FMaximum))));
+}
+
+StateChanges StripState::ShowPage(year_month month)
+{
+    if (!month.ok())
+        return StateChanges::Refusal();
+    const Look before = Take();
+    FPage = month;
+    KeepPageInBounds();
+    return Since(before);
+}
+
+// The year is taken into the domain first, as the calendar's year holds no more.
+StateChanges StripState::ShowPage(int year, int month)
+{
+    if (month < 1 || month > 12)
+        return StateChanges::Refusal();
+    return ShowPage(std::chrono::year{std::clamp(year, 1, 9999)} / std::chrono::month{static_cast<unsigned>(month)});
+}
+
+StateChanges StripState::StepPage(long long count)
+{
+    // No step leaves the domain's 120,000 months, and none so large overflows.
+    constexpr long long DomainMonths = 12 * 10000;
+    count = std::clamp(count, -DomainMonths, DomainMonths);
+    StateChanges changes = ShowPage(MonthAtIndex(MonthIndex(FPage) + count));
+    changes.Refused = count != 0 && !changes.Page;
+    return changes;
+}
+
+bool StripState::CanShowPrevious() const
+{
+    return StepMonth(sys_days{FPage / 1}, StepDirection::Back, FMinimum, StepRule::Months).Result
+        == MonthStep::Outcome::Stepped;
+}
+
+bool StripState::CanShowNext() const
+{
+    return StepMonth(sys_days{FPage / 1}, StepDirection::Forward, FMaximum, StepRule::Months).Result
+        == MonthStep::Outcome::Stepped;
+}
+
+StateChanges StripState::SetMinimum(sys_days day)
+{
+    day = ClampToDomain(day);
+    return SetBounds(day, std::max(FMaximum, day));
+}
+
+StateChanges StripState::SetMaximum(sys_days day)
+{
+    day = ClampToDomain(day);
+    return SetBounds(std::min(FMinimum, day), day);
+}
+
+StateChanges StripState::SetBounds(sys_days a, sys_days b)
+{
+    const Look before = Take();
+    a = ClampToDomain(a);
+    b = ClampToDomain(b);
+    FMinimum = std::min(a, b);
+    FMaximum = std::max(a, b);
+    KeepPageInBounds();
+    return Since(before);
+}
+
+StateChanges StripState::SetMode(SelectionMode mode)
+{
+    if (mode != SelectionMode::None && mode != SelectionMode::Single && mode != SelectionMode::Multiple)
+        return StateChanges::Refusal();
+    if (mode == FMode)
+        return {};
+    const Look before = Take();
+    FMode = mode;
+    DropPending();
+    bool selection = false;
+    if (mode == SelectionMode::None) {
+        selection = FSelection.Clear();
+    } else if (mode == SelectionMode::Single && FSelection.RunCount() > 1) {
+        DaySet latest;
+        latest.Add(*FSelection.LastRun());
+        selection = Replace(std::move(latest));
+    }
+    StateChanges changes = Since(before);
+    changes.Selection = selection;
+    return changes;
+}
+
+// The day of the month on show, held to the month and the bounds, whose months hold the
+// month on show.
+sys_days StripState::Focus() const
+{
+    const sys_days first{FPage / 1};
+    const sys_days last{FPage / std::chrono::last};
+    return std::clamp(first + days{FFocusDay - 1}, std::max(first, FMinimum), std::min(last, FMaximum));
+}
+
+StateChanges StripState::SetFocus(sys_days day)
+{
+    const Look before = Take();
+    const year_month_day focus{std::clamp(day, FMinimum, FMaximum)};
+    FPage = focus.year() / focus.month();
+    FFocusDay = static_cast<unsigned>(focus.day());
+    return Since(before);
+}
+
+StateChanges StripState::MoveFocus(DayMove move, bool extend)
+{
+    const sys_days from = Focus();
+    const std::optional<year_month_day> to
+        = MoveDay(year_month_day{from}, move, year_month_day{FMinimum}, year_month_day{FMaximum});
+    if (!to)
+        return StateChanges::Refusal();
+    const Look before = Take();
+    if (!extend || FMode == SelectionMode::None) {
+        if (!Dragging())
+            FAnchor.reset();
+    } else if (!FAnchor) {
+        FAnchor = from;
+    }
+    SetFocus(sys_days{*to});
+    return Since(before);
+}
+
+}  // namespace calstrip
