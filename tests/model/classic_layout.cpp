@@ -65,6 +65,21 @@ const SlotCase slotCases[] = {
 INSTANTIATE_TEST_SUITE_P(Sizes, ClassicSlots, ::testing::ValuesIn(slotCases),
                          [](const auto& info) { return info.param.name; });
 
+// The classic control ticks a boundary every width / DateSlots pixels from x 2 while it
+// lies left of width - 1.
+TEST(ClassicLayout, TicksStandOnEveryBoundaryLeftOfTheRightLineAtAnyWidth)
+{
+    for (int dateSlots = 1; dateSlots <= 31; ++dateSlots) {
+        for (int width = 0; width <= 1300; ++width) {
+            const int slotWidth = width / dateSlots;
+            int ticks = 0;
+            for (int x = 2; slotWidth > 0 && x < width - 1; x += slotWidth)
+                ++ticks;
+            ASSERT_EQ(Classic(width, 70, dateSlots).TickCount(), ticks) << width << " wide, " << dateSlots << " slots";
+        }
+    }
+}
+
 TEST(ClassicLayout, ArrowsAreFixedBoxesWhosePressesIncludeTheirRightAndBottomEdges)
 {
     for (const int width : {30, 407, 624}) {
