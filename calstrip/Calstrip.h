@@ -12,6 +12,7 @@
 #include "calstrip/CalendarTables.h"
 #include "calstrip/DateLists.h"
 #include "calstrip/model/StoredRanges.h"
+#include "calstrip/model/StripLayout.h"
 #include "calstrip/paint/StripPainting.h"
 #include "platform/rtl/ShortString.h"
 #include "platform/vcl/ExtCtrls.h"
@@ -85,7 +86,8 @@ public:
     // The day of a text that lies in the month on show, else -1.
     std::int16_t DateTextToSlotDay(std::string_view text) const;
 
-    // The arrow buttons' rectangles.
+    // The arrow buttons' rectangles, as drawn; a press on their right column or bottom row
+    // hits them too.
     TRect PrevButtonRect() const;
     TRect NextButtonRect() const;
     // What a mouse press on an arrow button does: steps the month within the bounds and
@@ -98,6 +100,9 @@ public:
     std::optional<std::chrono::year_month_day> ShownMonth() const { return Current().shownDate; }
     // The days of the month on show that the stored ranges cover, as painted.
     calstrip::DayMask SelectedDaysOnShow() const;
+    // Where the parts lie at the strip's size, the slots labelled for the month on show (as
+    // for a 31-day month while none is on show).
+    calstrip::StripLayout Layout() const;
 
 protected:
     void WMPaint(TWMPaint& message) override;
@@ -132,13 +137,15 @@ private:
     void ShowDate(std::chrono::sys_days date);
     // "July 1996" for a date in July 1996.
     static ShortString<20> CaptionOf(std::chrono::year_month_day date);
+    // The number of days of date's month.
+    static int MonthLength(std::chrono::year_month_day date);
     // About's four lines: the control, its version, copyright and licence.
     void FillAboutText();
 
     calstrip::paint::Colors Colors() const;
     void FillSelection(TRect rect);
-    void PaintTickMarks();
-    void PaintStoredSelections();
+    void PaintTickMarks(const calstrip::StripLayout& layout);
+    void PaintStoredSelections(const calstrip::StripLayout& layout);
 
     struct StepDays {
         std::chrono::sys_days current;

@@ -8,14 +8,9 @@
 #include "platform/rtl/SysUtils.h"
 
 using namespace std::chrono;
+using calstrip::Arrow;
 
 namespace {
-
-// Bounds included, signed comparisons.
-bool PointInBox(const TRect& box, int x, int y)
-{
-    return box.Left <= x && x <= box.Right && box.Top <= y && y <= box.Bottom;
-}
 
 // The day a date property names for a step: today for an empty text; an unreadable one
 // fails the step.
@@ -40,11 +35,13 @@ sys_days FirstOfMonthFrom(sys_days day, months offset)
 
 }  // namespace
 
+// Where the arrows overlap a press hits both. Each press repaints, and a paint may snap
+// the width, so each hit test reads the layout as it is by then.
 void TCalstrip::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
-    if (PointInBox(PrevButtonRect(), x, y))
+    if (Layout().OnArrow(Arrow::Previous, {x, y}))
         PressPrevButton();
-    if (PointInBox(NextButtonRect(), x, y))
+    if (Layout().OnArrow(Arrow::Next, {x, y}))
         PressNextButton();
     StartDrag(x, y);
     TPaintBox::MouseDown(button, shift, x, y);

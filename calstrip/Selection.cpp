@@ -187,5 +187,5 @@ void TCalstrip::CommitDrag(bool ctrlHeld)
     if (!startText.empty() && range.Left < range.Right)
         FillSelection(range);
     RecordRange(ctrlHeld, startText, endText);
-    PaintTickMarks();
+    PaintTickMarks(Layout());
 }
