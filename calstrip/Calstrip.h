@@ -11,6 +11,7 @@
 
 #include "calstrip/CalendarTables.h"
 #include "calstrip/DateLists.h"
+#include "calstrip/model/RubberBand.h"
 #include "calstrip/model/StoredRanges.h"
 #include "calstrip/model/StripLayout.h"
 #include "calstrip/paint/StripPainting.h"
@@ -160,7 +161,9 @@ private:
     void InvertBand();
     void CommitDrag(bool ctrlHeld);
     void EraseBand();
-    TRect SnapBandToSlots(int slotWidth);
+    // Draws the tick boundaries' lines the snap passes and moves the band's edges to the
+    // snapped ones.
+    void SnapDragRect(const calstrip::StripLayout& layout, const calstrip::SnappedBand& band);
     void RecordRange(bool ctrlHeld, const String& startText, const String& endText);
     void AppendRange(const String& startText, const String& endText);
 
