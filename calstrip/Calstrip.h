@@ -11,6 +11,7 @@
 
 #include "calstrip/CalendarTables.h"
 #include "calstrip/DateLists.h"
+#include "calstrip/model/MonthSteps.h"
 #include "calstrip/model/RubberBand.h"
 #include "calstrip/model/StoredRanges.h"
 #include "calstrip/model/StripLayout.h"
@@ -148,14 +149,7 @@ private:
     void PaintTickMarks(const calstrip::StripLayout& layout);
     void PaintStoredSelections(const calstrip::StripLayout& layout);
 
-    struct StepDays {
-        std::chrono::sys_days current;
-        std::chrono::sys_days end;
-        std::chrono::sys_days start;
-    };
-    StepDays ReadStepDays() const;
-    void StepMonthBack();
-    void StepMonthForward();
+    void StepShownMonth(calstrip::StepDirection direction);
     void StartDrag(int x, int y);
     // The rubber band drawn by inversion, leaving the canvas's attributes as they were.
     void InvertBand();

@@ -9,6 +9,7 @@
 
 using namespace std::chrono;
 using calstrip::Arrow;
+using calstrip::StepDirection;
 
 namespace {
 
@@ -21,16 +22,6 @@ sys_days StepDay(const String& text, const std::optional<sys_days>& day)
     if (!day)
         ThrowNotADate(text);
     return *day;
-}
-
-// The first day of the month `offset` months from the one that holds day.
-sys_days FirstOfMonthFrom(sys_days day, months offset)
-{
-    const year_month_day date{day};
-    const year_month target = year_month{date.year(), date.month()} + offset;
-    if (target.year() < year{1} || target.year() > year{9999})
-        throw EConvertError("Invalid argument to date encode");
-    return sys_days{target / 1};
 }
 
 }  // namespace
@@ -49,37 +40,29 @@ void TCalstrip::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 
 void TCalstrip::PressPrevButton()
 {
-    StepMonthBack();
+    StepShownMonth(StepDirection::Back);
     Repaint();
 }
 
 void TCalstrip::PressNextButton()
 {
-    StepMonthForward();
+    StepShownMonth(StepDirection::Forward);
     Repaint();
 }
 
 // Both steps need all three dates, read in this order, so an unreadable bound blocks
 // either button. The bound is compared with the current date itself, not with the target
 // month, and a refused step still writes the current date's own text.
-TCalstrip::StepDays TCalstrip::ReadStepDays() const
+void TCalstrip::StepShownMonth(StepDirection direction)
 {
     const Model& model = Current();
-    StepDays days;
-    days.current = StepDay(FCurrentDate, model.shownDate ? std::optional<sys_days>(*model.shownDate) : std::nullopt);
-    days.end = StepDay(FEndDate, model.endBound);
-    days.start = StepDay(FStartDate, model.startBound);
-    return days;
-}
-
-void TCalstrip::StepMonthBack()
-{
-    const StepDays days = ReadStepDays();
-    ShowDate(days.start < days.current ? FirstOfMonthFrom(days.current, months{-1}) : days.current);
-}
-
-void TCalstrip::StepMonthForward()
-{
-    const StepDays days = ReadStepDays();
-    ShowDate(days.current < days.end ? FirstOfMonthFrom(days.current, months{1}) : days.current);
+    const sys_days current
+        = StepDay(FCurrentDate, model.shownDate ? std::optional<sys_days>(*model.shownDate) : std::nullopt);
+    const sys_days end = StepDay(FEndDate, model.endBound);
+    const sys_days start = StepDay(FStartDate, model.startBound);
+    const calstrip::MonthStep step = calstrip::StepMonth(
+        current, direction, direction == StepDirection::Back ? start : end, calstrip::StepRule::WholeDates);
+    if (step.Result == calstrip::MonthStep::Outcome::OutsideDomain)
+        throw EConvertError("Invalid argument to date encode");
+    ShowDate(step.Shown);
 }
