@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <vector>
 
 #include "calstrip/model/AccessCells.h"
@@ -141,6 +142,9 @@ TEST(ClassicLabels, CountFromStartDayAndWrapAfterDateSlots)
 
     // A start past DateSlots wraps in the first slot.
     EXPECT_EQ(Days(SlotLabels(25, 7), 9), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 1, 2}));
+    // A row longer than twice the wrap wraps again and again.
+    EXPECT_EQ(Days(SlotLabels(2, 3), 8), (std::vector<int>{2, 3, 1, 2, 3, 1, 2, 3}));
+    EXPECT_EQ(SlotLabels(31, 31).DayOf(INT_MAX), 1);  // 30 + INT_MAX is a multiple of 31
 }
 
 TEST(ClassicLabels, ShowOnlyTheMonthsDaysAndNotDateSlotsWhenTheCountStartsThere)
