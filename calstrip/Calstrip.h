@@ -11,7 +11,10 @@
 
 #include "calstrip/CalendarTables.h"
 #include "calstrip/DateLists.h"
+#include "calstrip/model/MonthSteps.h"
+#include "calstrip/model/RubberBand.h"
 #include "calstrip/model/StoredRanges.h"
+#include "calstrip/model/StripLayout.h"
 #include "calstrip/paint/StripPainting.h"
 #include "platform/rtl/ShortString.h"
 #include "platform/vcl/ExtCtrls.h"
@@ -85,7 +88,8 @@ public:
     // The day of a text that lies in the month on show, else -1.
     std::int16_t DateTextToSlotDay(std::string_view text) const;
 
-    // The arrow buttons' rectangles.
+    // The arrow buttons' rectangles, as drawn; a press on their right column or bottom row
+    // hits them too.
     TRect PrevButtonRect() const;
     TRect NextButtonRect() const;
     // What a mouse press on an arrow button does: steps the month within the bounds and
@@ -98,6 +102,9 @@ public:
     std::optional<std::chrono::year_month_day> ShownMonth() const { return Current().shownDate; }
     // The days of the month on show that the stored ranges cover, as painted.
     calstrip::DayMask SelectedDaysOnShow() const;
+    // Where the parts lie at the strip's size, the slots labelled for the month on show (as
+    // for a 31-day month while none is on show).
+    calstrip::StripLayout Layout() const;
 
 protected:
     void WMPaint(TWMPaint& message) override;
@@ -132,28 +139,25 @@ private:
     void ShowDate(std::chrono::sys_days date);
     // "July 1996" for a date in July 1996.
     static ShortString<20> CaptionOf(std::chrono::year_month_day date);
+    // The number of days of date's month.
+    static int MonthLength(std::chrono::year_month_day date);
     // About's four lines: the control, its version, copyright and licence.
     void FillAboutText();
 
     calstrip::paint::Colors Colors() const;
     void FillSelection(TRect rect);
-    void PaintTickMarks();
-    void PaintStoredSelections();
+    void PaintTickMarks(const calstrip::StripLayout& layout);
+    void PaintStoredSelections(const calstrip::StripLayout& layout);
 
-    struct StepDays {
-        std::chrono::sys_days current;
-        std::chrono::sys_days end;
-        std::chrono::sys_days start;
-    };
-    StepDays ReadStepDays() const;
-    void StepMonthBack();
-    void StepMonthForward();
+    void StepShownMonth(calstrip::StepDirection direction);
     void StartDrag(int x, int y);
     // The rubber band drawn by inversion, leaving the canvas's attributes as they were.
     void InvertBand();
     void CommitDrag(bool ctrlHeld);
     void EraseBand();
-    TRect SnapBandToSlots(int slotWidth);
+    // Draws the tick boundaries' lines the snap passes and moves the band's edges to the
+    // snapped ones.
+    void SnapDragRect(const calstrip::StripLayout& layout, const calstrip::SnappedBand& band);
     void RecordRange(bool ctrlHeld, const String& startText, const String& endText);
     void AppendRange(const String& startText, const String& endText);
 

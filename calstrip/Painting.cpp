@@ -90,69 +90,54 @@ void TCalstrip::WMPaint(TWMPaint&)
     // the setter, which schedules one more paint.
     SnapWidth(*this);
 
+    const calstrip::StripLayout layout = Layout();
     const int W = Width();
     const int H = Height();
-    const int D = FDateSlots;
-    const paint::Bands bands = paint::Bands::Of(H);
+    const calstrip::StripBands& bands = layout.Bands();
     const paint::Colors colors = Colors();
 
     canvas.Font().Assign(Font());
     canvas.Pen.Color = clBlack;
     canvas.Brush.Color = FColor;
-    paint::BackgroundAndFrame(canvas, W, H, bands.captionBottom);
+    paint::BackgroundAndFrame(canvas, W, H, bands.CaptionBottom);
 
-    // Day band: one slot per S pixels, labelled from StartDay on. The counter wraps after
-    // DateSlots; a slot whose counter holds 1 gets no separator of its own. Without a month
-    // on show the numbers run as in a 31-day month and no weekdays are shown. A strip
-    // narrower than DateSlots has slots 0 pixels wide, and so no slots to draw.
-    const int S = W / D;
-    const int monthLength
-        = hasMonth ? static_cast<int>(static_cast<unsigned>((shown.year() / shown.month() / last).day())) : 31;
-    int c = FStartDay;
-    int x = 2;
-    while (S > 0 && x < W - 2) {
-        paint::SlotSeparator(canvas, x, bands, FLineColor, c != 1);
-        if (c > D)
-            c = 1;
-        if (c <= monthLength && (FStartDay < D || c < D)) {
-            std::string_view weekdayText;
-            bool weekend = false;
-            if (hasMonth) {
-                const weekday day{sys_days{shown.year() / shown.month() / std::chrono::day(static_cast<unsigned>(c))}};
-                weekdayText = DayAbbrevs[day.c_encoding() + 1];
-                weekend = day == Sunday || day == Saturday;
-            }
-            paint::DayLabels(canvas, x, H, c, weekdayText, weekend, colors);
+    // Day band: each slot with its separator, and the labels of the day it shows. Without a
+    // month on show no weekdays are shown.
+    const calstrip::SlotLayout& slots = layout.Slots();
+    const calstrip::SlotLabels& labels = layout.Labels();
+    for (int slot = 0; slot < slots.Count(); ++slot) {
+        const int x = slots.Left(slot);
+        paint::SlotSeparator(canvas, x, bands, FLineColor, labels.HasSeparator(slot));
+        if (!labels.Labelled(slot, layout.MonthLength()))
+            continue;
+        const int dayOfMonth = labels.DayOf(slot);
+        std::string_view weekdayText;
+        bool weekend = false;
+        if (hasMonth) {
+            const weekday day{
+                sys_days{shown.year() / shown.month() / std::chrono::day(static_cast<unsigned>(dayOfMonth))}};
+            weekdayText = DayAbbrevs[day.c_encoding() + 1];
+            weekend = day == Sunday || day == Saturday;
         }
-        ++c;
-        x += S;
+        paint::DayLabels(canvas, x, H, dayOfMonth, weekdayText, weekend, colors);
     }
     // Closing separator where the slots ended.
-    paint::SlotSeparator(canvas, x, bands, FLineColor, true);
+    paint::SlotSeparator(canvas, slots.End(), bands, FLineColor, true);
 
     // The canvas font keeps DateTextFont's other attributes until the next paint copies Font
     // in again.
-    paint::CaptionBand(canvas, W, bands.captionBottom, FDateBoxColor, *FDateTextFont, FMonthCaption);
+    paint::CaptionBand(canvas, W, bands.CaptionBottom, FDateBoxColor, *FDateTextFont, FMonthCaption);
     canvas.Brush.Color = FColor;
-    paint::PaintArrowButtons(canvas, {PrevButtonRect(), NextButtonRect()}, colors);
+    paint::PaintArrowButtons(canvas,
+                             {paint::RectOf(layout.ArrowBox(calstrip::Arrow::Previous)),
+                              paint::RectOf(layout.ArrowBox(calstrip::Arrow::Next))},
+                             colors);
     paint::BandLinesAndFrame(canvas, W, H, bands, colors);
 
-    PaintStoredSelections();
+    PaintStoredSelections(layout);
     // The paint drew over the rubber band of a drag in progress: show it again, once.
     if (FDragging)
         InvertBand();
-}
-
-TRect TCalstrip::PrevButtonRect() const
-{
-    const int top = ClientRect().Top;
-    return {6, top + 4, 22, top + 20};
-}
-
-TRect TCalstrip::NextButtonRect() const
-{
-    const int top = ClientRect().Top;
-    return {Width() - 20, top + 4, Width() - 4, top + 20};
 }
 
 // Fills with the brush style in force; the pen is not touched.
@@ -163,27 +148,24 @@ void TCalstrip::FillSelection(TRect rect)
     Canvas()->FillRect(FSelRect);
 }
 
-void TCalstrip::PaintTickMarks() { paint::TickMarks(*Canvas(), Width(), Height(), Width() / FDateSlots, Colors()); }
+void TCalstrip::PaintTickMarks(const calstrip::StripLayout& layout) { paint::TickMarks(*Canvas(), layout, Colors()); }
 
 // Fills the days of the month on show that the stored pairs cover, one box a run of days
 // however many pairs overlap there. Entry i of the start list pairs with entry i of the end
 // list, so lists of different lengths pair nothing and paint nothing, not even the ticks.
-// Slots 0 pixels wide hold no ranges.
-void TCalstrip::PaintStoredSelections()
+// Ranges lie (W - 4) / DateSlots apart, and slots of that width 0 hold none.
+void TCalstrip::PaintStoredSelections(const calstrip::StripLayout& layout)
 {
     if (FSelectedStartDate->Count() != FSelectedEndDate->Count())
         return;
 
-    const int H = Height();
-    FDragRect.Top = H - H / 3 + 1;
-    FDragRect.Bottom = H - 2;
-    const int slot = (Width() - 4) / FDateSlots;
+    FDragRect.Top = layout.Bands().DragTop();
+    FDragRect.Bottom = layout.Bands().DragBottom();
 
     const calstrip::DayMask days = SelectedDaysOnShow();
-    if (slot > 0 && !days.Empty())
-        FSelRect = paint::FillDays(*Canvas(), days, calstrip::SlotLayout::Fixed(2, slot, 31), FDragRect.Top + 1,
-                                   FDragRect.Bottom - 1, FSelectedColor);
-    PaintTickMarks();
+    if (layout.RangeSlots().Width() > 0 && !days.Empty())
+        FSelRect = paint::FillDays(*Canvas(), days, layout, FSelectedColor);
+    PaintTickMarks(layout);
 }
 
 calstrip::DayMask TCalstrip::SelectedDaysOnShow() const

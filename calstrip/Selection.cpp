@@ -4,18 +4,21 @@
 // range and records it in SelectedStartDate and SelectedEndDate.
 
 #include <algorithm>
-#include <chrono>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "calstrip/Calstrip.h"
 #include "platform/vcl/Host.h"
 
+namespace paint = calstrip::paint;
+
+// Every press moves the band's anchor there, also one that starts no drag.
 void TCalstrip::StartDrag(int x, int y)
 {
-    const int h = Height();
-    FDragRect = {x, h - h / 3 + 1, x, h - 2};
-    if (y > h / 3 && x > 1 && x < Width() - 1)
+    const calstrip::StripLayout layout = Layout();
+    FDragRect = paint::RectOf(calstrip::DragBand(layout, x, x));
+    if (calstrip::StartsBand(layout, {x, y}))
         FDragging = true;
 }
 
@@ -35,12 +38,14 @@ void TCalstrip::InvertBand()
 
 // The band is drawn by inversion: drawing the previous band again removes it, so a move
 // costs two rectangles and no repaint, and the host shows again only the two bands' box.
+// The new edge is found first, so that a failure there leaves the band drawn where it was.
 void TCalstrip::MouseMove(TShiftState shift, int x, int y)
 {
     if (FDragging) {
         const int previousRight = FDragRect.Right;
+        const int edge = calstrip::BandEdge(Layout(), x);
         InvertBand();
-        FDragRect.Right = std::min(std::max(x, 2), Width() - 2);
+        FDragRect.Right = edge;
         InvertBand();
         if (Host()) {
             const auto [left, right] = std::minmax({FDragRect.Left, previousRight, FDragRect.Right});
@@ -71,32 +76,19 @@ void TCalstrip::EraseBand()
     canvas.Brush.Style = bsSolid;
 }
 
-// Each edge of the band snaps to the start of the slot that holds it, and the boundaries
-// get their tick marks on the way; then the band widens by one slot, so the range runs from
-// the smaller edge to the end of the slot of the larger one, whichever way the pointer
-// moved. The range's box on the selection band.
-TRect TCalstrip::SnapBandToSlots(int slotWidth)
+// The snap passes every tick boundary and draws its line, in the pen's width and mode.
+void TCalstrip::SnapDragRect(const calstrip::StripLayout& layout, const calstrip::SnappedBand& band)
 {
     TCanvas& canvas = *Canvas();
-    const int h = Height();
-    const int left = FDragRect.Left;
-    const int right = FDragRect.Right;
-    for (int boundary = 2; boundary < Width() - 1; boundary += slotWidth) {
+    for (int boundary = 0; boundary < layout.TickCount(); ++boundary) {
+        const int x = layout.BoundaryX(boundary);
         canvas.Pen.Color = LineSelectColor();
         canvas.Pen.Style = psSolid;
-        canvas.MoveTo(boundary, h - h / 3);
-        canvas.LineTo(boundary, h - 2);
-        if (boundary <= left && left < boundary + slotWidth)
-            FDragRect.Left = boundary;
-        if (boundary <= right && right < boundary + slotWidth)
-            FDragRect.Right = boundary;
+        canvas.MoveTo(x, layout.Bands().DayBandBottom);
+        canvas.LineTo(x, layout.Bands().DragBottom());
     }
-    if (FDragRect.Right > FDragRect.Left) {
-        FDragRect.Right += slotWidth;
-        return {FDragRect.Left, FDragRect.Top + 1, FDragRect.Right, FDragRect.Bottom - 1};
-    }
-    FDragRect.Left += slotWidth;
-    return {FDragRect.Right, FDragRect.Top + 1, FDragRect.Left, FDragRect.Bottom - 1};
+    FDragRect.Left = band.Left;
+    FDragRect.Right = band.Right;
 }
 
 // Without Ctrl the new range replaces every stored one: both lists and their model are built
@@ -143,6 +135,9 @@ void TCalstrip::AppendRange(const String& startText, const String& endText)
     }
 }
 
+// The band snaps to whole slots: each edge to the start of the slot that holds it, the
+// larger one then to its slot's end, so the range runs whole slots whichever way the pointer
+// moved.
 void TCalstrip::CommitDrag(bool ctrlHeld)
 {
     FDragging = false;
@@ -150,42 +145,36 @@ void TCalstrip::CommitDrag(bool ctrlHeld)
 
     // A strip narrower than DateSlots has no slot width to snap to: the band is gone and
     // nothing else changes.
-    const int slotWidth = Width() / DateSlots();
-    if (slotWidth == 0)
+    const calstrip::StripLayout layout = Layout();
+    const std::optional<calstrip::SnappedBand> snapped = calstrip::SnapBand(layout, FDragRect.Left, FDragRect.Right);
+    if (!snapped)
         return;
 
     if (!ctrlHeld) {
         Canvas()->Brush.Color = Color();
         Canvas()->FillRect({2, FDragRect.Top, Width(), FDragRect.Bottom});
     }
-    TRect range = SnapBandToSlots(slotWidth);
-    int firstDay = range.Left / slotWidth + 1;
-    int lastDay = range.Right / slotWidth;
+    SnapDragRect(layout, *snapped);
 
     // The range is clipped to the days the month on show has, on the screen as in the
     // lists, so no impossible date is ever recorded. An unreadable CurrentDate fails the
     // commit here, and the repaint shows the stored ranges again.
+    calstrip::SnappedBand range;
     String startText;
     String endText;
     try {
-        const std::chrono::year_month_day shown = ShownDate();
-        const int monthDays
-            = static_cast<int>(static_cast<unsigned>((shown.year() / shown.month() / std::chrono::last).day()));
-        firstDay = std::max(firstDay, 1);
-        lastDay = std::min(lastDay, monthDays);
-        range.Left = std::max(range.Left, 2);
-        range.Right = std::min(range.Right, 2 + monthDays * slotWidth);
-        if (firstDay <= lastDay) {
-            startText = SlotDateText(static_cast<std::int16_t>(firstDay));
-            endText = SlotDateText(static_cast<std::int16_t>(lastDay));
+        range = snapped->ClippedToMonth(layout, MonthLength(ShownDate()));
+        if (range.FirstDay <= range.LastDay) {
+            startText = SlotDateText(static_cast<std::int16_t>(range.FirstDay));
+            endText = SlotDateText(static_cast<std::int16_t>(range.LastDay));
         }
     } catch (...) {
         Invalidate();
         throw;
     }
 
-    if (!startText.empty() && range.Left < range.Right)
-        FillSelection(range);
+    if (!startText.empty() && range.Range.Left < range.Range.Right)
+        FillSelection(paint::RectOf(range.Range));
     RecordRange(ctrlHeld, startText, endText);
-    PaintTickMarks();
+    PaintTickMarks(layout);
 }

@@ -3,6 +3,7 @@
 
 #include "DateConversion.h"
 #include "DateStripPrivate.h"
+#include "StripTexts.h"
 #include "StripWords.h"
 #include "access/StripAccessible.h"
 #include "calstrip/access/LaidOutCells.h"

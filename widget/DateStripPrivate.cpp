@@ -84,10 +84,7 @@ StripGeometry DateStripPrivate::geometry() const
                          StripGeometry::arrowSide(q->fontMetrics()));
 }
 
-QString DateStripPrivate::caption() const
-{
-    return captionOf(q->locale(), q->yearShown(), q->monthShown());
-}
+QString DateStripPrivate::caption() const { return captionOf(q->locale(), q->yearShown(), q->monthShown()); }
 
 bool DateStripPrivate::step(Arrow arrow)
 {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calstrip/access/StripAccess.h"
+#include "calstrip/model/AccessCells.h"
 #include "platform/vcl/SurfaceHost.h"
 
 class TCalstrip;
@@ -35,14 +36,8 @@ public:
     void PressArrow(Arrow arrow) override;
 
 private:
-    // A labelled slot: its left edge and the day it names.
-    struct LabelledSlot {
-        int left = 0;
-        unsigned day = 0;
-    };
     TCalstrip* Strip() const;
-    // The labelled slots, as the paint labels them; none while no month is on show.
-    std::vector<LabelledSlot> LabelledSlots() const;
+    std::vector<AccessCell> Cells() const;
 
     const TSurfaceHost& FHost;
     TSurfaceHost::ErrorHandler FOnError;

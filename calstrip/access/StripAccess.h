@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calstrip/access/DateWords.h"
+#include "calstrip/model/Arrow.h"
 
 namespace calstrip::access {
 
@@ -22,7 +23,7 @@ struct Box {
     friend bool operator==(const Box&, const Box&) = default;
 };
 
-enum class Arrow { Previous, Next };
+using calstrip::Arrow;
 
 struct DayCell {
     std::chrono::year_month_day date;

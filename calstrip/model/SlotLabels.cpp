@@ -11,11 +11,16 @@ SlotLabels::SlotLabels(int start, int wrap)
 {
 }
 
-// A count that starts past the wrap day wraps in the first slot already.
+// A count that starts past the wrap day wraps in the first slot already. Within its first
+// two wraps, where a strip's slots lie, a subtraction takes the place of the division: a
+// paint asks for the day of every slot.
 int SlotLabels::DayOf(int slot) const
 {
-    const long long first = FStart > FWrap ? 1 : FStart;
-    const long long offset = (first - 1 + std::max(slot, 0)) % FWrap;
+    const unsigned wrap = static_cast<unsigned>(FWrap);
+    const unsigned first = FStart > FWrap ? 1 : static_cast<unsigned>(FStart);
+    unsigned offset = first - 1 + static_cast<unsigned>(std::max(slot, 0));
+    if (offset >= wrap)
+        offset = offset - wrap < wrap ? offset - wrap : offset % wrap;
     return static_cast<int>(offset) + 1;
 }
 

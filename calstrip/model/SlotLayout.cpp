@@ -28,10 +28,11 @@ SlotLayout SlotLayout::Spread(int left, int right, int count)
 }
 
 // Slot i gets one of the spread pixels for each whole step of count / extra it has passed,
-// so the wider slots lie evenly along the row (Bresenham's rule).
+// so the wider slots lie evenly along the row (Bresenham's rule). A row with none to spread,
+// as every fixed one, needs no division: a paint asks for a hundred edges.
 int SlotLayout::Left(int slot) const
 {
-    const long long spread = FCount > 0 ? static_cast<long long>(slot) * FExtra / FCount : 0;
+    const long long spread = FExtra > 0 ? static_cast<long long>(slot) * FExtra / FCount : 0;
     return FLeft + slot * FWidth + static_cast<int>(spread);
 }
 

@@ -15,6 +15,9 @@ constexpr int ArrowTopMargin = 4;
 
 int ClampToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 
+// a / b rounded up, for a and b above 0.
+int CeilQuotient(int a, int b) { return (a - 1) / b + 1; }
+
 }  // namespace
 
 LayoutRules LayoutRules::Classic(int dateSlots, int startDay, int monthLength)
@@ -50,36 +53,37 @@ StripLayout::StripLayout(int width, int height, const LayoutRules& rules)
                                     : ArrowTopMargin)
     , FArrowEdgesHit(rules.ArrowEdgesHit)
 {
-    bool ticked = false;
     if (rules.Slots == LayoutRules::SlotWidth::Fixed) {
         const int dateSlots = std::max(rules.SlotCount, 1);
         const int slotWidth = std::max(width / dateSlots, 0);
         // Slots start every slotWidth pixels from x 2 while they start left of width - 2.
-        const long long inside = static_cast<long long>(width) - 2 * FrameLeft;
-        const int count = slotWidth > 0 && inside > 0 ? static_cast<int>((inside + slotWidth - 1) / slotWidth) : 0;
-        FSlots = SlotLayout::Fixed(FrameLeft, slotWidth, count);
-        FRangeSlots = SlotLayout::Fixed(FrameLeft, ClampToInt(std::max(inside / dateSlots, 0LL)), 31);
-        ticked = slotWidth > 0;
-    } else {
-        FSlots = SlotLayout::Spread(FrameLeft, ClampToInt(static_cast<long long>(width) - FrameLeft),
-                                    std::max(rules.SlotCount, 0));
-        FRangeSlots = FSlots;
-        ticked = FSlots.Count() > 0;
+        const int inside = width > 2 * FrameLeft ? width - 2 * FrameLeft : 0;
+        FSlots = SlotLayout::Fixed(FrameLeft, slotWidth,
+                                   slotWidth > 0 && inside > 0 ? CeilQuotient(inside, slotWidth) : 0);
+        FRangeSlots = SlotLayout::Fixed(FrameLeft, inside / dateSlots, 31);
+        // Every slot starts left of width - 2, and so left of the frame's right line at
+        // width - 1; the boundary where the slots end is ticked when it lies left of it too.
+        if (slotWidth > 0)
+            FTickCount = FSlots.Count() + (FSlots.End() < width - 1 ? 1 : 0);
+        return;
     }
-    if (ticked) {
-        // The boundaries run left to right: the first one at or right of the frame's right
-        // line ends the ticks.
-        int low = 0;
-        int high = FSlots.Count() + 1;
-        while (low < high) {
-            const int middle = low + (high - low) / 2;
-            if (FSlots.Left(middle) < static_cast<long long>(width) - 1)
-                low = middle + 1;
-            else
-                high = middle;
-        }
-        FTickCount = low;
+    FSlots = SlotLayout::Spread(FrameLeft, ClampToInt(static_cast<long long>(width) - FrameLeft),
+                                std::max(rules.SlotCount, 0));
+    FRangeSlots = FSlots;
+    if (FSlots.Count() == 0)
+        return;
+    // The boundaries run left to right: the first one at or right of the frame's right line
+    // ends the ticks.
+    int low = 0;
+    int high = FSlots.Count() + 1;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (FSlots.Left(middle) < static_cast<long long>(width) - 1)
+            low = middle + 1;
+        else
+            high = middle;
     }
+    FTickCount = low;
 }
 
 int StripLayout::UnmirroredX(int x) const { return FMirrored ? ClampToInt(static_cast<long long>(FWidth) - 1 - x) : x; }

@@ -12,14 +12,13 @@
 
 #include <optional>
 
+#include "calstrip/model/Arrow.h"
 #include "calstrip/model/Box.h"
 #include "calstrip/model/SlotLabels.h"
 #include "calstrip/model/SlotLayout.h"
 #include "calstrip/model/StripBands.h"
 
 namespace calstrip {
-
-enum class Arrow { Previous, Next };
 
 struct LayoutRules {
     enum class SlotWidth {

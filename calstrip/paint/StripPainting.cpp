@@ -55,16 +55,16 @@ void BackgroundAndFrame(TCanvas& canvas, int W, int H, int captionBottom)
     canvas.FillRect({3, std::max(2, captionBottom), W - 2, H - 2});
 }
 
-void SlotSeparator(TCanvas& canvas, int x, Bands bands, TColor line, bool drawn)
+void SlotSeparator(TCanvas& canvas, int x, const StripBands& bands, TColor line, bool drawn)
 {
     canvas.Pen.Mode = pmCopy;
     canvas.Pen.Style = psSolid;
     canvas.Pen.Color = line;
-    canvas.MoveTo(x, bands.captionBottom);
+    canvas.MoveTo(x, bands.CaptionBottom);
     if (drawn)
-        canvas.LineTo(x, bands.dayBandBottom);
+        canvas.LineTo(x, bands.DayBandBottom);
     else
-        canvas.MoveTo(x, bands.dayBandBottom);
+        canvas.MoveTo(x, bands.DayBandBottom);
 }
 
 // Each text moves the pen to its own top, so the number stands above the weekday when one
@@ -138,12 +138,12 @@ void PaintArrowButtons(TCanvas& canvas, const ArrowButtons& arrows, const Colors
     canvas.Pen.Color = clBlack;
 }
 
-void BandLinesAndFrame(TCanvas& canvas, int W, int H, Bands bands, const Colors& colors)
+void BandLinesAndFrame(TCanvas& canvas, int W, int H, const StripBands& bands, const Colors& colors)
 {
-    Line(canvas, 1, bands.captionBottom, W - 2, bands.captionBottom);
+    Line(canvas, 1, bands.CaptionBottom, W - 2, bands.CaptionBottom);
     canvas.Pen.Color = colors.line;
-    Line(canvas, 1, bands.captionBottom - 1, W - 2, bands.captionBottom - 1);
-    Line(canvas, 1, bands.dayBandBottom, W - 2, bands.dayBandBottom);
+    Line(canvas, 1, bands.CaptionBottom - 1, W - 2, bands.CaptionBottom - 1);
+    Line(canvas, 1, bands.DayBandBottom, W - 2, bands.DayBandBottom);
     canvas.Pen.Color = colors.highlight;
     Line(canvas, W - 1, 1, W - 1, H - 1);
     Line(canvas, W - 1, H - 1, 1, H - 1);
@@ -152,37 +152,55 @@ void BandLinesAndFrame(TCanvas& canvas, int W, int H, Bands bands, const Colors&
     Line(canvas, 1, 1, 1, H - 1);
 }
 
-TRect FillDays(TCanvas& canvas, DayMask days, const SlotLayout& slots, int top, int bottom, TColor color)
+namespace {
+
+// Fills the box boxOf(first, last) gives for each run of days.
+template <typename BoxOf> TRect FillRuns(TCanvas& canvas, DayMask days, TColor color, BoxOf boxOf)
 {
     TRect last{};
     days.ForEachRun([&](unsigned first, unsigned lastDay) {
-        last = {slots.Left(static_cast<int>(first) - 1), top, slots.Right(static_cast<int>(lastDay) - 1), bottom};
+        last = boxOf(static_cast<int>(first), static_cast<int>(lastDay));
         canvas.Brush.Color = color;
         canvas.FillRect(last);
     });
     return last;
 }
 
+}  // namespace
+
+TRect FillDays(TCanvas& canvas, DayMask days, const StripLayout& layout, TColor color)
+{
+    return FillRuns(canvas, days, color, [&](int first, int last) { return RectOf(layout.FillBox(first, last)); });
+}
+
+TRect FillDays(TCanvas& canvas, DayMask days, const SlotLayout& slots, int top, int bottom, TColor color)
+{
+    return FillRuns(canvas, days, color, [&](int first, int last) {
+        return TRect{slots.Left(first - 1), top, slots.Right(last - 1), bottom};
+    });
+}
+
 namespace {
 
 // A boundary on the selection band: cleared to the face colour 3 pixels wide, then a tick.
-void Tick(TCanvas& canvas, int x, int H, const Colors& colors)
+void Tick(TCanvas& canvas, int x, const StripBands& bands, const Colors& colors)
 {
-    const int bandTop = H - H / 3;
+    const int H = bands.Height;
     canvas.Pen.Mode = pmCopy;
     canvas.Pen.Style = psSolid;
     canvas.Pen.Color = colors.face;
     canvas.Pen.Width = 3;
-    Line(canvas, x, bandTop + 1, x, H - 4);
+    Line(canvas, x, bands.DayBandBottom + 1, x, H - 4);
     canvas.Pen.Width = 1;
     canvas.Pen.Color = colors.tick;
-    Line(canvas, x, bandTop, x, H - 2);
+    Line(canvas, x, bands.DayBandBottom, x, H - 2);
 }
 
 // The right tick and the band's left and top edges.
-void TickEdges(TCanvas& canvas, int W, int H, const Colors& colors)
+void TickEdges(TCanvas& canvas, int W, const StripBands& bands, const Colors& colors)
 {
-    const int bandTop = H - H / 3;
+    const int H = bands.Height;
+    const int bandTop = bands.DayBandBottom;
     canvas.Pen.Width = 1;
     canvas.Pen.Color = colors.tick;
     Line(canvas, W - 2, bandTop, W - 2, H - 2);
@@ -194,18 +212,19 @@ void TickEdges(TCanvas& canvas, int W, int H, const Colors& colors)
 
 }  // namespace
 
-void TickMarks(TCanvas& canvas, int W, int H, int S, const Colors& colors)
+void TickMarks(TCanvas& canvas, const StripLayout& layout, const Colors& colors)
 {
-    for (int x = 2; S > 0 && x < W - 1; x += S)
-        Tick(canvas, x, H, colors);
-    TickEdges(canvas, W, H, colors);
+    for (int boundary = 0; boundary < layout.TickCount(); ++boundary)
+        Tick(canvas, layout.BoundaryX(boundary), layout.Bands(), colors);
+    TickEdges(canvas, layout.Width(), layout.Bands(), colors);
 }
 
 void TickMarks(TCanvas& canvas, int W, int H, const SlotLayout& slots, const Colors& colors)
 {
+    const StripBands bands = StripBands::Of(H);
     for (int slot = 0; slot < slots.Count() && slots.Left(slot) < W - 1; ++slot)
-        Tick(canvas, slots.Left(slot), H, colors);
-    TickEdges(canvas, W, H, colors);
+        Tick(canvas, slots.Left(slot), bands, colors);
+    TickEdges(canvas, W, bands, colors);
 }
 
 void TodayFrame(TCanvas& canvas, const TRect& box, TColor color) { Outlines(canvas, box, color, psSolid, {1, 2}); }

@@ -1,26 +1,35 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The strip's drawing steps, each onto a canvas with the colours it is given. A strip is
-// painted by running them in its own order: the classic control in the fixed order of its
-// look, in which each step sets only the pen, brush and font attributes it names and leaves
-// the others as the step before left them.
-//
-// A strip of height H has three bands: the caption band above H / 3, the day band down to
-// H - H / 3, and the selection band below it.
+// The strip's drawing steps, each onto a canvas with the colours it is given, at the places
+// the strip's layout gives. A strip is painted by running them in its own order: the classic
+// control in the fixed order of its look, in which each step sets only the pen, brush and
+// font attributes it names and leaves the others as the step before left them.
 
 #include <string_view>
 
+#include "calstrip/model/Box.h"
 #include "calstrip/model/DayMask.h"
 #include "calstrip/model/SlotLayout.h"
+#include "calstrip/model/StripBands.h"
+#include "calstrip/model/StripLayout.h"
 #include "platform/vcl/Canvas.h"
 
 namespace calstrip::paint {
 
+inline TRect RectOf(const Box& box) { return {box.Left, box.Top, box.Right, box.Bottom}; }
+
+// The bands under the names the widget's geometry reads; their rows are StripBands'.
 struct Bands {
     int captionBottom = 0;
     int dayBandBottom = 0;
+    int height = 0;
 
-    static Bands Of(int height) { return {height / 3, height - height / 3}; }
+    static Bands Of(int height)
+    {
+        const StripBands bands = StripBands::Of(height);
+        return {bands.CaptionBottom, bands.DayBandBottom, bands.Height};
+    }
+    operator StripBands() const { return {captionBottom, dayBandBottom, height}; }
 };
 
 struct Colors {
@@ -44,7 +53,7 @@ void BackgroundAndFrame(TCanvas& canvas, int width, int height, int captionBotto
 
 // The separator at the left of a day slot, from the caption band down to the day band's end;
 // an undrawn one only moves the pen there.
-void SlotSeparator(TCanvas& canvas, int x, Bands bands, TColor line, bool drawn);
+void SlotSeparator(TCanvas& canvas, int x, const StripBands& bands, TColor line, bool drawn);
 // A day's labels in the slot whose left edge is x, positioned from the pen as the separator
 // left it: the weekday (when there is one to show) and the day number above it.
 void DayLabels(TCanvas& canvas, int x, int height, int day, std::string_view weekday, bool weekend,
@@ -68,7 +77,7 @@ struct ArrowButtons {
 void PaintArrowButtons(TCanvas& canvas, const ArrowButtons& buttons, const Colors& colors);
 
 // The lines between the bands (the upper one in the pen's colour), then the sunken frame.
-void BandLinesAndFrame(TCanvas& canvas, int width, int height, Bands bands, const Colors& colors);
+void BandLinesAndFrame(TCanvas& canvas, int width, int height, const StripBands& bands, const Colors& colors);
 
 // Marks of one day's box in the day band, each drawn inside the box and leaving the
 // canvas's pen and brush as they were: today's frame, solid and two pixels wide, and the
@@ -76,15 +85,17 @@ void BandLinesAndFrame(TCanvas& canvas, int width, int height, Bands bands, cons
 void TodayFrame(TCanvas& canvas, const TRect& box, TColor color);
 void FocusFrame(TCanvas& canvas, const TRect& box, TColor color);
 
-// Fills each run of days from the left of its first day's slot to the right of its last
-// day's, from top to bottom, with the brush style in force; the box filled last, or an empty
-// one.
+// Fills each run of days with its FillBox, with the brush style in force; the box filled
+// last, or an empty one.
+TRect FillDays(TCanvas& canvas, DayMask days, const StripLayout& layout, TColor color);
+// The same from the left of each run's first slot to the right of its last one, from top to
+// bottom.
 TRect FillDays(TCanvas& canvas, DayMask days, const SlotLayout& slots, int top, int bottom, TColor color);
 
-// The slot boundaries on the selection band, every slotWidth pixels from x 2, each cleared
-// to the face colour 3 pixels wide and redrawn as a 1-pixel tick, then the band's edges.
-void TickMarks(TCanvas& canvas, int width, int height, int slotWidth, const Colors& colors);
-// The same at the left edge of each slot of a layout (slots of any widths).
+// The layout's tick boundaries on the selection band, each cleared to the face colour 3
+// pixels wide and redrawn as a 1-pixel tick, then the band's edges.
+void TickMarks(TCanvas& canvas, const StripLayout& layout, const Colors& colors);
+// The same at the left edge of each slot of a row, those left of width - 1.
 void TickMarks(TCanvas& canvas, int width, int height, const SlotLayout& slots, const Colors& colors);
 
 }  // namespace calstrip::paint

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <vector>
 
 #include "calstrip/model/AccessCells.h"
@@ -64,6 +65,21 @@ const SlotCase slotCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ClassicSlots, ::testing::ValuesIn(slotCases),
                          [](const auto& info) { return info.param.name; });
+
+// The classic control ticks a boundary every width / DateSlots pixels from x 2 while it
+// lies left of width - 1.
+TEST(ClassicLayout, TicksStandOnEveryBoundaryLeftOfTheRightLineAtAnyWidth)
+{
+    for (int dateSlots = 1; dateSlots <= 31; ++dateSlots) {
+        for (int width = 0; width <= 1300; ++width) {
+            const int slotWidth = width / dateSlots;
+            int ticks = 0;
+            for (int x = 2; slotWidth > 0 && x < width - 1; x += slotWidth)
+                ++ticks;
+            ASSERT_EQ(Classic(width, 70, dateSlots).TickCount(), ticks) << width << " wide, " << dateSlots << " slots";
+        }
+    }
+}
 
 TEST(ClassicLayout, ArrowsAreFixedBoxesWhosePressesIncludeTheirRightAndBottomEdges)
 {
@@ -126,6 +142,9 @@ TEST(ClassicLabels, CountFromStartDayAndWrapAfterDateSlots)
 
     // A start past DateSlots wraps in the first slot.
     EXPECT_EQ(Days(SlotLabels(25, 7), 9), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 1, 2}));
+    // A row longer than twice the wrap wraps again and again.
+    EXPECT_EQ(Days(SlotLabels(2, 3), 8), (std::vector<int>{2, 3, 1, 2, 3, 1, 2, 3}));
+    EXPECT_EQ(SlotLabels(31, 31).DayOf(INT_MAX), 1);  // 30 + INT_MAX is a multiple of 31
 }
 
 TEST(ClassicLabels, ShowOnlyTheMonthsDaysAndNotDateSlotsWhenTheCountStartsThere)
