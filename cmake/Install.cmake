@@ -20,14 +20,10 @@ install(FILES
 install(FILES ${CALSTRIP_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/calstrip/translations)
 install(EXPORT calstripTargets NAMESPACE calstrip:: DESTINATION ${config_dir})
 
-# A static library needs what the classic layers link against from its user too.
+# A static library's users see its API without the shared library's import markers.
 if(CALSTRIP_WIDGET_TYPE STREQUAL "STATIC_LIBRARY")
-  set(CALSTRIP_STATIC ON)
-  set(pc_requires_private "freetype2 fontconfig")
   set(pc_cflags "-DCALSTRIP_STATIC_DEFINE")
 else()
-  set(CALSTRIP_STATIC OFF)
-  set(pc_requires_private "")
   set(pc_cflags "")
 endif()
 

@@ -5,7 +5,7 @@
 
 #include "access/StripAccessible.h"
 #include "calstrip/Calstrip.h"
-#include "calstrip/access/ClassicStripAccess.h"
+#include "calstrip/ClassicStripAccess.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/QtControlHost.h"
 

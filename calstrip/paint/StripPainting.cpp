@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <initializer_list>
 
 namespace calstrip::paint {
 
@@ -13,19 +12,6 @@ void Line(TCanvas& canvas, int x1, int y1, int x2, int y2)
 {
     canvas.MoveTo(x1, y1);
     canvas.LineTo(x2, y2);
-}
-
-// Rectangle outlines inset from box by each of insets, in one pen.
-void Outlines(TCanvas& canvas, const TRect& box, TColor color, TPenStyle style, std::initializer_list<int> insets)
-{
-    const TPen pen = canvas.Pen;
-    const TBrush brush = canvas.Brush;
-    canvas.Pen = TPen{color, 1, style, pmCopy};
-    canvas.Brush.Style = bsClear;
-    for (const int inset : insets)
-        canvas.Rectangle(box.Left + inset, box.Top + inset, box.Right - inset, box.Bottom - inset);
-    canvas.Pen = pen;
-    canvas.Brush = brush;
 }
 
 }  // namespace
@@ -82,16 +68,11 @@ void DayLabels(TCanvas& canvas, int x, int H, int day, std::string_view weekday,
     canvas.TextOut(day < 9 ? x + 4 : x + 1, canvas.PenPos().Y - (H / 8 + 4), std::string_view(digits, end - digits));
 }
 
-void CaptionBox(TCanvas& canvas, int W, int captionBottom, TColor box)
+void CaptionBand(TCanvas& canvas, int W, int captionBottom, TColor box, const TFont& font, std::string_view caption)
 {
     canvas.Pen.Style = psSolid;
     canvas.Brush.Color = box;
     canvas.FillRect({3, 2, W, captionBottom});
-}
-
-void CaptionBand(TCanvas& canvas, int W, int captionBottom, TColor box, const TFont& font, std::string_view caption)
-{
-    CaptionBox(canvas, W, captionBottom, box);
     const TColor fontColor = canvas.Font().Color();
     canvas.Font().Assign(&font);
     canvas.TextOut(W / 2 - canvas.TextWidth(caption) / 2, 4, caption);
@@ -152,32 +133,15 @@ void BandLinesAndFrame(TCanvas& canvas, int W, int H, const StripBands& bands, c
     Line(canvas, 1, 1, 1, H - 1);
 }
 
-namespace {
-
-// Fills the box boxOf(first, last) gives for each run of days.
-template <typename BoxOf> TRect FillRuns(TCanvas& canvas, DayMask days, TColor color, BoxOf boxOf)
+TRect FillDays(TCanvas& canvas, DayMask days, const StripLayout& layout, TColor color)
 {
     TRect last{};
     days.ForEachRun([&](unsigned first, unsigned lastDay) {
-        last = boxOf(static_cast<int>(first), static_cast<int>(lastDay));
+        last = RectOf(layout.FillBox(static_cast<int>(first), static_cast<int>(lastDay)));
         canvas.Brush.Color = color;
         canvas.FillRect(last);
     });
     return last;
-}
-
-}  // namespace
-
-TRect FillDays(TCanvas& canvas, DayMask days, const StripLayout& layout, TColor color)
-{
-    return FillRuns(canvas, days, color, [&](int first, int last) { return RectOf(layout.FillBox(first, last)); });
-}
-
-TRect FillDays(TCanvas& canvas, DayMask days, const SlotLayout& slots, int top, int bottom, TColor color)
-{
-    return FillRuns(canvas, days, color, [&](int first, int last) {
-        return TRect{slots.Left(first - 1), top, slots.Right(last - 1), bottom};
-    });
 }
 
 namespace {
@@ -218,17 +182,5 @@ void TickMarks(TCanvas& canvas, const StripLayout& layout, const Colors& colors)
         Tick(canvas, layout.BoundaryX(boundary), layout.Bands(), colors);
     TickEdges(canvas, layout.Width(), layout.Bands(), colors);
 }
-
-void TickMarks(TCanvas& canvas, int W, int H, const SlotLayout& slots, const Colors& colors)
-{
-    const StripBands bands = StripBands::Of(H);
-    for (int slot = 0; slot < slots.Count() && slots.Left(slot) < W - 1; ++slot)
-        Tick(canvas, slots.Left(slot), bands, colors);
-    TickEdges(canvas, W, bands, colors);
-}
-
-void TodayFrame(TCanvas& canvas, const TRect& box, TColor color) { Outlines(canvas, box, color, psSolid, {1, 2}); }
-
-void FocusFrame(TCanvas& canvas, const TRect& box, TColor color) { Outlines(canvas, box, color, psDot, {3}); }
 
 }  // namespace calstrip::paint

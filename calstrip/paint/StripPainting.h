@@ -9,7 +9,6 @@
 
 #include "calstrip/model/Box.h"
 #include "calstrip/model/DayMask.h"
-#include "calstrip/model/SlotLayout.h"
 #include "calstrip/model/StripBands.h"
 #include "calstrip/model/StripLayout.h"
 #include "platform/vcl/Canvas.h"
@@ -17,20 +16,6 @@
 namespace calstrip::paint {
 
 inline TRect RectOf(const Box& box) { return {box.Left, box.Top, box.Right, box.Bottom}; }
-
-// The bands under the names the widget's geometry reads; their rows are StripBands'.
-struct Bands {
-    int captionBottom = 0;
-    int dayBandBottom = 0;
-    int height = 0;
-
-    static Bands Of(int height)
-    {
-        const StripBands bands = StripBands::Of(height);
-        return {bands.CaptionBottom, bands.DayBandBottom, bands.Height};
-    }
-    operator StripBands() const { return {captionBottom, dayBandBottom, height}; }
-};
 
 struct Colors {
     TColor face = clBtnFace;
@@ -59,8 +44,6 @@ void SlotSeparator(TCanvas& canvas, int x, const StripBands& bands, TColor line,
 void DayLabels(TCanvas& canvas, int x, int height, int day, std::string_view weekday, bool weekend,
                const Colors& colors);
 
-// The caption band's fill alone.
-void CaptionBox(TCanvas& canvas, int width, int captionBottom, TColor box);
 // The caption band's fill and the caption centred in font; the canvas keeps font's attributes
 // but the colour.
 void CaptionBand(TCanvas& canvas, int width, int captionBottom, TColor box, const TFont& font,
@@ -79,23 +62,12 @@ void PaintArrowButtons(TCanvas& canvas, const ArrowButtons& buttons, const Color
 // The lines between the bands (the upper one in the pen's colour), then the sunken frame.
 void BandLinesAndFrame(TCanvas& canvas, int width, int height, const StripBands& bands, const Colors& colors);
 
-// Marks of one day's box in the day band, each drawn inside the box and leaving the
-// canvas's pen and brush as they were: today's frame, solid and two pixels wide, and the
-// focus day's dotted frame inside that.
-void TodayFrame(TCanvas& canvas, const TRect& box, TColor color);
-void FocusFrame(TCanvas& canvas, const TRect& box, TColor color);
-
 // Fills each run of days with its FillBox, with the brush style in force; the box filled
 // last, or an empty one.
 TRect FillDays(TCanvas& canvas, DayMask days, const StripLayout& layout, TColor color);
-// The same from the left of each run's first slot to the right of its last one, from top to
-// bottom.
-TRect FillDays(TCanvas& canvas, DayMask days, const SlotLayout& slots, int top, int bottom, TColor color);
 
 // The layout's tick boundaries on the selection band, each cleared to the face colour 3
 // pixels wide and redrawn as a 1-pixel tick, then the band's edges.
 void TickMarks(TCanvas& canvas, const StripLayout& layout, const Colors& colors);
-// The same at the left edge of each slot of a row, those left of width - 1.
-void TickMarks(TCanvas& canvas, int width, int height, const SlotLayout& slots, const Colors& colors);
 
 }  // namespace calstrip::paint

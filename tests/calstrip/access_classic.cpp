@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "calstrip/access/ClassicStripAccess.h"
+#include "calstrip/ClassicStripAccess.h"
 #include "tests/calstrip/StripFixture.h"
 
 namespace {

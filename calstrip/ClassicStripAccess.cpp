@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "calstrip/access/ClassicStripAccess.h"
+#include "calstrip/ClassicStripAccess.h"
 
 #include <cstddef>
 #include <exception>
