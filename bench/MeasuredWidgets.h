@@ -105,12 +105,11 @@ inline void Click(QWidget& widget, QPointF point)
     SendMouse(widget, QEvent::MouseButtonRelease, point, Qt::NoButton);
 }
 
-// The update requests Qt has posted, painted: what the event loop does next after an event
-// that changed what a widget shows.
-inline void PaintUpdates(QWidget& widget)
-{
-    QCoreApplication::sendPostedEvents(widget.window(), QEvent::UpdateRequest);
-}
+// What Qt has posted, sent, the update requests painted among it: what the event loop does
+// next after an event that changed what a widget shows. All of it, as the loop sends it: Qt
+// drops the sent events from its queue only then, and a queue that only grows would make
+// each step slower than the one before.
+inline void PaintUpdates(QWidget&) { QCoreApplication::sendPostedEvents(); }
 
 inline void Register(const char* name, void (*benchmark)(benchmark::State&), const std::string& suffix)
 {

@@ -43,14 +43,24 @@ bool DateStripAccess::MultiSelectable() const { return FStrip.state.Mode() == Se
 
 int DateStripAccess::CellCount() const { return access::CellCount(FStrip.layout(), FStrip.state.Page()); }
 
-access::DayCell DateStripAccess::Cell(int index) const
+access::DayMarks DateStripAccess::Marks() const
 {
     const StripState& state = FStrip.state;
     access::DayMarks marks;
     marks.selected = state.SelectedIn(state.Page());
     marks.focus = state.Focus();
     marks.today = toSysDays(today());
-    return access::CellAt(FStrip.layout(), state.Page(), index, marks);
+    return marks;
+}
+
+access::DayCell DateStripAccess::Cell(int index) const
+{
+    return access::CellAt(FStrip.layout(), FStrip.state.Page(), index, Marks());
+}
+
+std::vector<access::DayCell> DateStripAccess::AllCells() const
+{
+    return access::CellsOf(FStrip.layout(), FStrip.state.Page(), Marks());
 }
 
 void DateStripAccess::ToggleCell(int index) { FStrip.apply(FStrip.state.ToggleDay(Cell(index).date)); }

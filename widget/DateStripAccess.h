@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "calstrip/access/LaidOutCells.h"
 #include "calstrip/access/StripAccess.h"
 
 class QAccessibleInterface;
@@ -30,12 +31,15 @@ public:
     bool Interactive() const override { return true; }
     int CellCount() const override;
     access::DayCell Cell(int index) const override;
+    std::vector<access::DayCell> AllCells() const override;
     void ToggleCell(int index) override;
     access::Box ArrowBox(access::Arrow arrow) const override;
     bool ArrowEnabled(access::Arrow arrow) const override;
     void PressArrow(access::Arrow arrow) override;
 
 private:
+    access::DayMarks Marks() const;
+
     DateStripPrivate& FStrip;
     mutable access::DateWords FWords;
 };

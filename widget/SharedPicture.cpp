@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "SharedPart.h"
+#include "StaticTexts.h"
 
 namespace calstrip {
 
@@ -100,8 +101,7 @@ struct KeptPicture {
 // A program shows strips in a few looks at once: a month or two, a size or two, a style.
 constexpr int KeptLooks = 64;
 
-QPixmap madePicture(const StripGeometry& geometry, const StripPicture& picture, const QStyle& style,
-                    const QWidget* widget, qreal ratio, const QPaintDevice& device)
+QImage blankImage(const StripGeometry& geometry, qreal ratio, const QPaintDevice& device)
 {
     QImage image(static_cast<int>(std::ceil(geometry.width() * ratio)),
                  static_cast<int>(std::ceil(geometry.height() * ratio)), QImage::Format_RGB32);
@@ -110,11 +110,48 @@ QPixmap madePicture(const StripGeometry& geometry, const StripPicture& picture, 
     constexpr double inchesPerMeter = 1 / 0.0254;
     image.setDotsPerMeterX(static_cast<int>(std::lround(device.logicalDpiX() * inchesPerMeter)));
     image.setDotsPerMeterY(static_cast<int>(std::lround(device.logicalDpiY() * inchesPerMeter)));
+    return image;
+}
+
+// The shared part with no caption: the labels of the days, drawn once for every month whose
+// days fall on the same weekdays.
+QPixmap madeBlankCaption(const StripGeometry& geometry, StripPicture picture, const QStyle& style,
+                         const QWidget* widget, qreal ratio, const QPaintDevice& device)
+{
+    picture.caption.clear();
+    QImage image = blankImage(geometry, ratio, device);
     QPainter painter(&image);
     painter.setLayoutDirection(picture.direction);
     paintSharedPart(painter, QRegion(0, 0, geometry.width(), geometry.height()), geometry, picture, style, widget);
     painter.end();
     return QPixmap::fromImage(std::move(image));
+}
+
+// The caption on a copy of the picture with none: the caption's box holds nothing else.
+QPixmap madePicture(const QPixmap& blank, const StripGeometry& geometry, const StripPicture& picture, qreal ratio,
+                    const QPaintDevice& device)
+{
+    QImage image = blankImage(geometry, ratio, device);
+    QPainter painter(&image);
+    painter.setLayoutDirection(picture.direction);
+    painter.drawPixmap(0, 0, blank);
+    painter.setFont(picture.captionFont);
+    painter.setPen(picture.colors.captionText);
+    drawCentredText(painter, geometry.captionBox(), Qt::AlignVCenter, picture.caption);
+    painter.end();
+    return QPixmap::fromImage(std::move(image));
+}
+
+template <typename Make> QPixmap keptPicture(const SharedLook& look, Make make)
+{
+    static QCache<SharedLook, KeptPicture> pictures(KeptLooks);
+    KeptPicture* kept = pictures.object(look);
+    QPixmap found;
+    if (kept && QPixmapCache::find(kept->key, &found))
+        return found;
+    found = make();
+    pictures.insert(look, new KeptPicture{QPixmapCache::insert(found)});
+    return found;
 }
 
 }  // namespace
@@ -128,15 +165,15 @@ bool drawSharedPicture(QPainter& painter, const StripGeometry& geometry, const S
     const std::optional<qreal> ratio = plainRatio(painter);
     if (!ratio)
         return false;
-    static QCache<SharedLook, KeptPicture> pictures(KeptLooks);
     const QPaintDevice& device = *painter.device();
     const SharedLook look = sharedLook(geometry, picture, style, *ratio, device);
-    KeptPicture* kept = pictures.object(look);
-    QPixmap shared;
-    if (!kept || !QPixmapCache::find(kept->key, &shared)) {
-        shared = madePicture(geometry, picture, style, widget, *ratio, device);
-        pictures.insert(look, new KeptPicture{QPixmapCache::insert(shared)});
-    }
+    const QPixmap shared = keptPicture(look, [&] {
+        SharedLook blankLook = look;
+        blankLook.caption.clear();
+        const QPixmap blank = keptPicture(
+            blankLook, [&] { return madeBlankCaption(geometry, picture, style, widget, *ratio, device); });
+        return madePicture(blank, geometry, picture, *ratio, device);
+    });
     painter.drawPixmap(0, 0, shared);
     return true;
 }

@@ -16,12 +16,8 @@ ChangeTracker::Snapshot ChangeTracker::Take(const StripAccess& access)
 {
     Snapshot snapshot;
     snapshot.name = access.Name();
-    const int count = access.CellCount();
-    snapshot.cells.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const DayCell cell = access.Cell(i);
+    for (const DayCell& cell : access.AllCells())
         snapshot.cells.push_back({cell.date, cell.selected, cell.focused});
-    }
     snapshot.previousEnabled = access.ArrowEnabled(Arrow::Previous);
     snapshot.nextEnabled = access.ArrowEnabled(Arrow::Next);
     return snapshot;

@@ -15,10 +15,10 @@ int CellCount(const StripLayout& layout, std::chrono::year_month month)
     return static_cast<int>(AccessCells(layout, month).size());
 }
 
-DayCell CellAt(const StripLayout& layout, std::chrono::year_month month, int index, const DayMarks& marks)
+namespace {
+
+DayCell Marked(const AccessCell& shown, const DayMarks& marks)
 {
-    const std::vector<AccessCell> cells = AccessCells(layout, month);
-    const AccessCell& shown = cells.at(static_cast<std::size_t>(index));
     const std::chrono::sys_days day{shown.Date};
     DayCell cell;
     cell.date = shown.Date;
@@ -27,6 +27,22 @@ DayCell CellAt(const StripLayout& layout, std::chrono::year_month month, int ind
     cell.focused = marks.focus == day;
     cell.today = marks.today == day;
     return cell;
+}
+
+}  // namespace
+
+DayCell CellAt(const StripLayout& layout, std::chrono::year_month month, int index, const DayMarks& marks)
+{
+    const std::vector<AccessCell> cells = AccessCells(layout, month);
+    return Marked(cells.at(static_cast<std::size_t>(index)), marks);
+}
+
+std::vector<DayCell> CellsOf(const StripLayout& layout, std::chrono::year_month month, const DayMarks& marks)
+{
+    std::vector<DayCell> cells;
+    for (const AccessCell& shown : AccessCells(layout, month))
+        cells.push_back(Marked(shown, marks));
+    return cells;
 }
 
 Box ArrowBoxOf(const StripLayout& layout, Arrow arrow)

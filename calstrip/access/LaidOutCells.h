@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <optional>
+#include <vector>
 
 #include "calstrip/access/StripAccess.h"
 #include "calstrip/model/DayMask.h"
@@ -26,6 +27,7 @@ Box BoxOf(const calstrip::Box& box);
 // [0, CellCount(layout, month)).
 int CellCount(const StripLayout& layout, std::chrono::year_month month);
 DayCell CellAt(const StripLayout& layout, std::chrono::year_month month, int index, const DayMarks& marks);
+std::vector<DayCell> CellsOf(const StripLayout& layout, std::chrono::year_month month, const DayMarks& marks);
 
 Box ArrowBoxOf(const StripLayout& layout, Arrow arrow);
 

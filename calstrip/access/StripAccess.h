@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "calstrip/access/DateWords.h"
 #include "calstrip/model/Arrow.h"
@@ -52,6 +53,15 @@ public:
     // in [0, CellCount()).
     virtual int CellCount() const = 0;
     virtual DayCell Cell(int index) const = 0;
+    // Every cell at once, for a face that lays them all out in one go.
+    virtual std::vector<DayCell> AllCells() const
+    {
+        std::vector<DayCell> cells;
+        const int count = CellCount();
+        for (int i = 0; i < count; ++i)
+            cells.push_back(Cell(i));
+        return cells;
+    }
     // Selects the cell's day, or takes it alone out of the selection; only for an
     // interactive strip.
     virtual void ToggleCell(int index) = 0;

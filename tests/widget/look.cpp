@@ -442,7 +442,6 @@ TEST_P(StripLook, TheKeptPictureIsWhatDrawingDirectlyGives)
     picture.font = Strip.font();
     picture.captionFont = Strip.font();
     picture.captionFont.setBold(true);
-    picture.caption = QStringLiteral("July 2026");
     picture.dayCount = 31;
     for (int day = 1; day <= 31; ++day)
         picture.days[static_cast<std::size_t>(day - 1)]
@@ -463,9 +462,13 @@ TEST_P(StripLook, TheKeptPictureIsWhatDrawingDirectlyGives)
     // As on a widget, the painting is clipped to the strip: a style's frame may reach half a
     // pixel out of its box.
     const QRect strip = DevicePixels(QRect(QPoint(2, 4), Strip.size()), Ratio);
-    const QImage direct = painted(false).copy(strip);
-    EXPECT_EQ(painted(true).copy(strip), direct);
-    EXPECT_EQ(painted(true).copy(strip), direct) << "from the kept picture";
+    // A second caption over the same days: the labels are kept apart from the caption.
+    for (const QString& caption : {QStringLiteral("July 2026"), QStringLiteral("Mai 2037")}) {
+        picture.caption = caption;
+        const QImage direct = painted(false).copy(strip);
+        EXPECT_EQ(painted(true).copy(strip), direct) << caption.toStdString();
+        EXPECT_EQ(painted(true).copy(strip), direct) << caption.toStdString() << " from the kept picture";
+    }
 }
 
 }  // namespace
