@@ -71,12 +71,7 @@ QColor DateStripPrivate::color(ColorRole role) const
     return resolvedColor(role, colors[static_cast<std::size_t>(role)], scheme, q->palette());
 }
 
-StripLayout DateStripPrivate::layout() const
-{
-    return StripLayout(q->width(), q->height(),
-                       LayoutRules::Spread(daysShown(), StripGeometry::arrowSide(q->fontMetrics()),
-                                           q->layoutDirection() == Qt::RightToLeft));
-}
+StripLayout DateStripPrivate::layout() const { return geometry().layout(); }
 
 StripGeometry DateStripPrivate::geometry() const
 {

@@ -30,6 +30,8 @@ public:
     int width() const { return FLayout.Width(); }
     int height() const { return FLayout.Height(); }
     bool mirrored() const { return FLayout.Mirrored(); }
+    // The model's layout this is read from, in its own types.
+    const StripLayout& layout() const { return FLayout; }
     // H / 3: the caption band is the rows [0, captionBottom).
     int captionBottom() const { return FLayout.Bands().CaptionBottom; }
     // H - H / 3: the day band is the rows [captionBottom, dayBandBottom).
