@@ -151,6 +151,7 @@ StripPicture DateStripPrivate::picture() const
     }
     picture.selected = state.SelectedIn(state.Page());
     picture.pending = state.PendingIn(state.Page());
+    picture.keyboardFocusChange = q->window()->testAttribute(Qt::WA_KeyboardFocusChange);
     if (q->hasFocus())
         picture.focusDay = static_cast<int>(static_cast<unsigned>(std::chrono::year_month_day{state.Focus()}.day()));
     if (const std::chrono::year_month_day date{*toSysDays(today())}; date.year() / date.month() == state.Page())

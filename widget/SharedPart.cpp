@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "SharedPart.h"
 
+#include <QHashFunctions>
 #include <QPainter>
+#include <QStyle>
 #include <array>
 
+#include "KeptPictures.h"
 #include "StaticTexts.h"
 #include "StripStyle.h"
 
@@ -21,6 +24,35 @@ const QString& dayNumber(int day)
 }
 
 namespace {
+
+// All an arrow button's pixels depend on, compared whole.
+struct ArrowButtonLook {
+    QSize size;
+    const QStyle* style;
+    QString styleName;
+    qint64 palette;
+    QPalette::ColorGroup colorGroup;
+    bool stripEnabled;
+    bool active;
+    QRgb caption;
+    QRgb captionText;
+    QFont font;
+    Qt::LayoutDirection direction;
+    Qt::ArrowType type;
+    bool enabled;
+    bool hovered;
+    bool pressed;
+
+    friend bool operator==(const ArrowButtonLook&, const ArrowButtonLook&) = default;
+    friend size_t qHash(const ArrowButtonLook& look, size_t seed = 0)
+    {
+        return qHashMulti(seed, look.size, look.style, look.palette, look.caption, int(look.type), look.enabled,
+                          look.hovered, look.pressed);
+    }
+};
+
+// Two arrows in each of their states, in the few looks a program shows at once.
+constexpr int KeptArrowLooks = 64;
 
 void paintGrid(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture)
 {
@@ -58,20 +90,48 @@ void paintArrow(QPainter& painter, const StripGeometry& geometry, const StripPic
                 const ArrowLook& look, const QStyle& style, const QWidget* widget)
 {
     // Each arrow points the way it steps: outwards at whichever end it stands.
-    const bool outwardsLeft = (arrow == Arrow::Previous) != geometry.mirrored();
-    drawArrowButton(painter, arrow == Arrow::Previous ? geometry.previousArrow() : geometry.nextArrow(),
-                    outwardsLeft ? Qt::LeftArrow : Qt::RightArrow, look, picture, style, widget);
+    const Qt::ArrowType type = (arrow == Arrow::Previous) != geometry.mirrored() ? Qt::LeftArrow : Qt::RightArrow;
+    const QRect box = arrow == Arrow::Previous ? geometry.previousArrow() : geometry.nextArrow();
+    static KeptPictures<ArrowButtonLook> pictures(KeptArrowLooks);
+    const ArrowButtonLook button{box.size(),
+                                 &style,
+                                 style.name(),
+                                 picture.palette.cacheKey(),
+                                 picture.palette.currentColorGroup(),
+                                 picture.enabled,
+                                 picture.active,
+                                 picture.colors.caption.rgba(),
+                                 picture.colors.captionText.rgba(),
+                                 picture.font,
+                                 picture.direction,
+                                 type,
+                                 look.enabled,
+                                 look.hovered,
+                                 look.pressed};
+    drawKept(painter, pictures, button, box, style, QImage::Format_RGB32, [&](QPainter& onBox) {
+        const QRect placed(QPoint(0, 0), box.size());
+        onBox.fillRect(placed, picture.colors.caption);
+        drawArrowButton(onBox, placed, type, look, picture, style, widget);
+    });
 }
 
-void paintSharedPart(QPainter& painter, const QRegion& exposed, const StripGeometry& geometry,
-                     const StripPicture& picture, const QStyle& style, const QWidget* widget)
+void paintSharedGround(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture,
+                       const QStyle& style, const QWidget* widget)
 {
     const StripColors& c = picture.colors;
     const QRect all(0, 0, geometry.width(), geometry.height());
     painter.fillRect(all, c.background);
     painter.fillRect(QRect(0, 0, geometry.width(), geometry.captionBottom()), c.caption);
     paintGrid(painter, geometry, picture);
+    for (const Arrow arrow : {Arrow::Previous, Arrow::Next})
+        paintArrow(painter, geometry, picture, arrow, ArrowLook{}, style, widget);
+    drawFrame(painter, all, picture, style, widget);
+}
 
+void paintSharedTexts(QPainter& painter, const QRegion& exposed, const StripGeometry& geometry,
+                      const StripPicture& picture)
+{
+    const StripColors& c = picture.colors;
     if (const QRect box = geometry.captionBox(); exposed.intersects(box)) {
         painter.setFont(picture.captionFont);
         painter.setPen(c.captionText);
@@ -85,9 +145,13 @@ void paintSharedPart(QPainter& painter, const QRegion& exposed, const StripGeome
     }
     paintWeekdays(painter, exposed, geometry, picture, false);
     paintWeekdays(painter, exposed, geometry, picture, true);
-    for (const Arrow arrow : {Arrow::Previous, Arrow::Next})
-        paintArrow(painter, geometry, picture, arrow, ArrowLook{}, style, widget);
-    drawFrame(painter, all, picture, style, widget);
+}
+
+void paintSharedPart(QPainter& painter, const QRegion& exposed, const StripGeometry& geometry,
+                     const StripPicture& picture, const QStyle& style, const QWidget* widget)
+{
+    paintSharedGround(painter, geometry, picture, style, widget);
+    paintSharedTexts(painter, exposed, geometry, picture);
 }
 
 }  // namespace calstrip

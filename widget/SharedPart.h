@@ -16,9 +16,18 @@ class QWidget;
 
 namespace calstrip {
 
-// Draws the shared part where it meets exposed (at least).
+// Draws the shared part where it meets exposed (at least): its ground, then its texts.
 void paintSharedPart(QPainter& painter, const QRegion& exposed, const StripGeometry& geometry,
                      const StripPicture& picture, const QStyle& style, const QWidget* widget);
+
+// All of the shared part but its texts: what strips of one size, day count and look share,
+// whatever their month.
+void paintSharedGround(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture,
+                       const QStyle& style, const QWidget* widget);
+
+// The caption and the days' numbers and weekdays where they meet exposed.
+void paintSharedTexts(QPainter& painter, const QRegion& exposed, const StripGeometry& geometry,
+                      const StripPicture& picture);
 
 // An arrow button in the look given, on the caption band.
 void paintArrow(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture, Arrow arrow,

@@ -14,12 +14,13 @@ class QWidget;
 
 namespace calstrip {
 
-// Draws the shared part from the kept picture, making it first when there is none. False,
-// drawing nothing, where a picture would not come out as drawing directly does: on a device
-// that is no raster image (a PDF, an SVG, a printer, a QPicture), under a transformation
-// other than a scale and a whole device pixel offset, or with a style sheet, which can give
-// each strip a look of its own.
-bool drawSharedPicture(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture,
-                       const QStyle& style, const QWidget* widget);
+// Draws the shared part, where it meets exposed at least, from kept pictures: a look's
+// own picture from its second paint on, and before that the picture of the ground its size,
+// day count and style share, with the texts drawn over it. False, drawing nothing, where a
+// picture would not come out as drawing directly does (see pictureRatio): on a device that
+// is no raster image (a PDF, an SVG, a printer, a QPicture), under a transformation other
+// than a scale and a whole device pixel offset, or with a style sheet.
+bool drawSharedPicture(QPainter& painter, const QRegion& exposed, const StripGeometry& geometry,
+                       const StripPicture& picture, const QStyle& style, const QWidget* widget);
 
 }  // namespace calstrip

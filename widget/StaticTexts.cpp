@@ -54,7 +54,7 @@ LaidOutText layOut(const QString& text, const QFont& font, const QTransform& sca
     laidOut.layout.setTextOption(option);
     laidOut.layout.prepare(scale, font);
     const QFontMetricsF metrics(font, device);
-    laidOut.ink = metrics.boundingRect(text).translated(0, metrics.ascent());
+    laidOut.ink = metrics.tightBoundingRect(text).translated(0, metrics.ascent());
     laidOut.advance = metrics.horizontalAdvance(text);
     laidOut.height = metrics.ascent() + metrics.descent();
     return laidOut;

@@ -41,13 +41,20 @@ std::optional<DayMove> moveOf(int key, bool shift, bool rightToLeft)
 
 DateStripPrivate::KeyResult DateStripPrivate::keyPress(int key, Qt::KeyboardModifiers modifiers)
 {
+    // Someone working the strip by keys must see the focus day: the window is marked as Qt
+    // marks it when Tab moves the focus, and the styles that hide focus rects from mouse
+    // users show them from then on.
+    const auto taken = [this](const StateChanges& changes) {
+        q->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        apply(changes);
+        return KeyResult::Taken;
+    };
     const bool shift = modifiers & Qt::ShiftModifier;
     if (const std::optional<DayMove> move = moveOf(key, shift, q->layoutDirection() == Qt::RightToLeft)) {
         const StateChanges changes = state.MoveFocus(*move, shift);
         if (changes.Refused)
             QApplication::beep();
-        apply(changes);
-        return KeyResult::Taken;
+        return taken(changes);
     }
     const bool adds = modifiers & Qt::ControlModifier;
     switch (key) {
@@ -55,19 +62,15 @@ DateStripPrivate::KeyResult DateStripPrivate::keyPress(int key, Qt::KeyboardModi
     case Qt::Key_Enter:
         if (!state.Pending())
             return KeyResult::Activates;
-        apply(state.CommitPending(adds));
-        return KeyResult::Taken;
+        return taken(state.CommitPending(adds));
     case Qt::Key_Space:
-        apply(state.CommitOrSelectFocus(adds));
-        return KeyResult::Taken;
+        return taken(state.CommitOrSelectFocus(adds));
     case Qt::Key_Escape:
         if (!state.Pending())
             return KeyResult::NotTaken;
-        apply(state.CancelPending());
-        return KeyResult::Taken;
+        return taken(state.CancelPending());
     case Qt::Key_Delete:
-        apply(state.RemoveRunAt(state.Focus()));
-        return KeyResult::Taken;
+        return taken(state.RemoveRunAt(state.Focus()));
     default:
         return KeyResult::NotTaken;
     }

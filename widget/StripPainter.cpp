@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "StripPainter.h"
 
+#include <QHashFunctions>
 #include <QPainter>
 #include <algorithm>
 
+#include "KeptPictures.h"
 #include "SharedPart.h"
 #include "SharedPicture.h"
 #include "StaticTexts.h"
@@ -13,9 +15,30 @@ namespace calstrip {
 
 namespace {
 
+// All a marked day number's pixels depend on, compared whole.
+struct MarkedNumberLook {
+    QSize size;
+    int day;
+    QFont font;
+    QRgb color;
+    QRgb background;
+    Qt::LayoutDirection direction;
+
+    friend bool operator==(const MarkedNumberLook&, const MarkedNumberLook&) = default;
+    friend size_t qHash(const MarkedNumberLook& look, size_t seed = 0)
+    {
+        return qHashMulti(seed, look.size, look.day, look.color, look.font);
+    }
+};
+
+// The marked days of the months on show, each in a mark or two.
+constexpr int KeptMarkLooks = 256;
+
 // A marked number replaces the plain one the shared part drew: its box holds nothing else.
-void paintMarks(QPainter& painter, const QRegion& exposed, const StripGeometry& geometry, const StripPicture& picture)
+void paintMarks(QPainter& painter, const QRegion& exposed, const QStyle& style, const StripGeometry& geometry,
+                const StripPicture& picture)
 {
+    static KeptPictures<MarkedNumberLook> pictures(KeptMarkLooks);
     QFont bold = picture.font;
     bold.setBold(true);
     for (int day = 1; day <= picture.dayCount; ++day) {
@@ -23,10 +46,19 @@ void paintMarks(QPainter& painter, const QRegion& exposed, const StripGeometry& 
         const QRect box = geometry.numberBox(day);
         if (!mark.marked() || !exposed.intersects(box))
             continue;
-        painter.fillRect(box, picture.colors.background);
-        painter.setFont(mark.bold ? bold : picture.font);
-        painter.setPen(mark.color.isValid() ? mark.color : picture.colors.day);
-        drawCentredText(painter, box, Qt::AlignBottom, dayNumber(day));
+        const MarkedNumberLook look{box.size(),
+                                    day,
+                                    mark.bold ? bold : picture.font,
+                                    (mark.color.isValid() ? mark.color : picture.colors.day).rgba(),
+                                    picture.colors.background.rgba(),
+                                    picture.direction};
+        drawKept(painter, pictures, look, box, style, QImage::Format_RGB32, [&](QPainter& onBox) {
+            const QRect placed(QPoint(0, 0), box.size());
+            onBox.fillRect(placed, QColor::fromRgba(look.background));
+            onBox.setFont(look.font);
+            onBox.setPen(QColor::fromRgba(look.color));
+            drawCentredText(onBox, placed, Qt::AlignBottom, dayNumber(day));
+        });
     }
 }
 
@@ -66,7 +98,7 @@ void paintArrowsOver(QPainter& painter, const QRegion& exposed, const StripGeome
 void paintOwnPart(QPainter& painter, const QRegion& exposed, const StripGeometry& geometry, const StripPicture& picture,
                   const QStyle& style, const QWidget* widget)
 {
-    paintMarks(painter, exposed, geometry, picture);
+    paintMarks(painter, exposed, style, geometry, picture);
     if (picture.today >= 1 && picture.today <= picture.dayCount) {
         const QRect box = geometry.dayBox(picture.today);
         outline(painter, box.adjusted(1, 1, -1, -1), picture.colors.today);
@@ -86,7 +118,7 @@ void paintStrip(QPainter& painter, const QRegion& exposed, const StripGeometry& 
 {
     painter.save();
     painter.setLayoutDirection(picture.direction);
-    if (!drawSharedPicture(painter, geometry, picture, style, widget))
+    if (!drawSharedPicture(painter, exposed, geometry, picture, style, widget))
         paintSharedPart(painter, exposed, geometry, picture, style, widget);
     paintOwnPart(painter, exposed, geometry, picture, style, widget);
     painter.restore();

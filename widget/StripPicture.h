@@ -65,6 +65,9 @@ struct StripPicture {
     DayMask selected;
     DayMask pending;
     int focusDay = 0;  // the day with the focus indicator; 0 while the strip has no focus
+    // The window's focus has moved by keys: from then on the styles that hide focus rects
+    // from mouse users show them.
+    bool keyboardFocusChange = false;
     int today = 0;  // today's day when it is in the month on show, else 0
     ArrowLook previous;
     ArrowLook next;

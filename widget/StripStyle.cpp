@@ -76,7 +76,9 @@ void drawFocusRect(QPainter& painter, const QRect& rect, const StripPicture& pic
 {
     QStyleOptionFocusRect option;
     takeWidgetState(option, rect, picture, picture.enabled);
-    option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+    option.state |= QStyle::State_HasFocus | QStyle::State_Item;
+    if (picture.keyboardFocusChange)
+        option.state |= QStyle::State_KeyboardFocusChange;
     option.backgroundColor = picture.colors.background;
     style.drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, widget);
 }

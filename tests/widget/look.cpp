@@ -300,7 +300,9 @@ TEST_P(StripLook, RightToLeftTheArrowsPointOutwardsFromTheirEnds)
 }
 
 // The focus day's mark is the style's focus rect 3 pixels inside its slot, as an item view
-// asks for it on a cell, and nothing else changes.
+// asks for it on a cell, and nothing else changes. As for any widget, the style hears whether
+// the window's focus has moved by keys: Fusion shows the rect only then, Windows always.
+// Keys that work the strip count as such a move.
 TEST_P(StripLook, TheFocusDayCarriesTheStylesFocusRect)
 {
     const QPoint dayTen = Geometry().dayBox(10).center();
@@ -308,23 +310,30 @@ TEST_P(StripLook, TheFocusDayCarriesTheStylesFocusRect)
     Mouse(QEvent::MouseButtonRelease, dayTen, Qt::NoButton);
     Strip.clearFocus();
     const QImage unfocused = Rendered();
-    Strip.setFocus(Qt::TabFocusReason);
+    Strip.setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Strip.hasFocus(); }));
-    const QImage focused = Rendered();
+    ASSERT_FALSE(Strip.window()->testAttribute(Qt::WA_KeyboardFocusChange));
+    const auto withFocusRect = [&](QStyle::State keyboard) {
+        QImage expected = unfocused.copy();
+        QPainter painter(&expected);
+        QStyleOptionFocusRect option;
+        option.rect = Geometry().dayBox(10).adjusted(3, 3, -3, -3);
+        option.palette = Strip.palette();
+        option.fontMetrics = Strip.fontMetrics();
+        option.state
+            = QStyle::State_Enabled | QStyle::State_Active | QStyle::State_HasFocus | QStyle::State_Item | keyboard;
+        option.backgroundColor = Role(QPalette::Button);
+        Style->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &Strip);
+        return expected;
+    };
+    EXPECT_EQ(Rendered(), withFocusRect(QStyle::State_None)) << "focused by the mouse";
 
-    QImage expected = unfocused.copy();
-    QPainter painter(&expected);
-    QStyleOptionFocusRect option;
-    option.rect = Geometry().dayBox(10).adjusted(3, 3, -3, -3);
-    option.palette = Strip.palette();
-    option.fontMetrics = Strip.fontMetrics();
-    option.state = QStyle::State_Enabled | QStyle::State_Active | QStyle::State_HasFocus
-        | QStyle::State_KeyboardFocusChange | QStyle::State_Item;
-    option.backgroundColor = Role(QPalette::Button);
-    Style->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &Strip);
-    painter.end();
-    ASSERT_NE(expected, unfocused);
-    EXPECT_EQ(focused, expected);
+    QTest::keyClick(&Strip, Qt::Key_Right);
+    QTest::keyClick(&Strip, Qt::Key_Left);
+    EXPECT_TRUE(Strip.window()->testAttribute(Qt::WA_KeyboardFocusChange));
+    const QImage byKeys = withFocusRect(QStyle::State_KeyboardFocusChange);
+    ASSERT_NE(byKeys, unfocused);
+    EXPECT_EQ(Rendered(), byKeys) << "worked by keys";
 }
 
 TEST_P(StripLook, ADarkPaletteGivesItsGroundCaptionLinesTicksAndSelection)
@@ -446,6 +455,7 @@ TEST_P(StripLook, TheKeptPictureIsWhatDrawingDirectlyGives)
     for (int day = 1; day <= 31; ++day)
         picture.days[static_cast<std::size_t>(day - 1)]
             = {QLocale::c().dayName(July(day).dayOfWeek(), QLocale::ShortFormat).left(2), July(day).dayOfWeek() > 5};
+    const QRect whole(QPoint(), Strip.size());
     const auto painted = [&](bool kept) {
         QImage image(static_cast<int>(std::ceil((geometry.width() + 4) * Ratio)),
                      static_cast<int>(std::ceil((geometry.height() + 8) * Ratio)), QImage::Format_RGB32);
@@ -454,20 +464,22 @@ TEST_P(StripLook, TheKeptPictureIsWhatDrawingDirectlyGives)
         QPainter painter(&image);
         painter.translate(2, 4);
         if (!kept)
-            calstrip::paintSharedPart(painter, QRect(QPoint(), Strip.size()), geometry, picture, *Style, &Strip);
-        else if (!calstrip::drawSharedPicture(painter, geometry, picture, *Style, &Strip))
+            calstrip::paintSharedPart(painter, whole, geometry, picture, *Style, &Strip);
+        else if (!calstrip::drawSharedPicture(painter, whole, geometry, picture, *Style, &Strip))
             ADD_FAILURE() << "no kept picture on an image";
         return image;
     };
     // As on a widget, the painting is clipped to the strip: a style's frame may reach half a
     // pixel out of its box.
     const QRect strip = DevicePixels(QRect(QPoint(2, 4), Strip.size()), Ratio);
-    // A second caption over the same days: the labels are kept apart from the caption.
+    // A second caption over the same days shares their ground. A look's first paint is its
+    // ground's picture with the texts drawn over it, the second makes its own picture, the
+    // third draws that.
     for (const QString& caption : {QStringLiteral("July 2026"), QStringLiteral("Mai 2037")}) {
         picture.caption = caption;
         const QImage direct = painted(false).copy(strip);
-        EXPECT_EQ(painted(true).copy(strip), direct) << caption.toStdString();
-        EXPECT_EQ(painted(true).copy(strip), direct) << caption.toStdString() << " from the kept picture";
+        for (const char* paint : {"first", "second", "third"})
+            EXPECT_EQ(painted(true).copy(strip), direct) << caption.toStdString() << ", " << paint << " paint";
     }
 }
 
