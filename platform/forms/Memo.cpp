@@ -36,21 +36,27 @@ void TMemoLines::Read() const
         return;
     // The raw text is every line's characters with a paragraph separator between lines.
     // Each character becomes one byte: ASCII as it is, any other as FromQString maps it.
-    QString text = Editor(FMemo).document()->toRawText();
-    FText.clear();
-    FText.reserve(static_cast<std::size_t>(text.size()));
+    const QString text = Editor(FMemo).document()->toRawText();
+    // Written by index into room for one byte a character, the way most texts are.
+    FText.resize(static_cast<std::size_t>(text.size()));
+    std::size_t length = 0;
     FStarts.clear();
     FStarts.push_back(0);
-    for (QChar character : text) {
-        if (character == QChar::ParagraphSeparator) {
-            FText.push_back('\n');
-            FStarts.push_back(FText.size());
-        } else if (character.unicode() < 0x80) {
-            FText.push_back(static_cast<char>(character.unicode()));
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80) {
+            FText[length++] = static_cast<char>(character.unicode());
+        } else if (character == QChar::ParagraphSeparator) {
+            FText[length++] = '\n';
+            FStarts.push_back(length);
         } else {
+            const std::size_t room = FText.size() - length;
+            FText.resize(length);
             FText += FromQString(QString(character));
+            length = FText.size();
+            FText.resize(length + room - 1);
         }
     }
+    FText.resize(length);
     // The end of the last line, as if a line break followed it; an empty last line is
     // only the end of the line before it.
     FStarts.push_back(FText.size() + 1);
