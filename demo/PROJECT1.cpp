@@ -6,7 +6,7 @@
 #include "access/classic/ClassicAccessibility.h"
 #include "demo/Unit1.h"
 #include "platform/forms/DisplayProbe.h"
-#include "platform/vcl/text/FontFace.h"
+#include "platform/vcl/text/FontPreparation.h"
 
 int main(int argc, char* argv[])
 {
@@ -14,9 +14,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "PROJECT1 takes no command line\n");
         return 2;
     }
+    // The font configuration, which the first frame needs, loads while the display answers
+    // and the toolkit starts.
+    TFontPreparation fonts;
     TDisplayCheck display;
-    // The font configuration, which the first frame needs, loads while the display answers.
-    PrepareFonts();
     if (display.Problem()) {
         std::fprintf(stderr,
                      "PROJECT1: %s; run it under xvfb-run, or drive the form headless with build/bin/scenario\n",
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     }
     TApplication application(argc, argv);
     display.Release();
+    fonts.Wait();
     calstrip::access::InstallClassicAccessibility();
     Application->CreateForm(Form1);
     return Application->Run();

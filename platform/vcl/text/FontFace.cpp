@@ -195,8 +195,6 @@ bool FontFace::IsItalic() const { return (FFace->style_flags & FT_STYLE_FLAG_ITA
 
 GlyphStore& SharedGlyphs() { return Registry().Glyphs; }
 
-void PrepareFonts() { Registry(); }
-
 FaceMatch MatchFace(std::string_view family, bool bold, bool italic)
 {
     FaceRegistry& registry = Registry();

@@ -61,7 +61,3 @@ struct FaceMatch {
 // fontconfig aliases it to, or its fallback when the family is missing. Face is null only
 // when no scalable font at all can be opened. Cached per family and style.
 FaceMatch MatchFace(std::string_view family, bool bold, bool italic);
-
-// Loads the process's fontconfig configuration and starts FreeType, which the first text
-// drawn needs, so that a program can have that done while it waits for something else.
-void PrepareFonts();
