@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <cstring>
 
 #include "platform/forms/QtAccess.h"
 #include "platform/forms/QtText.h"
@@ -30,6 +31,50 @@ TMemoLines::TMemoLines(TMemo& memo)
 
 TMemoLines::~TMemoLines() = default;
 
+// Most texts are ASCII: their characters are copied a byte each in one pass that the
+// compiler vectorises, and the line starts found after it. False, with nothing kept, for a
+// text with other characters.
+bool TMemoLines::CopyAscii(const QString& text) const
+{
+    const auto size = static_cast<std::size_t>(text.size());
+    FText.resize(size);
+    const auto* units = text.utf16();
+    char* bytes = FText.data();
+    // Counted without a branch, so that the loop runs on many characters at once.
+    unsigned others = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const unsigned unit = units[i];
+        const bool separator = unit == QChar::ParagraphSeparator;
+        // A line feed inside a line stays a character of the line: the other way keeps it.
+        others |= static_cast<unsigned>(unit >= 0x80 && !separator) | static_cast<unsigned>(unit == '\n');
+        bytes[i] = static_cast<char>(separator ? '\n' : unit);
+    }
+    if (others)
+        return false;
+    FStarts.clear();
+    FStarts.push_back(0);
+    for (const char* end = bytes; (end = static_cast<const char*>(std::memchr(end, '\n', size - (end - bytes))));)
+        FStarts.push_back(static_cast<std::size_t>(++end - bytes));
+    return true;
+}
+
+void TMemoLines::CopyAnyText(const QString& text) const
+{
+    FText.clear();
+    FStarts.clear();
+    FStarts.push_back(0);
+    for (const QChar character : text) {
+        if (character == QChar::ParagraphSeparator) {
+            FText.push_back('\n');
+            FStarts.push_back(FText.size());
+        } else if (character.unicode() < 0x80) {
+            FText.push_back(static_cast<char>(character.unicode()));
+        } else {
+            FText += FromQString(QString(character));
+        }
+    }
+}
+
 void TMemoLines::Read() const
 {
     if (FCurrent)
@@ -37,26 +82,8 @@ void TMemoLines::Read() const
     // The raw text is every line's characters with a paragraph separator between lines.
     // Each character becomes one byte: ASCII as it is, any other as FromQString maps it.
     const QString text = Editor(FMemo).document()->toRawText();
-    // Written by index into room for one byte a character, the way most texts are.
-    FText.resize(static_cast<std::size_t>(text.size()));
-    std::size_t length = 0;
-    FStarts.clear();
-    FStarts.push_back(0);
-    for (const QChar character : text) {
-        if (character.unicode() < 0x80) {
-            FText[length++] = static_cast<char>(character.unicode());
-        } else if (character == QChar::ParagraphSeparator) {
-            FText[length++] = '\n';
-            FStarts.push_back(length);
-        } else {
-            const std::size_t room = FText.size() - length;
-            FText.resize(length);
-            FText += FromQString(QString(character));
-            length = FText.size();
-            FText.resize(length + room - 1);
-        }
-    }
-    FText.resize(length);
+    if (!CopyAscii(text))
+        CopyAnyText(text);
     // The end of the last line, as if a line break followed it; an empty last line is
     // only the end of the line before it.
     FStarts.push_back(FText.size() + 1);

@@ -13,6 +13,7 @@
 #include "platform/forms/WinControl.h"
 
 class QObject;
+class QString;
 class TMemo;
 
 // The lines of a memo. Each line written ends with a line break, and a last line break
@@ -39,6 +40,8 @@ public:
 private:
     // The editor's text as read last, brought up to date when it changed since.
     void Read() const;
+    bool CopyAscii(const QString& text) const;
+    void CopyAnyText(const QString& text) const;
 
     TMemo& FMemo;
     // Receives the editor's change notice while these lines exist.

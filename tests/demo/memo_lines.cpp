@@ -33,8 +33,15 @@ TEST_F(MemoLinesTest, TypedTextReadsAsLines)
         std::vector<std::string> Lines;
     };
     Case cases[] = {
-        {"", {}},     {"7/10/96", {"7/10/96"}},       {"a\nb", {"a", "b"}}, {"a\n", {"a"}}, {"a\n\n", {"a", ""}},
-        {"\n", {""}}, {"tab\there ", {"tab\there "}},
+        {"", {}},
+        {"7/10/96", {"7/10/96"}},
+        {"a\nb", {"a", "b"}},
+        {"a\n", {"a"}},
+        {"a\n\n", {"a", ""}},
+        {"\n", {""}},
+        {"tab\there ", {"tab\there "}},
+        // Lines with a character beyond ASCII are read the slower way, their breaks alike.
+        {QString::fromUtf8("caf\u00e9\nx\n\u00e9"), {"caf\xe9", "x", "\xe9"}},
     };
     for (const Case& row : cases) {
         Editor().setPlainText(row.Typed);
