@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A user's smallest program: a strip, two ranges through the API, the list printed through
-// the library's QDebug operator, and the property system reading them back.
+// the library's QDebug operator, the property system reading them back, and the first in
+// its text form, with the ranges' type known by name from the start, as QSettings needs it.
 #include <QApplication>
 #include <QDebug>
 #include <QTextStream>
@@ -9,6 +10,8 @@
 
 int main(int argc, char** argv)
 {
+    // QSettings reads a stored list by its type's name, known once the library is loaded.
+    const bool storable = QMetaType::fromName("QList<calstrip::DateRange>").hasRegisteredDataStreamOperators();
     QApplication application(argc, argv);
     calstrip::DateStrip strip;
     int changes = 0;
@@ -19,6 +22,9 @@ int main(int argc, char** argv)
     QString text;
     QDebug(&text).noquote() << strip.property("selectedRanges").value<QList<calstrip::DateRange>>();
     QTextStream out(stdout);
-    out << "calstrip " << CALSTRIP_VERSION_STRING << '\n' << text.trimmed() << '\n' << changes << " changes\n";
+    out << "calstrip " << CALSTRIP_VERSION_STRING << '\n'
+        << text.trimmed() << '\n'
+        << changes << " changes\n"
+        << strip.selectedRanges().constFirst().toString() << (storable ? " storable\n" : " not storable\n");
     return 0;
 }
