@@ -89,6 +89,13 @@ void StripAccessible::ReportChanges()
         Send(Cell(index), QAccessible::SelectionAdd);
     for (const int index : changes.unselected)
         Send(Cell(index), QAccessible::SelectionRemove);
+    // The description says whether the day is selected.
+    if (FAccess->UserSelectable()) {
+        for (const int index : changes.selected)
+            Send(Cell(index), QAccessible::DescriptionChanged);
+        for (const int index : changes.unselected)
+            Send(Cell(index), QAccessible::DescriptionChanged);
+    }
     for (const Arrow arrow : changes.arrowsChanged) {
         QAccessible::State changed;
         changed.disabled = true;
@@ -186,9 +193,9 @@ void* StripAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QAccessibleInterface* StripAccessible::cellAt(int row, int column) const
 {
-    if (row != 0 || column < 0 || column >= FAccess->CellCount())
+    if (column != 0 || row < 0 || row >= FAccess->CellCount())
         return nullptr;
-    return Cell(column);
+    return Cell(row);
 }
 
 int StripAccessible::selectedCellCount() const { return static_cast<int>(selectedCells().size()); }

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The accessible face of a strip's widget for Qt's accessibility bridges (AT-SPI on Linux):
-// a table of one row, named by the month caption, whose children are the two arrow buttons
-// (children 0 and 1) and one cell per day on show (children 2 on, column by column). It
-// reads the strip through a StripAccess only.
+// a table named by the month caption, whose children are the two arrow buttons (children 0
+// and 1) and one cell per day on show (children 2 on, in the strip's order). Each day is a
+// row of one column: a screen reader reads a table's row as one record when the focus
+// enters it, and a day is one, so entering the strip tells the focus day, not the month.
+// It reads the strip through a StripAccess only.
 //
 // Events follow the strip's paints: after a paint it looks at the strip again and reports
 // a new month as a name change and a reset of the table, each day whose selected state
-// changed as a selection add or remove on its cell, a focus day that moved (or the strip
-// taking the focus) as a focus event, and an arrow that became usable or unusable as a
-// state change.
+// changed as a selection add or remove and a description change on its cell, a focus day
+// that moved (or the strip taking the focus) as a focus event, and an arrow that became
+// usable or unusable as a state change.
 
 #include <QAccessibleWidget>
 #include <QHash>
@@ -62,8 +64,8 @@ public:
     QString rowDescription(int) const override { return {}; }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return FAccess->CellCount(); }
-    int rowCount() const override { return 1; }
+    int columnCount() const override { return 1; }
+    int rowCount() const override { return FAccess->CellCount(); }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "access/StripChildren.h"
 
+#include <QStringList>
+
 #include "access/StripAccessible.h"
 
 namespace calstrip::access {
@@ -54,15 +56,15 @@ void ArrowAccessible::doAction(const QString& actionName)
     FTable.Act([arrow = FArrow](StripAccess& strip) { strip.PressArrow(arrow); });
 }
 
-DayAccessible::DayAccessible(StripAccessible& table, int column)
+DayAccessible::DayAccessible(StripAccessible& table, int index)
     : StripChild(table)
-    , FColumn(column)
+    , FIndex(index)
 {
 }
 
-bool DayAccessible::isValid() const { return FTable.isValid() && FColumn < FTable.Access().CellCount(); }
+bool DayAccessible::isValid() const { return FTable.isValid() && FIndex < FTable.Access().CellCount(); }
 
-DayCell DayAccessible::Day() const { return FTable.Access().Cell(FColumn); }
+DayCell DayAccessible::Day() const { return FTable.Access().Cell(FIndex); }
 
 QString DayAccessible::text(QAccessible::Text t) const
 {
@@ -71,9 +73,16 @@ QString DayAccessible::text(QAccessible::Text t) const
     const StripAccess& access = FTable.Access();
     if (t == QAccessible::Name)
         return QString::fromStdString(access.DayName(Day().date));
-    if (t == QAccessible::Description && Day().today)
-        return QString::fromStdString(access.Words().today);
-    return {};
+    if (t != QAccessible::Description)
+        return {};
+    const DayCell day = Day();
+    const DateWords& words = access.Words();
+    QStringList marks;
+    if (day.today)
+        marks.append(QString::fromStdString(words.today));
+    if (access.UserSelectable())
+        marks.append(QString::fromStdString(day.selected ? words.selected : words.notSelected));
+    return marks.join(QStringLiteral(", "));
 }
 
 QRect DayAccessible::rect() const { return isValid() ? FTable.ScreenRect(Day().box) : QRect(); }
@@ -115,7 +124,7 @@ void DayAccessible::doAction(const QString& actionName)
 {
     if (actionName != toggleAction() || !isValid())
         return;
-    FTable.Act([column = FColumn](StripAccess& strip) { strip.ToggleCell(column); });
+    FTable.Act([index = FIndex](StripAccess& strip) { strip.ToggleCell(index); });
 }
 
 }  // namespace calstrip::access

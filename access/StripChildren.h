@@ -2,6 +2,9 @@
 #pragma once
 // The children of a strip's accessible table: an arrow button with its press action, and
 // a day cell named by its full date, with a toggle action where the strip is interactive.
+// A day's description tells what its name does not: "today", and where a user selects days
+// whether it is selected ("today, not selected"), so that a screen reader that says no
+// selected state for table cells still tells it with each day and when it changes.
 // Both read the strip live through their table, so they always tell what is on show.
 
 #include <QAccessibleInterface>
@@ -54,7 +57,7 @@ private:
 
 class DayAccessible : public StripChild, public QAccessibleTableCellInterface, public QAccessibleActionInterface {
 public:
-    DayAccessible(StripAccessible& table, int column);
+    DayAccessible(StripAccessible& table, int index);
 
     bool isValid() const override;
     QString text(QAccessible::Text t) const override;
@@ -66,8 +69,8 @@ public:
     bool isSelected() const override;
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return FColumn; }
-    int rowIndex() const override { return 0; }
+    int columnIndex() const override { return 0; }
+    int rowIndex() const override { return FIndex; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override;
@@ -79,7 +82,7 @@ public:
 private:
     DayCell Day() const;
 
-    int FColumn;
+    int FIndex;
 };
 
 }  // namespace calstrip::access

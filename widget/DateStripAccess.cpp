@@ -26,6 +26,8 @@ const access::DateWords& DateStripAccess::Words() const
     FWords.previousMonth = words.previousMonth.toStdString();
     FWords.nextMonth = words.nextMonth.toStdString();
     FWords.today = words.today.toStdString();
+    FWords.selected = DateStrip::tr("selected").toStdString();
+    FWords.notSelected = DateStrip::tr("not selected").toStdString();
     return FWords;
 }
 
@@ -40,6 +42,8 @@ std::string DateStripAccess::DayName(std::chrono::year_month_day date) const
 std::string DateStripAccess::Name() const { return FStrip.caption().toStdString(); }
 
 bool DateStripAccess::MultiSelectable() const { return FStrip.state.Mode() == SelectionMode::Multiple; }
+
+bool DateStripAccess::UserSelectable() const { return FStrip.state.Mode() != SelectionMode::None; }
 
 int DateStripAccess::CellCount() const { return access::CellCount(FStrip.layout(), FStrip.state.Page()); }
 

@@ -2,8 +2,9 @@
 #pragma once
 // The widget as a screen reader reads it: the month caption as its name, the cells of the
 // model's layout (one a day of the month) with their full dates, their selected and focused
-// states and "today", a toggle for each cell, and the arrows, unusable at a bound. Qt's
-// accessibility bridges reach it through the factory that every DateStrip installs.
+// states, "today" and whether the day is selected in their description, a toggle for each
+// cell, and the arrows, unusable at a bound. Qt's accessibility bridges reach it through the
+// factory that every DateStrip installs.
 
 #include <QString>
 
@@ -29,6 +30,8 @@ public:
     std::string DayName(std::chrono::year_month_day date) const override;
     bool MultiSelectable() const override;
     bool Interactive() const override { return true; }
+    // Not in NoSelection mode, where no day is ever selected.
+    bool UserSelectable() const override;
     int CellCount() const override;
     access::DayCell Cell(int index) const override;
     std::vector<access::DayCell> AllCells() const override;

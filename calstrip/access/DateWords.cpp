@@ -12,6 +12,8 @@ const DateWords& EnglishWords()
         "Previous month",
         "Next month",
         "today",
+        "selected",
+        "not selected",
     };
     return words;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The words a screen reader hears for a strip: month and weekday names for the full names
-// of its days, the arrow buttons' names and the mark of today.
+// of its days, the arrow buttons' names, the mark of today and a day's selected state.
 
 #include <array>
 #include <chrono>
@@ -15,9 +15,12 @@ struct DateWords {
     std::string previousMonth;
     std::string nextMonth;
     std::string today;
+    std::string selected;
+    std::string notSelected;
 };
 
-// The English words: "July", "Wednesday", "Previous month", "Next month", "today".
+// The English words: "July", "Wednesday", "Previous month", "Next month", "today",
+// "selected", "not selected".
 const DateWords& EnglishWords();
 
 // The full name of a day: "Wednesday, July 3, 1996".

@@ -48,6 +48,8 @@ public:
     virtual bool MultiSelectable() const = 0;
     // Whether the cells take the focus and a toggle action; otherwise they only show.
     virtual bool Interactive() const = 0;
+    // Whether a user can select days here, so that each day tells whether it is selected.
+    virtual bool UserSelectable() const { return Interactive(); }
 
     // The cells on show, by day (from the left, or the right in a mirrored strip); index is
     // in [0, CellCount()).

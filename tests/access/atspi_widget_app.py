@@ -39,7 +39,7 @@ def run(program):
         first = today.replace(day=1)
         sr.check(cells[0].name == full_name(first), f"first cell: {cells[0].name}")
         mine = cells[today.day - 1]
-        sr.check(mine.name == full_name(today) and mine.description == "today",
+        sr.check(mine.name == full_name(today) and mine.description == "today, not selected",
                  f"today's cell: {mine.name} / {mine.description}")
         sr.check({"selectable", "focusable"} <= sr.states(mine), f"today's cell: {sr.states(mine)}")
         sr.check(sr.actions(mine) == ["Toggle"], f"today's cell's actions: {sr.actions(mine)}")

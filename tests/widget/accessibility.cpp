@@ -18,7 +18,7 @@ protected:
     {
         return QAccessible::queryAccessibleInterface(const_cast<DateStrip*>(&Strip));
     }
-    QAccessibleInterface* Cell(int day) const { return Table()->tableInterface()->cellAt(0, day - 1); }
+    QAccessibleInterface* Cell(int day) const { return Table()->tableInterface()->cellAt(day - 1, 0); }
     QString Name(QAccessibleInterface* child) const { return child->text(QAccessible::Name); }
 };
 
@@ -33,14 +33,18 @@ TEST_F(StripAccess, IsATableNamedByItsCaptionWithTheArrowsAndADayCellForEachDay)
     ASSERT_EQ(table->childCount(), 2 + 31);
     EXPECT_EQ(Name(table->child(0)), "Previous month");
     EXPECT_EQ(Name(table->child(1)), "Next month");
-    EXPECT_EQ(table->tableInterface()->columnCount(), 31);
+    // A row a day, so that a screen reader reads one day, not the month, as the focus enters.
+    EXPECT_EQ(table->tableInterface()->rowCount(), 31);
+    EXPECT_EQ(table->tableInterface()->columnCount(), 1);
+    EXPECT_EQ(Cell(3)->tableCellInterface()->rowIndex(), 2);
+    EXPECT_EQ(Cell(3)->tableCellInterface()->columnIndex(), 0);
     EXPECT_EQ(Name(Cell(1)), "Wednesday, July 1, 2026");
     EXPECT_EQ(Name(Cell(31)), "Friday, July 31, 2026");
     EXPECT_TRUE(Cell(1)->state().selectable);
     EXPECT_TRUE(Cell(1)->state().focusable);
 
     Strip.setCurrentPage(2026, 9);
-    EXPECT_EQ(table->tableInterface()->columnCount(), 30);
+    EXPECT_EQ(table->tableInterface()->rowCount(), 30);
     EXPECT_EQ(Name(Cell(30)), "Wednesday, September 30, 2026");
     Strip.setSelectionMode(DateStrip::SingleRange);
     EXPECT_FALSE(table->state().multiSelectable);
@@ -141,7 +145,7 @@ TEST_F(StripAccess, TheFocusedCellFollowsMonthStepsThatClipTheFocusDay)
 
     std::optional<int> focusedWhenShown;
     QObject::connect(&Strip, &DateStrip::currentPageChanged, [&] {
-        for (int day = 1; day <= Table()->tableInterface()->columnCount(); ++day)
+        for (int day = 1; day <= Table()->tableInterface()->rowCount(); ++day)
             if (Cell(day)->state().focused)
                 focusedWhenShown = day;
     });
@@ -152,14 +156,25 @@ TEST_F(StripAccess, TheFocusedCellFollowsMonthStepsThatClipTheFocusDay)
     EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{QDate(2026, 10, 1), QDate(2026, 10, 1)}}));
 }
 
-TEST_F(StripAccess, TodaysCellSaysSo)
+TEST_F(StripAccess, ADaysDescriptionSaysWhetherItIsTodayAndWhetherItIsSelected)
 {
     Strip.clearMinimumDate();
     Strip.clearMaximumDate();
     const QDate today = QDate::currentDate();
+    const QDate other = today.addDays(today.day() == 1 ? 1 : -1);
     Strip.setCurrentPage(today.year(), today.month());
-    EXPECT_EQ(Cell(today.day())->text(QAccessible::Description), "today");
-    EXPECT_EQ(Cell(today.day() == 1 ? 2 : 1)->text(QAccessible::Description), "");
+    const auto description = [&](QDate day) { return Cell(day.day())->text(QAccessible::Description); };
+    EXPECT_EQ(description(today), "today, not selected");
+    EXPECT_EQ(description(other), "not selected");
+    Strip.setSelectedRanges({{today, today}});
+    EXPECT_EQ(description(today), "today, selected");
+    EXPECT_EQ(description(other), "not selected");
+    Strip.setSelectedRanges({{other, other}});
+    EXPECT_EQ(description(other), "selected");
+    // Where no day can be selected, a day does not say that it is not.
+    Strip.setSelectionMode(DateStrip::NoSelection);
+    EXPECT_EQ(description(today), "today");
+    EXPECT_EQ(description(other), "");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What the widget tells Qt's accessibility bridge, recorded in the program as the bridge is
-// sent it: each day selected or no longer selected, and the focus day when the strip takes
-// the focus and at each move. It runs on the screen reader tests' private desktop
-// (in_session.py), where the bridge is active: Qt's offscreen platform has none.
+// sent it: each day selected or no longer selected, with the change of its description that
+// says so, and the focus day when the strip takes the focus and at each move. It runs on the screen reader tests'
+// private desktop (in_session.py), where the bridge is active: Qt's offscreen platform has none.
 #include <QAccessible>
 #include <utility>
 #include <vector>
@@ -12,9 +12,11 @@
 // The events recorded by name, in failures; found by argument lookup beside QAccessible.
 static void PrintTo(QAccessible::Event type, std::ostream* out)
 {
-    *out << (type == QAccessible::Focus              ? "Focus"
-                 : type == QAccessible::SelectionAdd ? "SelectionAdd"
-                                                     : "SelectionRemove");
+    *out << (type == QAccessible::Focus                    ? "Focus"
+                 : type == QAccessible::SelectionAdd       ? "SelectionAdd"
+                 : type == QAccessible::SelectionRemove    ? "SelectionRemove"
+                 : type == QAccessible::DescriptionChanged ? "DescriptionChanged"
+                                                           : "another event");
 }
 
 namespace {
@@ -26,7 +28,8 @@ std::vector<Told> Heard;
 void Hear(QAccessibleEvent* event)
 {
     const QAccessible::Event type = event->type();
-    if (type != QAccessible::SelectionAdd && type != QAccessible::SelectionRemove && type != QAccessible::Focus)
+    if (type != QAccessible::SelectionAdd && type != QAccessible::SelectionRemove && type != QAccessible::Focus
+        && type != QAccessible::DescriptionChanged)
         return;
     QAccessibleInterface* source = event->accessibleInterface();
     if (source && source->role() == QAccessible::Cell)
@@ -64,22 +67,30 @@ protected:
 TEST_F(StripEvents, EachDayThatIsSelectedOrNoLongerSelectedIsTold)
 {
     Strip.setSelectedRanges({{July(3), July(5)}});
-    EXPECT_EQ(Next(3),
+    EXPECT_EQ(Next(6),
               std::vector<Told>({{QAccessible::SelectionAdd, "Friday, July 3, 2026"},
                                  {QAccessible::SelectionAdd, "Saturday, July 4, 2026"},
-                                 {QAccessible::SelectionAdd, "Sunday, July 5, 2026"}}));
+                                 {QAccessible::SelectionAdd, "Sunday, July 5, 2026"},
+                                 {QAccessible::DescriptionChanged, "Friday, July 3, 2026"},
+                                 {QAccessible::DescriptionChanged, "Saturday, July 4, 2026"},
+                                 {QAccessible::DescriptionChanged, "Sunday, July 5, 2026"}}));
     Strip.setSelectedRanges({{July(5), July(6)}});
-    EXPECT_EQ(Next(3),
+    EXPECT_EQ(Next(6),
               std::vector<Told>({{QAccessible::SelectionAdd, "Monday, July 6, 2026"},
                                  {QAccessible::SelectionRemove, "Friday, July 3, 2026"},
-                                 {QAccessible::SelectionRemove, "Saturday, July 4, 2026"}}));
+                                 {QAccessible::SelectionRemove, "Saturday, July 4, 2026"},
+                                 {QAccessible::DescriptionChanged, "Monday, July 6, 2026"},
+                                 {QAccessible::DescriptionChanged, "Friday, July 3, 2026"},
+                                 {QAccessible::DescriptionChanged, "Saturday, July 4, 2026"}}));
     // A day that stays selected across a change is not told again.
     Strip.addRange({July(5), July(5)});
     EXPECT_EQ(Nothing(), std::vector<Told>());
     Strip.clearSelection();
-    EXPECT_EQ(Next(2),
+    EXPECT_EQ(Next(4),
               std::vector<Told>({{QAccessible::SelectionRemove, "Sunday, July 5, 2026"},
-                                 {QAccessible::SelectionRemove, "Monday, July 6, 2026"}}));
+                                 {QAccessible::SelectionRemove, "Monday, July 6, 2026"},
+                                 {QAccessible::DescriptionChanged, "Sunday, July 5, 2026"},
+                                 {QAccessible::DescriptionChanged, "Monday, July 6, 2026"}}));
 }
 
 TEST_F(StripEvents, TheFocusDayIsToldWhenTheStripTakesTheFocusAndAtEachMove)
