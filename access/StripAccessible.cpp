@@ -193,9 +193,11 @@ void* StripAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QAccessibleInterface* StripAccessible::cellAt(int row, int column) const
 {
-    if (column != 0 || row < 0 || row >= FAccess->CellCount())
+    const bool rowPerDay = FAccess->RowPerDay();
+    const int index = rowPerDay ? row : column;
+    if ((rowPerDay ? column : row) != 0 || index < 0 || index >= FAccess->CellCount())
         return nullptr;
-    return Cell(row);
+    return Cell(index);
 }
 
 int StripAccessible::selectedCellCount() const { return static_cast<int>(selectedCells().size()); }

@@ -2,9 +2,10 @@
 #pragma once
 // The accessible face of a strip's widget for Qt's accessibility bridges (AT-SPI on Linux):
 // a table named by the month caption, whose children are the two arrow buttons (children 0
-// and 1) and one cell per day on show (children 2 on, in the strip's order). Each day is a
-// row of one column: a screen reader reads a table's row as one record when the focus
-// enters it, and a day is one, so entering the strip tells the focus day, not the month.
+// and 1) and one cell per day on show (children 2 on, in the strip's order). In the Qt faces
+// each day is a row of one column: a screen reader reads a table's row as one record when
+// the focus enters it, and a day is one, so entering the strip tells the focus day, not the
+// month. The classic strip keeps its one row with a column a day.
 // It reads the strip through a StripAccess only.
 //
 // Events follow the strip's paints: after a paint it looks at the strip again and reports
@@ -64,8 +65,8 @@ public:
     QString rowDescription(int) const override { return {}; }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return 1; }
-    int rowCount() const override { return FAccess->CellCount(); }
+    int columnCount() const override { return FAccess->RowPerDay() ? 1 : FAccess->CellCount(); }
+    int rowCount() const override { return FAccess->RowPerDay() ? FAccess->CellCount() : 1; }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }

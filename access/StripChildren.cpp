@@ -66,6 +66,10 @@ bool DayAccessible::isValid() const { return FTable.isValid() && FIndex < FTable
 
 DayCell DayAccessible::Day() const { return FTable.Access().Cell(FIndex); }
 
+int DayAccessible::columnIndex() const { return FTable.Access().RowPerDay() ? 0 : FIndex; }
+
+int DayAccessible::rowIndex() const { return FTable.Access().RowPerDay() ? FIndex : 0; }
+
 QString DayAccessible::text(QAccessible::Text t) const
 {
     if (!isValid())

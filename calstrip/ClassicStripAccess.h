@@ -28,6 +28,8 @@ public:
     const DateWords& Words() const override { return EnglishWords(); }
     bool MultiSelectable() const override { return true; }
     bool Interactive() const override { return false; }
+    // Its table is one row with a column a day, as it has always been.
+    bool RowPerDay() const override { return false; }
     int CellCount() const override;
     DayCell Cell(int index) const override;
     void ToggleCell(int) override { }

@@ -50,6 +50,9 @@ public:
     virtual bool Interactive() const = 0;
     // Whether a user can select days here, so that each day tells whether it is selected.
     virtual bool UserSelectable() const { return Interactive(); }
+    // Whether the table has a row a day, so that a screen reader entering a row tells one
+    // day; otherwise it is one row of all the days, a column a day, as the classic strip has it.
+    virtual bool RowPerDay() const { return true; }
 
     // The cells on show, by day (from the left, or the right in a mirrored strip); index is
     // in [0, CellCount()).

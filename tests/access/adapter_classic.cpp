@@ -62,20 +62,20 @@ TEST_F(StripAccessible, IsATableNamedByTheMonthWithTheArrowsAndADayCellForEachDa
     EXPECT_EQ(Name(32), "Wednesday, July 31, 1996");
 }
 
-TEST_F(StripAccessible, OffersTheTableOfOneColumnWithARowADay)
+TEST_F(StripAccessible, OffersTheTableOfOneRowWithAColumnADay)
 {
     QAccessibleTableInterface* table = Strip->tableInterface();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->rowCount(), 31);
-    EXPECT_EQ(table->columnCount(), 1);
-    QAccessibleInterface* cell = table->cellAt(2, 0);
+    EXPECT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->columnCount(), 31);
+    QAccessibleInterface* cell = table->cellAt(0, 2);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell, Strip->child(4));
-    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 2);
-    EXPECT_EQ(cell->tableCellInterface()->columnIndex(), 0);
+    EXPECT_EQ(cell->tableCellInterface()->columnIndex(), 2);
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 0);
     EXPECT_EQ(cell->tableCellInterface()->table(), Strip);
-    EXPECT_EQ(table->cellAt(31, 0), nullptr);
-    EXPECT_EQ(table->cellAt(0, 1), nullptr);
+    EXPECT_EQ(table->cellAt(0, 31), nullptr);
+    EXPECT_EQ(table->cellAt(1, 0), nullptr);
 }
 
 // The strip's host sits at the strip's place; its days are 20 pixels wide from x 2, below

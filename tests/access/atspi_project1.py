@@ -22,7 +22,7 @@ def run(program):
         strip = wait_for("the strip as a table", lambda: sr.find(app, "table", "July 1996"))
         sr.check("multiselectable" in sr.states(strip), f"the strip is not multi-selectable: {sr.states(strip)}")
         table = strip.queryTable()
-        sr.check((table.nRows, table.nColumns) == (31, 1), f"table of {table.nRows} x {table.nColumns}")
+        sr.check((table.nRows, table.nColumns) == (1, 31), f"table of {table.nRows} x {table.nColumns}")
 
         kids = sr.children(strip)
         sr.check([(k.getRoleName(), k.name) for k in kids[:2]]
@@ -32,7 +32,7 @@ def run(program):
         sr.check(len(cells) == 31 and all(c.getRoleName() == "table cell" for c in cells), "31 day cells")
         sr.check(cells[0].name == "Monday, July 1, 1996", f"first cell: {cells[0].name}")
         sr.check(cells[2].name == "Wednesday, July 3, 1996", f"third cell: {cells[2].name}")
-        sr.check(table.getAccessibleAt(30, 0).name == "Wednesday, July 31, 1996", "the cell at row 30")
+        sr.check(table.getAccessibleAt(0, 30).name == "Wednesday, July 31, 1996", "the cell at column 30")
         for cell in cells:
             cell_states = sr.states(cell)
             sr.check("selectable" in cell_states and "selected" not in cell_states, f"{cell.name}: {cell_states}")
