@@ -26,8 +26,8 @@ const access::DateWords& DateStripAccess::Words() const
     FWords.previousMonth = words.previousMonth.toStdString();
     FWords.nextMonth = words.nextMonth.toStdString();
     FWords.today = words.today.toStdString();
-    FWords.selected = DateStrip::tr("selected").toStdString();
-    FWords.notSelected = DateStrip::tr("not selected").toStdString();
+    FWords.selected = words.selected.toStdString();
+    FWords.notSelected = words.notSelected.toStdString();
     return FWords;
 }
 

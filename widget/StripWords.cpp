@@ -163,6 +163,8 @@ StripWords stripWords(const QLocale& locale)
     words.previousMonth = calstrip::DateStrip::tr("Previous month");
     words.nextMonth = calstrip::DateStrip::tr("Next month");
     words.today = calstrip::DateStrip::tr("today");
+    words.selected = calstrip::DateStrip::tr("selected");
+    words.notSelected = calstrip::DateStrip::tr("not selected");
     return words;
 }
 

@@ -28,6 +28,8 @@ struct StripWords {
     QString previousMonth;
     QString nextMonth;
     QString today;
+    QString selected;
+    QString notSelected;
 
     friend bool operator==(const StripWords&, const StripWords&) = default;
 };

@@ -93,6 +93,8 @@ TEST(StripWords, TheBuiltInWordsComeInTheLanguageOfTheTranslationLoaded)
     EXPECT_EQ(words.previousMonth, QStringLiteral("Vorheriger Monat"));
     EXPECT_EQ(words.nextMonth, QStringLiteral("Nächster Monat"));
     EXPECT_EQ(words.today, QStringLiteral("heute"));
+    EXPECT_EQ(words.selected, QStringLiteral("ausgewählt"));
+    EXPECT_EQ(words.notSelected, QStringLiteral("nicht ausgewählt"));
     EXPECT_EQ(words.months[6], QStringLiteral("Juli"));
     EXPECT_EQ(words.weekdays[0], QStringLiteral("Montag"));
 }

@@ -15,5 +15,13 @@
         <source>today</source>
         <translation>heute</translation>
     </message>
+    <message>
+        <source>selected</source>
+        <translation>ausgewählt</translation>
+    </message>
+    <message>
+        <source>not selected</source>
+        <translation>nicht ausgewählt</translation>
+    </message>
 </context>
 </TS>
