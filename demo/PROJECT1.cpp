@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The demonstration program: one form with a date strip. It takes no command line.
 
+#include <malloc.h>
+
 #include <cstdio>
 
 #include "access/classic/ClassicAccessibility.h"
@@ -14,6 +16,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "PROJECT1 takes no command line\n");
         return 2;
     }
+    // The program's threads (the font loading below, the display check, the toolkit's event
+    // reader and bus) allocate little: one memory arena for all lets each reuse what another
+    // freed, where an arena a thread would start keeps pages of its own.
+    mallopt(M_ARENA_MAX, 1);
     // The font configuration, which the first frame needs, loads while the display answers
     // and the toolkit starts.
     TFontPreparation fonts;
