@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "DateConversion.h"
@@ -115,6 +116,45 @@ bool DateStrip::isSelected(QDate date) const
     const std::optional<std::chrono::sys_days> day = toSysDays(date);
     return day && d->state.Selection().Contains(*day);
 }
+
+int DateStrip::selectedDayCount() const { return static_cast<int>(d->state.SelectedDayCount()); }
+
+void DateStrip::setDateSelectable(QDate date, bool selectable)
+{
+    const std::optional<std::chrono::sys_days> day = toSysDays(date);
+    if (!day)
+        return;
+    update();
+    d->apply(d->state.SetSelectable(*day, selectable));
+}
+
+void DateStrip::setSelectablePredicate(std::function<bool(QDate)> predicate)
+{
+    SelectableDays::Predicate days;
+    if (predicate) {
+        // The widget throws nothing: a day the predicate cannot answer for stays selectable.
+        days = [predicate = std::move(predicate)](std::chrono::sys_days day) {
+            try {
+                return predicate(toQDate(day));
+            } catch (...) {
+                return true;
+            }
+        };
+    }
+    update();
+    d->apply(d->state.SetSelectablePredicate(std::move(days)));
+}
+
+bool DateStrip::isDateSelectable(QDate date) const
+{
+    const std::optional<std::chrono::sys_days> day = toSysDays(date);
+    return day && d->state.Takes(*day);
+}
+
+int DateStrip::minimumRangeLength() const { return d->state.MinimumLength(); }
+void DateStrip::setMinimumRangeLength(int days) { d->apply(d->state.SetMinimumLength(days)); }
+int DateStrip::maximumRangeLength() const { return d->state.MaximumLength(); }
+void DateStrip::setMaximumRangeLength(int days) { d->apply(d->state.SetMaximumLength(days)); }
 
 DateStrip::SelectionMode DateStrip::selectionMode() const
 {
@@ -269,7 +309,7 @@ void DateStrip::mousePressEvent(QMouseEvent* event)
     const QPoint point = heldPoint(event->position(), size());
     if (d->arrows.press(point))
         return;
-    d->press(point);
+    d->press(point, event->modifiers() & Qt::ControlModifier);
 }
 
 void DateStrip::mouseMoveEvent(QMouseEvent* event)

@@ -39,8 +39,8 @@ public:
     QDate focusDate() const { return toQDate(state.Focus()); }
 
     // Repaints for what an operation on the state changed and emits its signals, each once
-    // the whole change is done: the bounds', currentPageChanged, selectionModeChanged, then
-    // selectionChanged. A slot may delete the strip: false then, and nothing more is sent.
+    // the whole change is done: the bounds', currentPageChanged, selectionModeChanged, the
+    // range lengths', then selectionChanged. A slot may delete the strip: false then, and nothing more is sent.
     bool apply(const StateChanges& changes);
 
     void setColor(ColorRole role, const QColor& color);
@@ -53,13 +53,14 @@ public:
     // The month and year on show in the widget's locale.
     QString caption() const;
 
-    // The mouse: a left press on a day within the bounds moves the focus there and starts a
-    // drag where the mode allows one; the drag follows the pointer, and the release commits
-    // it (Ctrl at the release adds) and emits clicked when it came on the pressed day.
+    // The mouse: a left press on a day moves the focus there (held to the bounds) and starts
+    // a drag where the mode allows one, removing or adding as Ctrl at the press (ctrl) and
+    // the day decide; the drag follows the pointer, and the release commits it (Ctrl at
+    // the release adds) and emits clicked when it came on the pressed day within the bounds.
     // endDrag drops a drag uncommitted.
-    void press(QPoint point);
+    void press(QPoint point, bool ctrl);
     void follow(QPoint point);
-    void release(QPoint point, bool adds);
+    void release(QPoint point, bool ctrl);
     void endDrag();
 
     // The keyboard (StripKeyboard.cpp): the keys of the key table.
