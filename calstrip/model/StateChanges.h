@@ -15,6 +15,8 @@ struct StateChanges {
     bool Focus = false;
     bool MinimumLength = false;
     bool MaximumLength = false;
+    bool Unit = false;
+    bool WeekStart = false;
     // Nothing was done: a bound, the mode or an input the state cannot take stopped it (a
     // key move at a bound, which the widget beeps at).
     bool Refused = false;
@@ -27,7 +29,8 @@ struct StateChanges {
     }
     bool Any() const
     {
-        return Page || Minimum || Maximum || Mode || Selection || Pending || Focus || MinimumLength || MaximumLength;
+        return Page || Minimum || Maximum || Mode || Selection || Pending || Focus || MinimumLength || MaximumLength
+            || Unit || WeekStart;
     }
 
     friend bool operator==(const StateChanges&, const StateChanges&) = default;

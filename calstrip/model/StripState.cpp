@@ -19,7 +19,7 @@ StripState::StripState(sys_days today)
 
 StripState::Look StripState::Take() const
 {
-    return {FPage, FMinimum, FMaximum, FMode, Pending(), Focus(), FMinimumLength, FMaximumLength};
+    return {FPage, FMinimum, FMaximum, FMode, Pending(), Focus(), FMinimumLength, FMaximumLength, FUnit, FWeekStart};
 }
 
 StateChanges StripState::Since(const Look& before) const
@@ -33,6 +33,8 @@ StateChanges StripState::Since(const Look& before) const
     changes.Focus = Focus() != before.Focus;
     changes.MinimumLength = FMinimumLength != before.MinimumLength;
     changes.MaximumLength = FMaximumLength != before.MaximumLength;
+    changes.Unit = FUnit != before.Unit;
+    changes.WeekStart = FWeekStart != before.WeekStart;
     return changes;
 }
 

@@ -40,6 +40,9 @@ enum class SelectionMode {
     Multiple  // any number: a gesture that adds joins the days to the earlier ones
 };
 
+// What a gesture selects: the days it covers, or the whole weeks that hold them.
+enum class SelectionUnit { Days, Weeks };
+
 class StripState {
 public:
     // The bounds of a new strip, as Qt's calendar widget has them.
@@ -109,6 +112,16 @@ public:
     // predicate is set again. The predicate must not throw.
     StateChanges SetSelectablePredicate(SelectableDays::Predicate predicate);
 
+    SelectionUnit Unit() const { return FUnit; }
+    // In Weeks, a drag, a Shift extension and Space take the whole weeks that hold the days
+    // they cover, from WeekStart(); the lengths then count those weeks' days, a drag stopping
+    // at the most whole weeks the maximum holds (a maximum under a week lets no gesture take
+    // anything). Ranges from code and a cell's toggle stay days.
+    StateChanges SetUnit(SelectionUnit unit);
+    std::chrono::weekday WeekStart() const { return FWeekStart; }
+    // A day that is no weekday is refused.
+    StateChanges SetWeekStart(std::chrono::weekday day);
+
     // The limits of a gesture's range in days, 0 for none; a negative one is taken as 0. A
     // minimum past the maximum moves the maximum to it, and the other way round.
     int MinimumLength() const { return FMinimumLength; }
@@ -162,6 +175,8 @@ private:
         std::chrono::sys_days Focus;
         int MinimumLength;
         int MaximumLength;
+        SelectionUnit Unit;
+        std::chrono::weekday WeekStart;
     };
     Look Take() const;
     StateChanges Since(const Look& before) const;
@@ -178,6 +193,8 @@ private:
     bool Replace(DaySet selection);
     // Takes days out of the selection; whether it changed.
     bool RemoveAll(const DaySet& days);
+    // range, or the whole weeks that hold it in Weeks.
+    DayRange InUnits(DayRange range) const;
     // The days of an extension from anchor that the maximum length lets day reach.
     std::chrono::sys_days WithinMaximum(std::chrono::sys_days anchor, std::chrono::sys_days day) const;
 
@@ -189,6 +206,8 @@ private:
     SelectableDays FSelectable;
     int FMinimumLength = 0;
     int FMaximumLength = 0;
+    SelectionUnit FUnit = SelectionUnit::Days;
+    std::chrono::weekday FWeekStart = std::chrono::Monday;
     std::optional<std::chrono::sys_days> FAnchor;  // where the pending range started
     Gesture FGesture = Gesture::Replaces;  // of the pending range
     std::optional<std::chrono::sys_days> FDragEnd;  // the drag's day under the pointer

@@ -66,6 +66,33 @@ StateChanges StripState::SetMaximumLength(int length)
     return Since(before);
 }
 
+StateChanges StripState::SetUnit(SelectionUnit unit)
+{
+    if (unit != SelectionUnit::Days && unit != SelectionUnit::Weeks)
+        return StateChanges::Refusal();
+    const Look before = Take();
+    FUnit = unit;
+    return Since(before);
+}
+
+StateChanges StripState::SetWeekStart(weekday day)
+{
+    if (!day.ok())
+        return StateChanges::Refusal();
+    const Look before = Take();
+    FWeekStart = day;
+    return Since(before);
+}
+
+DayRange StripState::InUnits(DayRange range) const
+{
+    if (FUnit == SelectionUnit::Days)
+        return range;
+    const sys_days first = range.First - (weekday{range.First} - FWeekStart);
+    const sys_days last = range.Last - (weekday{range.Last} - FWeekStart) + days{6};
+    return {ClampToDomain(first), ClampToDomain(last)};
+}
+
 // The maximum counts from the anchor held to the bounds, so that a range started outside
 // them takes as many days within them as one started on the bound.
 sys_days StripState::WithinMaximum(sys_days anchor, sys_days day) const
@@ -73,8 +100,13 @@ sys_days StripState::WithinMaximum(sys_days anchor, sys_days day) const
     if (FMaximumLength == 0)
         return day;
     const sys_days from = std::clamp(anchor, FMinimum, FMaximum);
-    const days reach{FMaximumLength - 1};
-    return std::clamp(day, from - reach, from + reach);
+    if (FUnit == SelectionUnit::Days) {
+        const days reach{FMaximumLength - 1};
+        return std::clamp(day, from - reach, from + reach);
+    }
+    const int weeks = std::max(FMaximumLength / 7, 1);
+    const sys_days weekStart = from - (weekday{from} - FWeekStart);
+    return std::clamp(day, weekStart - days{7 * (weeks - 1)}, weekStart + days{7 * weeks - 1});
 }
 
 }  // namespace calstrip

@@ -49,7 +49,7 @@ bool StripState::Commit(DayRange range, Gesture gesture)
         return false;
     if (gesture == Gesture::Removes)
         return FSelection.Remove(*held);
-    if (held->DayCount() < FMinimumLength)
+    if (held->DayCount() < FMinimumLength || (FMaximumLength != 0 && held->DayCount() > FMaximumLength))
         return false;
     const DaySet taken = FSelectable.SelectablePart(*held);
     if (taken.Empty())
@@ -126,10 +126,12 @@ StateChanges StripState::ToggleDay(sys_days day)
 
 StateChanges StripState::ToggleFocus()
 {
-    if (FMode == SelectionMode::Multiple)
-        return ToggleDay(Focus());
+    const DayRange unit = InUnits(DayRange::Of(Focus()));
     StateChanges changes;
-    changes.Selection = Commit(DayRange::Of(Focus()), Gesture::Replaces);
+    if (FMode == SelectionMode::Multiple)
+        changes.Selection = Commit(unit, FSelection.Contains(Focus()) ? Gesture::Removes : Gesture::Adds);
+    else
+        changes.Selection = Commit(unit, Gesture::Replaces);
     return changes;
 }
 
@@ -138,7 +140,7 @@ std::optional<DayRange> StripState::Pending() const
     if (!FAnchor)
         return std::nullopt;
     const sys_days end = FDragEnd.value_or(Focus());
-    return DayRange::Between(*FAnchor, FGesture == Gesture::Removes ? end : WithinMaximum(*FAnchor, end));
+    return InUnits(DayRange::Between(*FAnchor, FGesture == Gesture::Removes ? end : WithinMaximum(*FAnchor, end)));
 }
 
 DayMask StripState::PendingIn(year_month month) const
@@ -221,7 +223,7 @@ StateChanges StripState::CommitOrSelectFocus(bool adds)
     if (FAnchor)
         return CommitPending(adds);
     StateChanges changes;
-    changes.Selection = Commit(DayRange::Of(Focus()), adds ? Gesture::Adds : Gesture::Replaces);
+    changes.Selection = Commit(InUnits(DayRange::Of(Focus())), adds ? Gesture::Adds : Gesture::Replaces);
     return changes;
 }
 
