@@ -33,6 +33,7 @@ DateStrip::DateStrip(QWidget* parent)
     setFocusPolicy(Qt::WheelFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    d->followLocaleWeekStart();
 }
 
 DateStrip::~DateStrip() = default;
@@ -151,6 +152,34 @@ bool DateStrip::isDateSelectable(QDate date) const
     return day && d->state.Takes(*day);
 }
 
+DateStrip::SelectionUnit DateStrip::selectionUnit() const
+{
+    return d->state.Unit() == calstrip::SelectionUnit::Weeks ? Weeks : Days;
+}
+
+void DateStrip::setSelectionUnit(SelectionUnit unit)
+{
+    if (unit != Days && unit != Weeks)
+        return;
+    d->apply(d->state.SetUnit(unit == Weeks ? calstrip::SelectionUnit::Weeks : calstrip::SelectionUnit::Days));
+}
+
+Qt::DayOfWeek DateStrip::firstDayOfWeek() const { return toDayOfWeek(d->state.WeekStart()); }
+
+void DateStrip::setFirstDayOfWeek(Qt::DayOfWeek day)
+{
+    if (day < Qt::Monday || day > Qt::Sunday)
+        return;
+    d->weekStartSet = true;
+    d->apply(d->state.SetWeekStart(toWeekday(day)));
+}
+
+void DateStrip::resetFirstDayOfWeek()
+{
+    d->weekStartSet = false;
+    d->followLocaleWeekStart();
+}
+
 int DateStrip::minimumRangeLength() const { return d->state.MinimumLength(); }
 void DateStrip::setMinimumRangeLength(int days) { d->apply(d->state.SetMinimumLength(days)); }
 int DateStrip::maximumRangeLength() const { return d->state.MaximumLength(); }
@@ -265,6 +294,8 @@ void DateStrip::changeEvent(QEvent* event)
     if (event->type() == QEvent::LocaleChange || event->type() == QEvent::EnabledChange) {
         d->endDrag();
         d->apply(d->state.CancelPending());
+        if (event->type() == QEvent::LocaleChange)
+            d->followLocaleWeekStart();
         update();
     } else if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LayoutDirectionChange) {
         update();

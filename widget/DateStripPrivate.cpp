@@ -55,9 +55,19 @@ bool DateStripPrivate::apply(const StateChanges& changes)
         Q_EMIT q->minimumRangeLengthChanged(q->minimumRangeLength());
     if (alive && changes.MaximumLength)
         Q_EMIT q->maximumRangeLengthChanged(q->maximumRangeLength());
+    if (alive && changes.Unit)
+        Q_EMIT q->selectionUnitChanged(q->selectionUnit());
+    if (alive && changes.WeekStart)
+        Q_EMIT q->firstDayOfWeekChanged(q->firstDayOfWeek());
     if (alive && changes.Selection)
         Q_EMIT q->selectionChanged();
     return !alive.isNull();
+}
+
+void DateStripPrivate::followLocaleWeekStart()
+{
+    if (!weekStartSet)
+        apply(state.SetWeekStart(toWeekday(q->locale().firstDayOfWeek())));
 }
 
 void DateStripPrivate::setColor(ColorRole role, const QColor& color)

@@ -25,6 +25,10 @@
 
 namespace calstrip {
 
+// Qt's days of the week (Monday 1 to Sunday 7) and the model's.
+inline std::chrono::weekday toWeekday(Qt::DayOfWeek day) { return std::chrono::weekday{static_cast<unsigned>(day)}; }
+inline Qt::DayOfWeek toDayOfWeek(std::chrono::weekday day) { return static_cast<Qt::DayOfWeek>(day.iso_encoding()); }
+
 class DateStripPrivate {
 public:
     static DateStripPrivate* get(DateStrip* strip) { return strip->d.get(); }
@@ -40,8 +44,12 @@ public:
 
     // Repaints for what an operation on the state changed and emits its signals, each once
     // the whole change is done: the bounds', currentPageChanged, selectionModeChanged, the
-    // range lengths', then selectionChanged. A slot may delete the strip: false then, and nothing more is sent.
+    // range lengths', the unit's and the week's, then selectionChanged. A slot may delete the strip: false then, and
+    // nothing more is sent.
     bool apply(const StateChanges& changes);
+
+    // The week starts on the locale's first day unless it was set.
+    void followLocaleWeekStart();
 
     void setColor(ColorRole role, const QColor& color);
     QColor color(ColorRole role) const;
@@ -74,6 +82,7 @@ public:
     QMap<QDate, QTextCharFormat> formats;
     std::array<QColor, ColorRoleCount> colors;  // an invalid colour is unset
     DateStrip::ColorScheme scheme = DateStrip::PaletteColors;
+    bool weekStartSet = false;  // else the week starts on the locale's first day
     int wheelAngle = 0;  // eighths of a degree not yet turned into a step
     ArrowButtons arrows;
 

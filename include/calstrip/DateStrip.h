@@ -97,6 +97,9 @@ class CALSTRIP_EXPORT DateStrip : public QWidget {
         int minimumRangeLength READ minimumRangeLength WRITE setMinimumRangeLength NOTIFY minimumRangeLengthChanged)
     Q_PROPERTY(
         int maximumRangeLength READ maximumRangeLength WRITE setMaximumRangeLength NOTIFY maximumRangeLengthChanged)
+    Q_PROPERTY(SelectionUnit selectionUnit READ selectionUnit WRITE setSelectionUnit NOTIFY selectionUnitChanged)
+    Q_PROPERTY(Qt::DayOfWeek firstDayOfWeek READ firstDayOfWeek WRITE setFirstDayOfWeek RESET resetFirstDayOfWeek NOTIFY
+                   firstDayOfWeekChanged)
     Q_PROPERTY(ColorScheme colorScheme READ colorScheme WRITE setColorScheme NOTIFY colorsChanged)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor RESET resetBackgroundColor NOTIFY
                    colorsChanged)
@@ -118,6 +121,13 @@ public:
         MultipleRanges  ///< any number of ranges: Ctrl adds or removes days (the default)
     };
     Q_ENUM(SelectionMode)
+
+    /// What a click, a drag, a Shift extension or Space selects.
+    enum SelectionUnit {
+        Days,  ///< the days it covers (the default)
+        Weeks  ///< the whole weeks that hold them, from firstDayOfWeek
+    };
+    Q_ENUM(SelectionUnit)
 
     /// Where the colours that are not set come from.
     enum ColorScheme {
@@ -200,6 +210,19 @@ public:
     /// latest run, NoSelection none) and a pending range is dropped.
     void setSelectionMode(SelectionMode mode);
 
+    SelectionUnit selectionUnit() const;
+    /// Sets the unit. In Weeks the range lengths count the weeks' days: a drag stops at the
+    /// most whole weeks maximumRangeLength holds (under 7 days, no gesture selects a week).
+    /// Weeks are clipped to the bounds; ranges set by code and an accessible cell's toggle
+    /// stay days. A value that is no unit is ignored.
+    void setSelectionUnit(SelectionUnit unit);
+    /// The day weeks begin on in Weeks; the locale's (locale().firstDayOfWeek()) unless set.
+    Qt::DayOfWeek firstDayOfWeek() const;
+    /// Sets the first day of the week; a value that is no weekday is ignored.
+    void setFirstDayOfWeek(Qt::DayOfWeek day);
+    /// Follows the locale's first day of the week again.
+    void resetFirstDayOfWeek();
+
     /// The day under point (widget coordinates), or an invalid QDate where there is none.
     QDate dateAt(QPoint point) const;
 
@@ -281,6 +304,8 @@ Q_SIGNALS:
     void selectionModeChanged(calstrip::DateStrip::SelectionMode mode);
     void minimumRangeLengthChanged(int days);
     void maximumRangeLengthChanged(int days);
+    void selectionUnitChanged(calstrip::DateStrip::SelectionUnit unit);
+    void firstDayOfWeekChanged(Qt::DayOfWeek day);
     /// A colour was set or reset, or the scheme changed.
     void colorsChanged();
 
