@@ -135,21 +135,21 @@ public:
     bool Dragging() const { return FDragEnd.has_value(); }
     // The pending range is a drag that removes the days it covers.
     bool PendingRemoves() const { return FAnchor && FGesture == Gesture::Removes; }
-    // The pending range's days of month within the bounds, as a commit would take them (a
-    // removing drag's with those that cannot be selected, which it cannot take).
+    // The pending range's days of month within the bounds, as a commit would take them: those
+    // that cannot be selected left out, unless the range removes.
     DayMask PendingIn(std::chrono::year_month month) const;
 
-    // A drag starts on any day (not in None mode): on one outside the bounds it takes only
-    // the days within them, and the focus goes to the day held to the bounds. ctrl is Ctrl at
-    // the press, which decides whether it adds or removes. It follows the pointer's day, and
-    // its release commits it, held to the bounds as they are then, adding where ctrl is
-    // Ctrl at the release. Bounds that move during the drag thus cut only the days they leave
-    // out.
+    // A drag starts on any day (not in None mode), and the focus goes to that day held to the
+    // bounds; Ctrl at the press (StartDrag's ctrl) decides whether it adds or removes. It
+    // follows the pointer's day, and its release commits it, held to the bounds as they are
+    // then; Ctrl at the release (FinishDrag's ctrl) makes a replacing drag add. Bounds that
+    // move during the drag thus cut only the days they leave out.
     StateChanges StartDrag(std::chrono::sys_days day, bool ctrl = false);
     StateChanges FollowDrag(std::chrono::sys_days day);
     StateChanges FinishDrag(bool ctrl);
-    // Commits the pending range, a drag or an extension, as a gesture: it adds to the
-    // selection in Multiple mode when adds, and replaces it otherwise.
+    // Commits the pending range, a drag or an extension, as a gesture: one that replaces adds
+    // to the selection instead in Multiple mode when adds; one that a Ctrl press made adding
+    // or removing stays so.
     StateChanges CommitPending(bool adds);
     // Drops the pending range; nothing changes when there is none.
     StateChanges CancelPending();
