@@ -46,25 +46,8 @@ DayMask SelectableDays::UnselectableIn(year_month month) const
 
 DaySet SelectableDays::SelectablePart(DayRange range) const
 {
-    range = DayRange::Between(range.First, range.Last);
     DaySet part;
-    if (!FPredicate) {
-        part.Add(range);
-        FUnselectable.ForEachRunMeeting(range, [&](DayRange run) { part.Remove(run); });
-        return part;
-    }
-    std::optional<sys_days> runStart;
-    for (sys_days day = range.First; day <= range.Last; day += days{1}) {
-        const bool selectable = Selectable(day);
-        if (selectable && !runStart)
-            runStart = day;
-        if (!selectable && runStart) {
-            part.Add({*runStart, day - days{1}});
-            runStart.reset();
-        }
-    }
-    if (runStart)
-        part.Add({*runStart, range.Last});
+    ForEachSelectableRun(range, [&](DayRange run) { part.Add(run); });
     return part;
 }
 
@@ -72,9 +55,8 @@ DaySet SelectableDays::UnselectableAmong(const DaySet& days) const
 {
     DaySet unselectable;
     days.ForEachRun([&](DayRange run) {
-        const DaySet selectable = SelectablePart(run);
         unselectable.Add(run);
-        selectable.ForEachRun([&](DayRange kept) { unselectable.Remove(kept); });
+        ForEachSelectableRun(run, [&](DayRange kept) { unselectable.Remove(kept); });
     });
     return unselectable;
 }

@@ -27,6 +27,8 @@ public:
     bool Selectable(std::chrono::sys_days day) const;
     // The days of month that cannot be selected.
     DayMask UnselectableIn(std::chrono::year_month month) const;
+    // Calls f(DayRange) for each run of range's days that can be selected, from the earliest.
+    template <typename F> void ForEachSelectableRun(DayRange range, F f) const;
     // The days of range that can be selected, as their runs.
     DaySet SelectablePart(DayRange range) const;
     // The days of days that cannot be selected.
@@ -41,5 +43,35 @@ private:
     };
     mutable std::optional<MonthKept> FKept;
 };
+
+// Without a predicate, the runs are the gaps between the days set as unselectable.
+template <typename F> void SelectableDays::ForEachSelectableRun(DayRange range, F f) const
+{
+    using std::chrono::days;
+    range = DayRange::Between(range.First, range.Last);
+    if (!FPredicate) {
+        std::chrono::sys_days next = range.First;
+        FUnselectable.ForEachRunMeeting(range, [&](DayRange unselectable) {
+            if (next < unselectable.First)
+                f(DayRange{next, unselectable.First - days{1}});
+            next = unselectable.Last + days{1};
+        });
+        if (next <= range.Last)
+            f(DayRange{next, range.Last});
+        return;
+    }
+    std::optional<std::chrono::sys_days> runStart;
+    for (std::chrono::sys_days day = range.First; day <= range.Last; day += days{1}) {
+        const bool selectable = Selectable(day);
+        if (selectable && !runStart)
+            runStart = day;
+        if (!selectable && runStart) {
+            f(DayRange{*runStart, day - days{1}});
+            runStart.reset();
+        }
+    }
+    if (runStart)
+        f(DayRange{*runStart, range.Last});
+}
 
 }  // namespace calstrip

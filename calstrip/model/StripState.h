@@ -185,7 +185,14 @@ private:
 
     void KeepPageInBounds();
     void DropPending();
-    // The days the selection may hold of range from code: within the bounds, selectable.
+    // Calls f(DayRange) for each run of days the selection may hold of range from code:
+    // within the bounds, selectable.
+    template <typename F> void ForEachAllowedRun(DayRange range, F f) const
+    {
+        if (const std::optional<DayRange> held
+            = DayRange::Between(range.First, range.Last).ClippedTo(FMinimum, FMaximum))
+            FSelectable.ForEachSelectableRun(*held, f);
+    }
     DaySet Allowed(DayRange range) const;
     // A gesture's range held to the bounds and the lengths, adding, removing or replacing;
     // whether the selection changed.

@@ -32,10 +32,9 @@ bool StripState::Replace(DaySet selection)
 
 DaySet StripState::Allowed(DayRange range) const
 {
-    const std::optional<DayRange> held = DayRange::Between(range.First, range.Last).ClippedTo(FMinimum, FMaximum);
-    if (!held)
-        return {};
-    return FSelectable.SelectablePart(*held);
+    DaySet allowed;
+    ForEachAllowedRun(range, [&](DayRange run) { allowed.Add(run); });
+    return allowed;
 }
 
 // A gesture that would take no day, or fewer than the minimum length, changes nothing: a
@@ -68,7 +67,7 @@ StateChanges StripState::AssignRanges(const std::vector<DayRange>& ranges)
     DaySet selection;
     if (FMode == SelectionMode::Multiple) {
         for (const DayRange& range : ranges)
-            Allowed(range).ForEachRun([&](DayRange run) { selection.Add(run); });
+            ForEachAllowedRun(range, [&](DayRange run) { selection.Add(run); });
     } else if (FMode == SelectionMode::Single) {
         for (auto range = ranges.rbegin(); range != ranges.rend() && selection.Empty(); ++range)
             selection = LatestRunOf(Allowed(*range));
@@ -80,14 +79,23 @@ StateChanges StripState::AssignRanges(const std::vector<DayRange>& ranges)
 
 StateChanges StripState::AddRange(DayRange range)
 {
-    const DaySet allowed = Allowed(range);
-    if (allowed.Empty() || FMode == SelectionMode::None)
-        return StateChanges::Refusal();
-    StateChanges changes;
-    if (FMode == SelectionMode::Multiple)
-        allowed.ForEachRun([&](DayRange run) { changes.Selection = FSelection.Add(run) || changes.Selection; });
-    else
+    if (FMode == SelectionMode::Single) {
+        const DaySet allowed = Allowed(range);
+        if (allowed.Empty())
+            return StateChanges::Refusal();
+        StateChanges changes;
         changes.Selection = Replace(LatestRunOf(allowed));
+        return changes;
+    }
+    StateChanges changes;
+    bool allowed = false;
+    if (FMode == SelectionMode::Multiple) {
+        ForEachAllowedRun(range, [&](DayRange run) {
+            allowed = true;
+            changes.Selection = FSelection.Add(run) || changes.Selection;
+        });
+    }
+    changes.Refused = !allowed;
     return changes;
 }
 
