@@ -32,12 +32,6 @@ public:
         rest.FBits = FBits & ~other.FBits;
         return rest;
     }
-    DayMask With(DayMask other) const
-    {
-        DayMask both;
-        both.FBits = FBits | other.FBits;
-        return both;
-    }
 
     // Calls f(first, last) for each run of consecutive days, from the earliest.
     template <typename F> void ForEachRun(F f) const
