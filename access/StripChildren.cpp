@@ -99,7 +99,9 @@ QAccessible::State DayAccessible::state() const
         return state;
     }
     const DayCell day = Day();
-    state.selectable = true;
+    // A day that cannot be selected is told as unavailable; the focus can still rest on it.
+    state.disabled = day.unavailable;
+    state.selectable = !day.unavailable;
     state.selected = day.selected;
     state.invisible = FTable.state().invisible;
     if (FTable.Access().Interactive()) {

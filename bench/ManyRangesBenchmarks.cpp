@@ -24,10 +24,20 @@ QList<calstrip::DateRange> SpreadRanges(int count)
     return ranges;
 }
 
+// The shown strip with the default bounds, which hold the spread ranges: the strip keeps
+// only the days within its bounds.
+struct ManyRangesStrip : ShownStrip {
+    ManyRangesStrip()
+    {
+        strip.clearMinimumDate();
+        strip.clearMaximumDate();
+    }
+};
+
 // 100,000 ranges added one by one to a shown strip, then the repaint that shows them.
 void DateStripAddRange100000(benchmark::State& state)
 {
-    ShownStrip shown;
+    ManyRangesStrip shown;
     const QList<calstrip::DateRange> ranges = SpreadRanges(ManyRanges);
     for (auto _ : state) {
         state.PauseTiming();
@@ -46,7 +56,7 @@ void DateStripAddRange100000(benchmark::State& state)
 // many (one of them in the month) and repaints, and back: each time round the ranges change.
 void DateStripSetRangesAndRepaint(benchmark::State& state)
 {
-    ShownStrip shown;
+    ManyRangesStrip shown;
     const auto count = static_cast<int>(state.range(0));
     QList<calstrip::DateRange> ranges[2] = {SpreadRanges(count), SpreadRanges(count)};
     ranges[1].last() = {QDate(1996, 7, 10), QDate(1996, 7, 12)};
@@ -65,7 +75,7 @@ void DateStripSetRangesAndRepaint(benchmark::State& state)
 // isSelected for every day of the month on show, with state.range(0) ranges outside it.
 void DateStripIsSelectedMonth(benchmark::State& state)
 {
-    ShownStrip shown;
+    ManyRangesStrip shown;
     shown.strip.setSelectedRanges(SpreadRanges(static_cast<int>(state.range(0))));
     const QDate first(1996, 7, 1);
     for (auto _ : state) {

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "DateConversion.h"
@@ -32,6 +33,7 @@ DateStrip::DateStrip(QWidget* parent)
     setFocusPolicy(Qt::WheelFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    d->followLocaleWeekStart();
 }
 
 DateStrip::~DateStrip() = default;
@@ -115,6 +117,73 @@ bool DateStrip::isSelected(QDate date) const
     const std::optional<std::chrono::sys_days> day = toSysDays(date);
     return day && d->state.Selection().Contains(*day);
 }
+
+int DateStrip::selectedDayCount() const { return static_cast<int>(d->state.SelectedDayCount()); }
+
+void DateStrip::setDateSelectable(QDate date, bool selectable)
+{
+    const std::optional<std::chrono::sys_days> day = toSysDays(date);
+    if (!day)
+        return;
+    update();
+    d->apply(d->state.SetSelectable(*day, selectable));
+}
+
+void DateStrip::setSelectablePredicate(std::function<bool(QDate)> predicate)
+{
+    SelectableDays::Predicate days;
+    if (predicate) {
+        // The widget throws nothing: a day the predicate cannot answer for stays selectable.
+        days = [predicate = std::move(predicate)](std::chrono::sys_days day) {
+            try {
+                return predicate(toQDate(day));
+            } catch (...) {
+                return true;
+            }
+        };
+    }
+    update();
+    d->apply(d->state.SetSelectablePredicate(std::move(days)));
+}
+
+bool DateStrip::isDateSelectable(QDate date) const
+{
+    const std::optional<std::chrono::sys_days> day = toSysDays(date);
+    return day && d->state.Takes(*day);
+}
+
+DateStrip::SelectionUnit DateStrip::selectionUnit() const
+{
+    return d->state.Unit() == calstrip::SelectionUnit::Weeks ? Weeks : Days;
+}
+
+void DateStrip::setSelectionUnit(SelectionUnit unit)
+{
+    if (unit != Days && unit != Weeks)
+        return;
+    d->apply(d->state.SetUnit(unit == Weeks ? calstrip::SelectionUnit::Weeks : calstrip::SelectionUnit::Days));
+}
+
+Qt::DayOfWeek DateStrip::firstDayOfWeek() const { return toDayOfWeek(d->state.WeekStart()); }
+
+void DateStrip::setFirstDayOfWeek(Qt::DayOfWeek day)
+{
+    if (day < Qt::Monday || day > Qt::Sunday)
+        return;
+    d->weekStartSet = true;
+    d->apply(d->state.SetWeekStart(toWeekday(day)));
+}
+
+void DateStrip::resetFirstDayOfWeek()
+{
+    d->weekStartSet = false;
+    d->followLocaleWeekStart();
+}
+
+int DateStrip::minimumRangeLength() const { return d->state.MinimumLength(); }
+void DateStrip::setMinimumRangeLength(int days) { d->apply(d->state.SetMinimumLength(days)); }
+int DateStrip::maximumRangeLength() const { return d->state.MaximumLength(); }
+void DateStrip::setMaximumRangeLength(int days) { d->apply(d->state.SetMaximumLength(days)); }
 
 DateStrip::SelectionMode DateStrip::selectionMode() const
 {
@@ -225,6 +294,8 @@ void DateStrip::changeEvent(QEvent* event)
     if (event->type() == QEvent::LocaleChange || event->type() == QEvent::EnabledChange) {
         d->endDrag();
         d->apply(d->state.CancelPending());
+        if (event->type() == QEvent::LocaleChange)
+            d->followLocaleWeekStart();
         update();
     } else if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LayoutDirectionChange) {
         update();
@@ -269,7 +340,7 @@ void DateStrip::mousePressEvent(QMouseEvent* event)
     const QPoint point = heldPoint(event->position(), size());
     if (d->arrows.press(point))
         return;
-    d->press(point);
+    d->press(point, event->modifiers() & Qt::ControlModifier);
 }
 
 void DateStrip::mouseMoveEvent(QMouseEvent* event)

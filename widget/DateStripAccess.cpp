@@ -52,6 +52,7 @@ access::DayMarks DateStripAccess::Marks() const
     const StripState& state = FStrip.state;
     access::DayMarks marks;
     marks.selected = state.SelectedIn(state.Page());
+    marks.unavailable = state.UntakableIn(state.Page());
     marks.focus = state.Focus();
     marks.today = toSysDays(today());
     return marks;

@@ -51,9 +51,23 @@ bool DateStripPrivate::apply(const StateChanges& changes)
         Q_EMIT q->currentPageChanged(q->yearShown(), q->monthShown());
     if (alive && changes.Mode)
         Q_EMIT q->selectionModeChanged(q->selectionMode());
+    if (alive && changes.MinimumLength)
+        Q_EMIT q->minimumRangeLengthChanged(q->minimumRangeLength());
+    if (alive && changes.MaximumLength)
+        Q_EMIT q->maximumRangeLengthChanged(q->maximumRangeLength());
+    if (alive && changes.Unit)
+        Q_EMIT q->selectionUnitChanged(q->selectionUnit());
+    if (alive && changes.WeekStart)
+        Q_EMIT q->firstDayOfWeekChanged(q->firstDayOfWeek());
     if (alive && changes.Selection)
         Q_EMIT q->selectionChanged();
     return !alive.isNull();
+}
+
+void DateStripPrivate::followLocaleWeekStart()
+{
+    if (!weekStartSet)
+        apply(state.SetWeekStart(toWeekday(q->locale().firstDayOfWeek())));
 }
 
 void DateStripPrivate::setColor(ColorRole role, const QColor& color)
@@ -113,6 +127,7 @@ StripPicture DateStripPrivate::picture() const
     c.weekend = shown(color(Weekend));
     c.selection = shown(color(Selection));
     c.pending = halfway(c.selection, c.background);
+    c.pendingRemoval = halfway(c.pending, c.background);
     c.today = shown(palette.color(QPalette::Highlight));
 
     picture.font = q->font();
@@ -132,7 +147,8 @@ StripPicture DateStripPrivate::picture() const
         weekdayWidth = std::min(weekdayWidth, shape.weekdayBox(day).width());
     const std::array<QString, 7> weekdays = weekdayLabelsOf(locale, picture.font, weekdayWidth - 4);
     const std::array<bool, 7> weekend = weekendOf(locale);
-    const QColor outside = palette.color(QPalette::Disabled, QPalette::Text);
+    const QColor untakable = palette.color(QPalette::Disabled, QPalette::Text);
+    const DayMask untakableDays = state.UntakableIn(state.Page());
     for (int day = 1; day <= picture.dayCount; ++day) {
         const std::chrono::sys_days shownDay = dayShown(day);
         const QDate date = toQDate(shownDay);
@@ -144,13 +160,14 @@ StripPicture DateStripPrivate::picture() const
                 mark.color = format->foreground().color();
             mark.bold = format->fontWeight() >= QFont::Bold;
         }
-        if (!state.WithinBounds(shownDay))
-            mark.color = outside;
+        if (untakableDays.Has(static_cast<unsigned>(day)))
+            mark.color = untakable;
         else if (!enabled && mark.color.isValid())
             mark.color = greyed(mark.color, c.background);
     }
     picture.selected = state.SelectedIn(state.Page());
     picture.pending = state.PendingIn(state.Page());
+    picture.pendingRemoves = state.PendingRemoves();
     picture.keyboardFocusChange = q->window()->testAttribute(Qt::WA_KeyboardFocusChange);
     if (q->hasFocus())
         picture.focusDay = static_cast<int>(static_cast<unsigned>(std::chrono::year_month_day{state.Focus()}.day()));
@@ -163,16 +180,19 @@ StripPicture DateStripPrivate::picture() const
     return picture;
 }
 
-void DateStripPrivate::press(QPoint point)
+void DateStripPrivate::press(QPoint point, bool ctrl)
 {
     const std::optional<int> day = geometry().dayAt(point);
-    if (!day || !state.WithinBounds(dayShown(*day)))
+    if (!day)
         return;
-    pressedDay = dayShown(*day);
-    // The focus goes to the pressed day in every mode; a day of the month on show changes
-    // nothing that is signalled.
-    apply(state.SetFocus(*pressedDay));
-    apply(state.StartDrag(*pressedDay));
+    const std::chrono::sys_days pressed = dayShown(*day);
+    // The focus goes to a pressed day within the bounds in every mode; a day of the month on
+    // show changes nothing that is signalled. A drag may start outside them.
+    if (state.WithinBounds(pressed)) {
+        pressedDay = pressed;
+        apply(state.SetFocus(pressed));
+    }
+    apply(state.StartDrag(pressed, ctrl));
     if (state.Dragging())
         dragWindowWatch.watch(q->window());
 }
@@ -205,7 +225,7 @@ void DateStripPrivate::follow(QPoint point)
 
 // A press and release on one day click it, unless the bounds have left it out since; clicked
 // comes after selectionChanged, unless a slot of that deleted the strip.
-void DateStripPrivate::release(QPoint point, bool adds)
+void DateStripPrivate::release(QPoint point, bool ctrl)
 {
     const StripGeometry shape = geometry();
     const std::optional<int> under = shape.dayAt(point);
@@ -213,7 +233,7 @@ void DateStripPrivate::release(QPoint point, bool adds)
     const bool clicks = pressed && under && *pressed == dayShown(*under) && state.WithinBounds(*pressed);
     if (state.Dragging()) {
         apply(state.FollowDrag(dayShown(shape.nearestDay(point.x()))));
-        if (!apply(state.FinishDrag(adds)))
+        if (!apply(state.FinishDrag(ctrl)))
             return;
     }
     if (clicks)

@@ -25,6 +25,10 @@
 
 namespace calstrip {
 
+// Qt's days of the week (Monday 1 to Sunday 7) and the model's.
+inline std::chrono::weekday toWeekday(Qt::DayOfWeek day) { return std::chrono::weekday{static_cast<unsigned>(day)}; }
+inline Qt::DayOfWeek toDayOfWeek(std::chrono::weekday day) { return static_cast<Qt::DayOfWeek>(day.iso_encoding()); }
+
 class DateStripPrivate {
 public:
     static DateStripPrivate* get(DateStrip* strip) { return strip->d.get(); }
@@ -39,9 +43,13 @@ public:
     QDate focusDate() const { return toQDate(state.Focus()); }
 
     // Repaints for what an operation on the state changed and emits its signals, each once
-    // the whole change is done: the bounds', currentPageChanged, selectionModeChanged, then
-    // selectionChanged. A slot may delete the strip: false then, and nothing more is sent.
+    // the whole change is done: the bounds', currentPageChanged, selectionModeChanged, the
+    // range lengths', the unit's and the week's, then selectionChanged. A slot may delete the strip: false then, and
+    // nothing more is sent.
     bool apply(const StateChanges& changes);
+
+    // The week starts on the locale's first day unless it was set.
+    void followLocaleWeekStart();
 
     void setColor(ColorRole role, const QColor& color);
     QColor color(ColorRole role) const;
@@ -53,13 +61,14 @@ public:
     // The month and year on show in the widget's locale.
     QString caption() const;
 
-    // The mouse: a left press on a day within the bounds moves the focus there and starts a
-    // drag where the mode allows one; the drag follows the pointer, and the release commits
-    // it (Ctrl at the release adds) and emits clicked when it came on the pressed day.
+    // The mouse: a left press on a day moves the focus there (held to the bounds) and starts
+    // a drag where the mode allows one, removing or adding as Ctrl at the press (ctrl) and
+    // the day decide; the drag follows the pointer, and the release commits it (Ctrl at
+    // the release adds) and emits clicked when it came on the pressed day within the bounds.
     // endDrag drops a drag uncommitted.
-    void press(QPoint point);
+    void press(QPoint point, bool ctrl);
     void follow(QPoint point);
-    void release(QPoint point, bool adds);
+    void release(QPoint point, bool ctrl);
     void endDrag();
 
     // The keyboard (StripKeyboard.cpp): the keys of the key table.
@@ -73,6 +82,7 @@ public:
     QMap<QDate, QTextCharFormat> formats;
     std::array<QColor, ColorRoleCount> colors;  // an invalid colour is unset
     DateStrip::ColorScheme scheme = DateStrip::PaletteColors;
+    bool weekStartSet = false;  // else the week starts on the locale's first day
     int wheelAngle = 0;  // eighths of a degree not yet turned into a step
     ArrowButtons arrows;
 

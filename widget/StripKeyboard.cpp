@@ -2,8 +2,8 @@
 // The strip's keys: Left and Right a day (mirrored right to left), Home and End the month's
 // first and last day, PageUp and PageDown a month, with Shift a year. Shift with any of them
 // extends a pending range from where it started; Space or Return commits it, Ctrl adding it
-// in MultipleRanges mode. With nothing pending, Space selects the focus day (Ctrl adds it)
-// and Return activates it, leaving the key to the window as a calendar does. Escape drops
+// in MultipleRanges mode. With nothing pending, Space selects the focus day (Ctrl+Space
+// toggles it) and Return activates it, leaving the key to the window as a calendar does. Escape drops
 // the pending range; Delete removes the run of selected days that holds the focus day. A
 // move that a bound stops beeps.
 
@@ -64,6 +64,8 @@ DateStripPrivate::KeyResult DateStripPrivate::keyPress(int key, Qt::KeyboardModi
             return KeyResult::Activates;
         return taken(state.CommitPending(adds));
     case Qt::Key_Space:
+        if (adds && !state.Pending())
+            return taken(state.ToggleFocus());
         return taken(state.CommitOrSelectFocus(adds));
     case Qt::Key_Escape:
         if (!state.Pending())

@@ -105,7 +105,8 @@ void paintOwnPart(QPainter& painter, const QRegion& exposed, const StripGeometry
         outline(painter, box.adjusted(2, 2, -2, -2), picture.colors.today);
     }
     fillRuns(painter, geometry, picture.selected, picture.colors.selection);
-    fillRuns(painter, geometry, picture.pending, picture.colors.pending);
+    fillRuns(painter, geometry, picture.pending,
+             picture.pendingRemoves ? picture.colors.pendingRemoval : picture.colors.pending);
     paintArrowsOver(painter, exposed, geometry, picture, style, widget);
     if (picture.focusDay >= 1 && picture.focusDay <= picture.dayCount)
         drawFocusRect(painter, geometry.dayBox(picture.focusDay).adjusted(3, 3, -3, -3), picture, style, widget);

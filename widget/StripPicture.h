@@ -25,6 +25,7 @@ struct StripColors {
     QColor weekend;
     QColor selection;
     QColor pending;  // the range being dragged or extended with Shift
+    QColor pendingRemoval;  // the days a drag started with Ctrl on a selected day removes
     QColor today;  // the frame around today
 };
 
@@ -33,8 +34,8 @@ struct DayLabel {
     bool weekend = false;
 };
 
-// A day number drawn otherwise than the others: a format set on its date, or a day outside
-// the bounds.
+// A day number drawn otherwise than the others: a format set on its date, or a day that
+// cannot be selected (outside the bounds, or made so), drawn as disabled.
 struct DayMark {
     QColor color;  // invalid: the strip's day colour
     bool bold = false;
@@ -64,6 +65,7 @@ struct StripPicture {
     std::array<DayMark, 31> marks;
     DayMask selected;
     DayMask pending;
+    bool pendingRemoves = false;  // the pending range removes days
     int focusDay = 0;  // the day with the focus indicator; 0 while the strip has no focus
     // The window's focus has moved by keys: from then on the styles that hide focus rects
     // from mouse users show them.

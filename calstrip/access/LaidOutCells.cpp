@@ -24,6 +24,7 @@ DayCell Marked(const AccessCell& shown, const DayMarks& marks)
     cell.date = shown.Date;
     cell.box = BoxOf(shown.Area);
     cell.selected = marks.selected.Has(static_cast<unsigned>(shown.Date.day()));
+    cell.unavailable = marks.unavailable.Has(static_cast<unsigned>(shown.Date.day()));
     cell.focused = marks.focus == day;
     cell.today = marks.today == day;
     return cell;

@@ -17,6 +17,7 @@ namespace calstrip::access {
 // What the face holds of the days of the month on show.
 struct DayMarks {
     DayMask selected;
+    DayMask unavailable;  // the days that cannot be selected, where the face has such days
     std::optional<std::chrono::sys_days> focus;
     std::optional<std::chrono::sys_days> today;
 };

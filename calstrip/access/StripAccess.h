@@ -32,6 +32,7 @@ struct DayCell {
     bool selected = false;
     bool focused = false;
     bool today = false;
+    bool unavailable = false;  // the day cannot be selected
 };
 
 class StripAccess {

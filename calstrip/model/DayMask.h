@@ -25,6 +25,13 @@ public:
     }
     bool Has(unsigned day) const { return day >= 1 && day <= 31 && (FBits >> (day - 1) & 1u) != 0; }
     bool Empty() const { return FBits == 0; }
+    // The days of this mask that other does not hold.
+    DayMask Without(DayMask other) const
+    {
+        DayMask rest;
+        rest.FBits = FBits & ~other.FBits;
+        return rest;
+    }
 
     // Calls f(first, last) for each run of consecutive days, from the earliest.
     template <typename F> void ForEachRun(F f) const

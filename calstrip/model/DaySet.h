@@ -38,6 +38,13 @@ public:
         for (const auto& [first, last] : FRuns)
             f(DayRange{first, last});
     }
+    // Calls f(DayRange) for each run that holds a day of range, whole, from the earliest.
+    template <typename F> void ForEachRunMeeting(DayRange range, F f) const
+    {
+        range = DayRange::Between(range.First, range.Last);
+        for (auto run = FirstEndingFrom(range.First); run != FRuns.end() && run->first <= range.Last; ++run)
+            f(DayRange{run->first, run->second});
+    }
     std::vector<DayRange> Runs() const;
     std::optional<DayRange> LastRun() const;
 

@@ -13,6 +13,10 @@ struct StateChanges {
     bool Selection = false;
     bool Pending = false;
     bool Focus = false;
+    bool MinimumLength = false;
+    bool MaximumLength = false;
+    bool Unit = false;
+    bool WeekStart = false;
     // Nothing was done: a bound, the mode or an input the state cannot take stopped it (a
     // key move at a bound, which the widget beeps at).
     bool Refused = false;
@@ -23,7 +27,11 @@ struct StateChanges {
         changes.Refused = true;
         return changes;
     }
-    bool Any() const { return Page || Minimum || Maximum || Mode || Selection || Pending || Focus; }
+    bool Any() const
+    {
+        return Page || Minimum || Maximum || Mode || Selection || Pending || Focus || MinimumLength || MaximumLength
+            || Unit || WeekStart;
+    }
 
     friend bool operator==(const StateChanges&, const StateChanges&) = default;
 };

@@ -17,7 +17,10 @@ StripState::StripState(sys_days today)
     FFocusDay = static_cast<unsigned>(shown.day());
 }
 
-StripState::Look StripState::Take() const { return {FPage, FMinimum, FMaximum, FMode, Pending(), Focus()}; }
+StripState::Look StripState::Take() const
+{
+    return {FPage, FMinimum, FMaximum, FMode, Pending(), Focus(), FMinimumLength, FMaximumLength, FUnit, FWeekStart};
+}
 
 StateChanges StripState::Since(const Look& before) const
 {
@@ -28,6 +31,10 @@ StateChanges StripState::Since(const Look& before) const
     changes.Mode = FMode != before.Mode;
     changes.Pending = Pending() != before.Pending;
     changes.Focus = Focus() != before.Focus;
+    changes.MinimumLength = FMinimumLength != before.MinimumLength;
+    changes.MaximumLength = FMaximumLength != before.MaximumLength;
+    changes.Unit = FUnit != before.Unit;
+    changes.WeekStart = FWeekStart != before.WeekStart;
     return changes;
 }
 
@@ -97,7 +104,14 @@ StateChanges StripState::SetBounds(sys_days a, sys_days b)
     FMinimum = std::min(a, b);
     FMaximum = std::max(a, b);
     KeepPageInBounds();
-    return Since(before);
+    bool selection = false;
+    if (FMinimum > FirstDomainDay)
+        selection = FSelection.Remove({FirstDomainDay, FMinimum - days{1}});
+    if (FMaximum < LastDomainDay)
+        selection = FSelection.Remove({FMaximum + days{1}, LastDomainDay}) || selection;
+    StateChanges changes = Since(before);
+    changes.Selection = selection;
+    return changes;
 }
 
 StateChanges StripState::SetMode(SelectionMode mode)
@@ -143,9 +157,13 @@ StateChanges StripState::SetFocus(sys_days day)
 StateChanges StripState::MoveFocus(DayMove move, bool extend)
 {
     const sys_days from = Focus();
-    const std::optional<year_month_day> to
+    const std::optional<year_month_day> moved
         = MoveDay(year_month_day{from}, move, year_month_day{FMinimum}, year_month_day{FMaximum});
-    if (!to)
+    if (!moved)
+        return StateChanges::Refusal();
+    const bool extends = extend && FMode != SelectionMode::None && !Dragging();
+    const sys_days to = extends ? WithinMaximum(FAnchor.value_or(from), sys_days{*moved}) : sys_days{*moved};
+    if (to == from && to != sys_days{*moved})
         return StateChanges::Refusal();
     const Look before = Take();
     if (!extend || FMode == SelectionMode::None) {
@@ -153,8 +171,9 @@ StateChanges StripState::MoveFocus(DayMove move, bool extend)
             FAnchor.reset();
     } else if (!FAnchor) {
         FAnchor = from;
+        FGesture = Gesture::Replaces;
     }
-    SetFocus(sys_days{*to});
+    SetFocus(to);
     return Since(before);
 }
 

@@ -6,9 +6,19 @@
 // 9999-12-31. Each operation answers what it changed.
 //
 // The month on show always lies within the bounds' months, and the focus day within that
-// month and the bounds. The selection is a set of days: ranges given to it merge where they
-// overlap or touch. A user's gesture (a drag, a key, a toggle) is held to the bounds as they
-// are when it is committed; ranges from code are held to the domain only.
+// month and the bounds. The selection is a set of days within the bounds that can be
+// selected: ranges given to it merge where they overlap or touch, and lose their days outside
+// the bounds and those that cannot be selected. A user's gesture (a drag, a key, a toggle) is
+// held to the bounds as they are when it is committed, ranges from code as they are when
+// given; narrowing the bounds takes the days they leave out of the selection.
+//
+// Whether a drag adds or removes is decided where it starts: with Ctrl (in Multiple mode) on
+// a selected day it removes, on another day it adds; without Ctrl it replaces the selection,
+// unless Ctrl comes at the release, which adds. The range lengths hold for each gesture that
+// takes days (a drag, a Shift extension, a key): its range, held to the bounds, stops at the
+// maximum and takes nothing when shorter than the minimum; both count the days from the
+// first to the last, those that cannot be selected among them. The runs a gesture's days join
+// may be longer, and ranges from code are not held to the lengths.
 
 #include <chrono>
 #include <optional>
@@ -19,6 +29,7 @@
 #include "calstrip/model/DayMoves.h"
 #include "calstrip/model/DayRange.h"
 #include "calstrip/model/DaySet.h"
+#include "calstrip/model/SelectableDays.h"
 #include "calstrip/model/StateChanges.h"
 
 namespace calstrip {
@@ -28,6 +39,9 @@ enum class SelectionMode {
     Single,  // at most one run: each new range replaces it
     Multiple  // any number: a gesture that adds joins the days to the earlier ones
 };
+
+// What a gesture selects: the days it covers, or the whole weeks that hold them.
+enum class SelectionUnit { Days, Weeks };
 
 class StripState {
 public:
@@ -51,7 +65,8 @@ public:
     std::chrono::sys_days Minimum() const { return FMinimum; }
     std::chrono::sys_days Maximum() const { return FMaximum; }
     // A bound is taken into the domain; one past the other bound moves that one to it. The
-    // month on show moves inside them; the selection and a pending range stay.
+    // month on show moves inside them, and the selection loses the days they leave out; a
+    // pending range stays, shown and committed within the bounds.
     StateChanges SetMinimum(std::chrono::sys_days day);
     StateChanges SetMaximum(std::chrono::sys_days day);
     // Both bounds, the earlier day as the minimum.
@@ -64,10 +79,13 @@ public:
 
     const DaySet& Selection() const { return FSelection; }
     DayMask SelectedIn(std::chrono::year_month month) const { return FSelection.DaysIn(month); }
+    long long SelectedDayCount() const { return FSelection.DayCount(); }
     // From code. Each range is turned round where its last day is before its first and held
-    // to the domain (one wholly outside is dropped); Single keeps the last one given.
+    // to the bounds (one wholly outside is dropped), and loses the days that cannot be
+    // selected; Single keeps the latest run of the last range that keeps a day.
     StateChanges AssignRanges(const std::vector<DayRange>& ranges);
-    // Adds the range's days; in Single mode the range replaces the selection.
+    // Adds the range's days, held as AssignRanges holds them; in Single mode the latest run
+    // of them replaces the selection.
     StateChanges AddRange(DayRange range);
     // Removes the range's days: from the middle of a run, it splits it.
     StateChanges RemoveRange(DayRange range);
@@ -77,22 +95,61 @@ public:
     // A user's toggle of day: removes it when selected, else selects it as a gesture that
     // adds.
     StateChanges ToggleDay(std::chrono::sys_days day);
+    // Ctrl+Space: toggles the focus day in Multiple mode; in Single mode it selects it, as
+    // Ctrl has no effect there.
+    StateChanges ToggleFocus();
+
+    // Whether day can be taken now: within the bounds, and selectable.
+    bool Takes(std::chrono::sys_days day) const { return WithinBounds(day) && FSelectable.Selectable(day); }
+    // The days of month that cannot be taken: outside the bounds or not selectable.
+    DayMask UntakableIn(std::chrono::year_month month) const;
+    // Sets whether day can be selected; a selected day that cannot be any more leaves the
+    // selection.
+    StateChanges SetSelectable(std::chrono::sys_days day, bool selectable);
+    // Days the predicate rejects cannot be selected; an empty one rejects none. The days of
+    // the selection are asked again, and those it rejects leave the selection; other days
+    // are asked as they are shown or taken, those of the month on show once until the
+    // predicate is set again. The predicate must not throw.
+    StateChanges SetSelectablePredicate(SelectableDays::Predicate predicate);
+
+    SelectionUnit Unit() const { return FUnit; }
+    // In Weeks, a drag, a Shift extension and Space take the whole weeks that hold the days
+    // they cover, from WeekStart(); the lengths then count those weeks' days, a drag stopping
+    // at the most whole weeks the maximum holds (a maximum under a week lets no gesture take
+    // anything). Ranges from code and a cell's toggle stay days.
+    StateChanges SetUnit(SelectionUnit unit);
+    std::chrono::weekday WeekStart() const { return FWeekStart; }
+    // A day that is no weekday is refused.
+    StateChanges SetWeekStart(std::chrono::weekday day);
+
+    // The limits of a gesture's range in days, 0 for none; a negative one is taken as 0. A
+    // minimum past the maximum moves the maximum to it, and the other way round.
+    int MinimumLength() const { return FMinimumLength; }
+    int MaximumLength() const { return FMaximumLength; }
+    StateChanges SetMinimumLength(int days);
+    StateChanges SetMaximumLength(int days);
 
     // The pending range: a drag's from its anchor to the pointer's day, an extension's from
-    // its anchor to the focus day.
+    // its anchor to the focus day, stopped at the maximum length unless it removes.
     std::optional<DayRange> Pending() const;
     bool Dragging() const { return FDragEnd.has_value(); }
-    // The pending range's days of month within the bounds, as a commit would take them.
+    // The pending range is a drag that removes the days it covers.
+    bool PendingRemoves() const { return FAnchor && FGesture == Gesture::Removes; }
+    // The pending range's days of month within the bounds, as a commit would take them: those
+    // that cannot be selected left out, unless the range removes.
     DayMask PendingIn(std::chrono::year_month month) const;
 
-    // A drag starts on a day within the bounds (not in None mode), and the focus goes there;
-    // it follows the pointer's day; and its release commits it, held to the bounds as they
-    // are then. Bounds that move during the drag thus cut only the days they leave out.
-    StateChanges StartDrag(std::chrono::sys_days day);
+    // A drag starts on any day (not in None mode), and the focus goes to that day held to the
+    // bounds; Ctrl at the press (StartDrag's ctrl) decides whether it adds or removes. It
+    // follows the pointer's day, and its release commits it, held to the bounds as they are
+    // then; Ctrl at the release (FinishDrag's ctrl) makes a replacing drag add. Bounds that
+    // move during the drag thus cut only the days they leave out.
+    StateChanges StartDrag(std::chrono::sys_days day, bool ctrl = false);
     StateChanges FollowDrag(std::chrono::sys_days day);
-    StateChanges FinishDrag(bool adds);
-    // Commits the pending range, a drag or an extension, as a gesture: it adds to the
-    // selection in Multiple mode when adds, and replaces it otherwise.
+    StateChanges FinishDrag(bool ctrl);
+    // Commits the pending range, a drag or an extension, as a gesture: one that replaces adds
+    // to the selection instead in Multiple mode when adds; one that a Ctrl press made adding
+    // or removing stays so.
     StateChanges CommitPending(bool adds);
     // Drops the pending range; nothing changes when there is none.
     StateChanges CancelPending();
@@ -101,8 +158,8 @@ public:
     // Moves the focus to day, held to the bounds, and shows its month.
     StateChanges SetFocus(std::chrono::sys_days day);
     // Moves the focus as a key does; extend starts an extension from the focus, or goes on
-    // with one (not in None mode), and a move without it drops an extension. A move that a
-    // bound stops is refused.
+    // with one (not in None mode), and a move without it drops an extension. An extension
+    // stops at the maximum length. A move that a bound or that length stops is refused.
     StateChanges MoveFocus(DayMove move, bool extend);
     // Commits the pending range, or else selects the focus day, as a gesture.
     StateChanges CommitOrSelectFocus(bool adds);
@@ -116,22 +173,50 @@ private:
         SelectionMode Mode;
         std::optional<DayRange> Pending;
         std::chrono::sys_days Focus;
+        int MinimumLength;
+        int MaximumLength;
+        SelectionUnit Unit;
+        std::chrono::weekday WeekStart;
     };
     Look Take() const;
     StateChanges Since(const Look& before) const;
 
+    enum class Gesture { Replaces, Adds, Removes };
+
     void KeepPageInBounds();
     void DropPending();
-    // A gesture's range held to the bounds, added or replacing; whether the selection changed.
-    bool Commit(DayRange range, bool adds);
+    // Calls f(DayRange) for each run of days the selection may hold of range from code:
+    // within the bounds, selectable.
+    template <typename F> void ForEachAllowedRun(DayRange range, F f) const
+    {
+        if (const std::optional<DayRange> held
+            = DayRange::Between(range.First, range.Last).ClippedTo(FMinimum, FMaximum))
+            FSelectable.ForEachSelectableRun(*held, f);
+    }
+    DaySet Allowed(DayRange range) const;
+    // A gesture's range held to the bounds and the lengths, adding, removing or replacing;
+    // whether the selection changed.
+    bool Commit(DayRange range, Gesture gesture);
     bool Replace(DaySet selection);
+    // Takes days out of the selection; whether it changed.
+    bool RemoveAll(const DaySet& days);
+    // range, or the whole weeks that hold it in Weeks.
+    DayRange InUnits(DayRange range) const;
+    // The days of an extension from anchor that the maximum length lets day reach.
+    std::chrono::sys_days WithinMaximum(std::chrono::sys_days anchor, std::chrono::sys_days day) const;
 
     std::chrono::year_month FPage;
     std::chrono::sys_days FMinimum = DefaultMinimum;
     std::chrono::sys_days FMaximum = DefaultMaximum;
     SelectionMode FMode = SelectionMode::Multiple;
     DaySet FSelection;
+    SelectableDays FSelectable;
+    int FMinimumLength = 0;
+    int FMaximumLength = 0;
+    SelectionUnit FUnit = SelectionUnit::Days;
+    std::chrono::weekday FWeekStart = std::chrono::Monday;
     std::optional<std::chrono::sys_days> FAnchor;  // where the pending range started
+    Gesture FGesture = Gesture::Replaces;  // of the pending range
     std::optional<std::chrono::sys_days> FDragEnd;  // the drag's day under the pointer
     unsigned FFocusDay = 1;  // of the month on show, before it is held to that month and the bounds
 };

@@ -11,9 +11,13 @@ namespace calstrip {
 
 namespace {
 
-std::optional<DayRange> InDomain(DayRange range)
+// The latest run of days alone, as Single mode keeps it.
+DaySet LatestRunOf(const DaySet& days)
 {
-    return DayRange::Between(range.First, range.Last).ClippedTo(FirstDomainDay, LastDomainDay);
+    DaySet latest;
+    if (const std::optional<DayRange> run = days.LastRun())
+        latest.Add(*run);
+    return latest;
 }
 
 }  // namespace
@@ -26,16 +30,36 @@ bool StripState::Replace(DaySet selection)
     return true;
 }
 
-bool StripState::Commit(DayRange range, bool adds)
+DaySet StripState::Allowed(DayRange range) const
 {
-    const std::optional<DayRange> held = range.ClippedTo(FMinimum, FMaximum);
-    if (!held || FMode == SelectionMode::None)
+    DaySet allowed;
+    ForEachAllowedRun(range, [&](DayRange run) { allowed.Add(run); });
+    return allowed;
+}
+
+// A gesture that would take no day, or fewer than the minimum length, changes nothing: a
+// stray click does not clear the selection.
+bool StripState::Commit(DayRange range, Gesture gesture)
+{
+    if (FMode == SelectionMode::None)
         return false;
-    if (FMode == SelectionMode::Multiple && adds)
-        return FSelection.Add(*held);
-    DaySet single;
-    single.Add(*held);
-    return Replace(std::move(single));
+    const std::optional<DayRange> held = range.ClippedTo(FMinimum, FMaximum);
+    if (!held)
+        return false;
+    if (gesture == Gesture::Removes)
+        return FSelection.Remove(*held);
+    if (held->DayCount() < FMinimumLength || (FMaximumLength != 0 && held->DayCount() > FMaximumLength))
+        return false;
+    const DaySet taken = FSelectable.SelectablePart(*held);
+    if (taken.Empty())
+        return false;
+    if (FMode == SelectionMode::Single)
+        return Replace(LatestRunOf(taken));
+    if (gesture == Gesture::Replaces)
+        return Replace(taken);
+    bool changed = false;
+    taken.ForEachRun([&](DayRange run) { changed = FSelection.Add(run) || changed; });
+    return changed;
 }
 
 StateChanges StripState::AssignRanges(const std::vector<DayRange>& ranges)
@@ -43,15 +67,10 @@ StateChanges StripState::AssignRanges(const std::vector<DayRange>& ranges)
     DaySet selection;
     if (FMode == SelectionMode::Multiple) {
         for (const DayRange& range : ranges)
-            if (const std::optional<DayRange> kept = InDomain(range))
-                selection.Add(*kept);
+            ForEachAllowedRun(range, [&](DayRange run) { selection.Add(run); });
     } else if (FMode == SelectionMode::Single) {
-        for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
-            if (const std::optional<DayRange> kept = InDomain(*range)) {
-                selection.Add(*kept);
-                break;
-            }
-        }
+        for (auto range = ranges.rbegin(); range != ranges.rend() && selection.Empty(); ++range)
+            selection = LatestRunOf(Allowed(*range));
     }
     StateChanges changes;
     changes.Selection = Replace(std::move(selection));
@@ -60,17 +79,23 @@ StateChanges StripState::AssignRanges(const std::vector<DayRange>& ranges)
 
 StateChanges StripState::AddRange(DayRange range)
 {
-    const std::optional<DayRange> kept = InDomain(range);
-    if (!kept || FMode == SelectionMode::None)
-        return StateChanges::Refusal();
-    StateChanges changes;
-    if (FMode == SelectionMode::Multiple) {
-        changes.Selection = FSelection.Add(*kept);
-    } else {
-        DaySet single;
-        single.Add(*kept);
-        changes.Selection = Replace(std::move(single));
+    if (FMode == SelectionMode::Single) {
+        const DaySet allowed = Allowed(range);
+        if (allowed.Empty())
+            return StateChanges::Refusal();
+        StateChanges changes;
+        changes.Selection = Replace(LatestRunOf(allowed));
+        return changes;
     }
+    StateChanges changes;
+    bool allowed = false;
+    if (FMode == SelectionMode::Multiple) {
+        ForEachAllowedRun(range, [&](DayRange run) {
+            allowed = true;
+            changes.Selection = FSelection.Add(run) || changes.Selection;
+        });
+    }
+    changes.Refused = !allowed;
     return changes;
 }
 
@@ -102,8 +127,19 @@ StateChanges StripState::ToggleDay(sys_days day)
     if (FSelection.Contains(day))
         changes.Selection = FSelection.Remove(DayRange::Of(day));
     else
-        changes.Selection = Commit(DayRange::Of(day), true);
+        changes.Selection = Commit(DayRange::Of(day), Gesture::Adds);
     changes.Refused = !changes.Selection;
+    return changes;
+}
+
+StateChanges StripState::ToggleFocus()
+{
+    const DayRange unit = InUnits(DayRange::Of(Focus()));
+    StateChanges changes;
+    if (FMode == SelectionMode::Multiple)
+        changes.Selection = Commit(unit, FSelection.Contains(Focus()) ? Gesture::Removes : Gesture::Adds);
+    else
+        changes.Selection = Commit(unit, Gesture::Replaces);
     return changes;
 }
 
@@ -111,7 +147,8 @@ std::optional<DayRange> StripState::Pending() const
 {
     if (!FAnchor)
         return std::nullopt;
-    return DayRange::Between(*FAnchor, FDragEnd.value_or(Focus()));
+    const sys_days end = FDragEnd.value_or(Focus());
+    return InUnits(DayRange::Between(*FAnchor, FGesture == Gesture::Removes ? end : WithinMaximum(*FAnchor, end)));
 }
 
 DayMask StripState::PendingIn(year_month month) const
@@ -125,23 +162,30 @@ DayMask StripState::PendingIn(year_month month) const
         = pending->ClippedTo(std::max(first, FMinimum), std::min(sys_days{month / last}, FMaximum)))
         days.Add(static_cast<unsigned>((shown->First - first).count()) + 1,
                  static_cast<unsigned>((shown->Last - first).count()) + 1);
-    return days;
+    if (FGesture == Gesture::Removes)
+        return days;
+    return days.Without(FSelectable.UnselectableIn(month));
 }
 
 void StripState::DropPending()
 {
     FAnchor.reset();
     FDragEnd.reset();
+    FGesture = Gesture::Replaces;
 }
 
-StateChanges StripState::StartDrag(sys_days day)
+StateChanges StripState::StartDrag(sys_days day, bool ctrl)
 {
-    if (FMode == SelectionMode::None || day < FMinimum || day > FMaximum)
+    if (FMode == SelectionMode::None)
         return StateChanges::Refusal();
     const Look before = Take();
+    day = ClampToDomain(day);
     SetFocus(day);
     FAnchor = day;
     FDragEnd = day;
+    FGesture = Gesture::Replaces;
+    if (ctrl && FMode == SelectionMode::Multiple)
+        FGesture = FSelection.Contains(day) ? Gesture::Removes : Gesture::Adds;
     return Since(before);
 }
 
@@ -150,15 +194,15 @@ StateChanges StripState::FollowDrag(sys_days day)
     if (!Dragging())
         return {};
     const Look before = Take();
-    FDragEnd = day;
+    FDragEnd = ClampToDomain(day);
     return Since(before);
 }
 
-StateChanges StripState::FinishDrag(bool adds)
+StateChanges StripState::FinishDrag(bool ctrl)
 {
     if (!Dragging())
         return {};
-    return CommitPending(adds);
+    return CommitPending(ctrl);
 }
 
 StateChanges StripState::CommitPending(bool adds)
@@ -166,9 +210,10 @@ StateChanges StripState::CommitPending(bool adds)
     const std::optional<DayRange> pending = Pending();
     if (!pending)
         return {};
+    const Gesture gesture = adds && FGesture == Gesture::Replaces ? Gesture::Adds : FGesture;
     const Look before = Take();
     DropPending();
-    const bool selection = Commit(*pending, adds);
+    const bool selection = Commit(*pending, gesture);
     StateChanges changes = Since(before);
     changes.Selection = selection;
     return changes;
@@ -186,7 +231,7 @@ StateChanges StripState::CommitOrSelectFocus(bool adds)
     if (FAnchor)
         return CommitPending(adds);
     StateChanges changes;
-    changes.Selection = Commit(DayRange::Of(Focus()), adds);
+    changes.Selection = Commit(InUnits(DayRange::Of(Focus())), adds ? Gesture::Adds : Gesture::Replaces);
     return changes;
 }
 

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QTextCharFormat>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include <calstrip/DateRange.h>
@@ -20,20 +21,26 @@ class DateStripPrivate;
 /// weekday) under a caption with the month and two arrows, and a band below that shows the
 /// selected days.
 ///
-/// The selection is one set of days: ranges that overlap or touch become one, and
-/// selectedRanges() reports the set as its runs of consecutive days, sorted.
+/// The selection is one set of days within the bounds, of days that can be selected (see
+/// setDateSelectable()): ranges that overlap or touch become one, and selectedRanges()
+/// reports the set as its runs of consecutive days, sorted.
 ///
-/// Dragging with the left button selects whole days; with Ctrl held at the release the
-/// range is added to the days selected before (in MultipleRanges mode). A drag held while
-/// the month changes (the wheel, a key) goes on in the new month. The arrows and the wheel
+/// Dragging with the left button selects whole days, replacing the selection. Whether a drag
+/// adds or removes is decided at the press (in MultipleRanges mode): with Ctrl held on a
+/// selected day it removes the days it covers (a click removes that day), with Ctrl held on
+/// another day it adds them; Ctrl that comes only at the release adds, and never removes. A
+/// drag may start on a day outside the bounds, and takes the days within them; across days
+/// that cannot be selected it takes the runs on either side. A drag held while the month
+/// changes (the wheel, a key) goes on in the new month. The arrows and the wheel
 /// step the month within [minimumDate, maximumDate]; an arrow at a bound is drawn disabled.
 /// The slots always show the whole month and fill the width the widget is given.
 ///
 /// From the keyboard the strip is one tab stop with a focus day: Left/Right a day,
 /// Home/End the month's ends, PageUp/PageDown a month (with Shift a year); Shift extends a
 /// pending range, Space, Return or Enter selects it (Ctrl adds it), Escape drops it, Delete
-/// removes the run of selected days that holds the focus day. With no range pending, Space selects the
-/// focus day (Ctrl adds it), and Return or Enter emits activated() for it and leaves the key
+/// removes the run of selected days that holds the focus day. With no range pending, Space
+/// selects the focus day (Ctrl+Space toggles it: removes it when selected, else adds it),
+/// and Return or Enter emits activated() for it and leaves the key
 /// to the window, so that a dialog's default button takes it; Escape, too, is left to the
 /// window then. A mouse drag leaves nothing pending. Screen readers hear a table named by
 /// the month, its two arrow buttons and a cell per day named by its full date.
@@ -41,6 +48,14 @@ class DateStripPrivate;
 /// A drag whose release never comes ends without a selection when the strip loses the
 /// focus or is hidden, when a modal window blocks its window, and at the next left press.
 /// A range is clipped to the bounds as they are when it is committed.
+///
+/// minimumRangeLength and maximumRangeLength hold each gesture's range (a drag, a Shift
+/// extension, Space): a drag or an extension stops at the maximum, and the band shows where;
+/// a gesture shorter than the minimum selects nothing and leaves the selection as it was.
+/// Both count the days from the range's first to its last within the bounds, those that
+/// cannot be selected among them. The days a gesture adds merge with the runs they touch,
+/// which may make a run longer than the maximum; a removing drag, ranges set by code and the
+/// selection already made are not held to them.
 ///
 /// Each signal comes once the whole change is done: inside it the getters show the new
 /// state. A slot may delete the strip; what was still to be emitted is then dropped.
@@ -76,7 +91,15 @@ class CALSTRIP_EXPORT DateStrip : public QWidget {
     Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate RESET clearMaximumDate NOTIFY maximumDateChanged)
     Q_PROPERTY(QList<calstrip::DateRange> selectedRanges READ selectedRanges WRITE setSelectedRanges NOTIFY
                    selectionChanged DESIGNABLE false)
+    Q_PROPERTY(int selectedDayCount READ selectedDayCount NOTIFY selectionChanged STORED false)
     Q_PROPERTY(SelectionMode selectionMode READ selectionMode WRITE setSelectionMode NOTIFY selectionModeChanged)
+    Q_PROPERTY(
+        int minimumRangeLength READ minimumRangeLength WRITE setMinimumRangeLength NOTIFY minimumRangeLengthChanged)
+    Q_PROPERTY(
+        int maximumRangeLength READ maximumRangeLength WRITE setMaximumRangeLength NOTIFY maximumRangeLengthChanged)
+    Q_PROPERTY(SelectionUnit selectionUnit READ selectionUnit WRITE setSelectionUnit NOTIFY selectionUnitChanged)
+    Q_PROPERTY(Qt::DayOfWeek firstDayOfWeek READ firstDayOfWeek WRITE setFirstDayOfWeek RESET resetFirstDayOfWeek NOTIFY
+                   firstDayOfWeekChanged)
     Q_PROPERTY(ColorScheme colorScheme READ colorScheme WRITE setColorScheme NOTIFY colorsChanged)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor RESET resetBackgroundColor NOTIFY
                    colorsChanged)
@@ -94,10 +117,17 @@ public:
     /// What the user can select with the mouse; ranges set from code follow the same rule.
     enum SelectionMode {
         NoSelection,  ///< no ranges: the selection stays empty; a click still names its day
-        SingleRange,  ///< at most one range: a new one replaces it
-        MultipleRanges  ///< any number of ranges: Ctrl at the release adds one (the default)
+        SingleRange,  ///< at most one range: every gesture replaces it, Ctrl has no effect
+        MultipleRanges  ///< any number of ranges: Ctrl adds or removes days (the default)
     };
     Q_ENUM(SelectionMode)
+
+    /// What a click, a drag, a Shift extension or Space selects.
+    enum SelectionUnit {
+        Days,  ///< the days it covers (the default)
+        Weeks  ///< the whole weeks that hold them, from firstDayOfWeek
+    };
+    Q_ENUM(SelectionUnit)
 
     /// Where the colours that are not set come from.
     enum ColorScheme {
@@ -118,17 +148,20 @@ public:
     QDate minimumDate() const;
     /// Sets the earliest bound. An invalid date is ignored, one outside 0001-01-01 ..
     /// 9999-12-31 is taken as the nearer end; a date after maximumDate moves maximumDate to
-    /// it. The month on show moves inside the bounds; ranges are kept.
+    /// it. The month on show moves inside the bounds, and the selection loses the days
+    /// before the new bound, with one selectionChanged().
     void setMinimumDate(QDate date);
     void clearMinimumDate();
     /// The latest day whose month may be shown; 9999-12-31 unless set.
     QDate maximumDate() const;
     /// Sets the latest bound. An invalid date is ignored, one outside 0001-01-01 ..
     /// 9999-12-31 is taken as the nearer end; a date before minimumDate moves minimumDate to
-    /// it. The month on show moves inside the bounds; ranges are kept.
+    /// it. The month on show moves inside the bounds, and the selection loses the days
+    /// after the new bound, with one selectionChanged().
     void setMaximumDate(QDate date);
     void clearMaximumDate();
     /// Sets both bounds; when max is before min the two are swapped. Invalid dates are ignored.
+    /// The selection loses the days outside them, with one selectionChanged().
     void setDateRange(QDate min, QDate max);
 
     /// The selected days as their runs of consecutive days: sorted, each with first <= last,
@@ -136,16 +169,59 @@ public:
     QList<DateRange> selectedRanges() const;
     /// Replaces the selection with the days of ranges. A range with an invalid date is
     /// dropped, one whose last day is before its first is turned round; a range is clipped
-    /// to 0001-01-01 .. 9999-12-31, and one wholly outside that is dropped. Ranges that
-    /// overlap or touch merge. SingleRange keeps the last range given, NoSelection none.
+    /// to the bounds, and one wholly outside them is dropped; days that cannot be selected
+    /// are left out. Ranges that overlap or touch merge. SingleRange keeps the latest run of
+    /// the last range that keeps a day, NoSelection none. The range lengths do not apply.
     void setSelectedRanges(const QList<DateRange>& ranges);
     /// True when date lies in a selected range.
     bool isSelected(QDate date) const;
+    /// The number of selected days.
+    int selectedDayCount() const;
+
+    /// Sets whether the user or code may select date; an invalid date is ignored. A day that
+    /// cannot be selected is drawn as disabled, is heard as unavailable, and leaves the
+    /// selection when it is in it (with one selectionChanged()). The keyboard focus can
+    /// rest on it, but Space does not select it. Every day is selectable unless set.
+    void setDateSelectable(QDate date, bool selectable);
+    /// Days for which predicate answers false cannot be selected, as with
+    /// setDateSelectable(date, false); an empty function clears it. When it is set, the
+    /// selected days are asked again and those it rejects leave the selection (with one
+    /// selectionChanged()); the days of the month on show are asked once until it is set
+    /// again, so set it again when its answers change. A predicate that throws takes the
+    /// day it was asked about as selectable.
+    void setSelectablePredicate(std::function<bool(QDate)> predicate);
+    /// True when date can be selected now: valid, within the bounds, not set unselectable
+    /// and not rejected by the predicate.
+    bool isDateSelectable(QDate date) const;
+
+    /// The fewest days a gesture's range may have, 0 for no limit (the default).
+    int minimumRangeLength() const;
+    /// Sets the fewest days; a negative number is taken as 0. A minimum above
+    /// maximumRangeLength moves the maximum to it.
+    void setMinimumRangeLength(int days);
+    /// The most days a gesture's range may have, 0 for no limit (the default).
+    int maximumRangeLength() const;
+    /// Sets the most days; a negative number is taken as 0. A maximum below
+    /// minimumRangeLength moves the minimum to it.
+    void setMaximumRangeLength(int days);
 
     SelectionMode selectionMode() const;
     /// Sets the mode; the selection is cut to what the mode allows (SingleRange keeps the
     /// latest run, NoSelection none) and a pending range is dropped.
     void setSelectionMode(SelectionMode mode);
+
+    SelectionUnit selectionUnit() const;
+    /// Sets the unit. In Weeks the range lengths count the weeks' days: a drag stops at the
+    /// most whole weeks maximumRangeLength holds (under 7 days, no gesture selects a week).
+    /// Weeks are clipped to the bounds; ranges set by code and an accessible cell's toggle
+    /// stay days. A value that is no unit is ignored.
+    void setSelectionUnit(SelectionUnit unit);
+    /// The day weeks begin on in Weeks; the locale's (locale().firstDayOfWeek()) unless set.
+    Qt::DayOfWeek firstDayOfWeek() const;
+    /// Sets the first day of the week; a value that is no weekday is ignored.
+    void setFirstDayOfWeek(Qt::DayOfWeek day);
+    /// Follows the locale's first day of the week again.
+    void resetFirstDayOfWeek();
 
     /// The day under point (widget coordinates), or an invalid QDate where there is none.
     QDate dateAt(QPoint point) const;
@@ -203,9 +279,9 @@ public Q_SLOTS:
     void setCurrentPage(int year, int month);
     /// Removes every range.
     void clearSelection();
-    /// Adds the days of range (normalised as in setSelectedRanges), merging with the runs it
-    /// overlaps or touches; in SingleRange mode it replaces the selection, in NoSelection
-    /// mode it is ignored.
+    /// Adds the days of range (normalised and held to the bounds as in setSelectedRanges),
+    /// merging with the runs it overlaps or touches; in SingleRange mode its latest run
+    /// replaces the selection, in NoSelection mode it is ignored.
     void addRange(const calstrip::DateRange& range);
     /// Takes the days of range out of the selection, whichever runs hold them: from the
     /// middle of a run it leaves two. A range whose last day is before its first is turned
@@ -226,6 +302,10 @@ Q_SIGNALS:
     void minimumDateChanged(QDate date);
     void maximumDateChanged(QDate date);
     void selectionModeChanged(calstrip::DateStrip::SelectionMode mode);
+    void minimumRangeLengthChanged(int days);
+    void maximumRangeLengthChanged(int days);
+    void selectionUnitChanged(calstrip::DateStrip::SelectionUnit unit);
+    void firstDayOfWeekChanged(Qt::DayOfWeek day);
     /// A colour was set or reset, or the scheme changed.
     void colorsChanged();
 

@@ -34,7 +34,6 @@ public:
     void Release(QPoint point) { Send(QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton); }
     bool BandShownAt(int day) { return SelectionPixel(Strip.grab().toImage(), day) != Strip.backgroundColor().rgb(); }
     DateStrip& TheStrip() { return Strip; }
-    QPoint PointOf(int day) const { return DayPoint(day); }
 
     QLineEdit Other;
 };
@@ -83,7 +82,6 @@ const Interruption interruptions[] = {
          modal.hide();
      }},
     {"PressOnTheCaption", false, [](LostRelease& test) { test.Press(QPoint(test.TheStrip().width() / 2, 8)); }},
-    {"PressOnADayBeforeTheMinimum", false, [](LostRelease& test) { test.Press(test.PointOf(1)); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Widget, LostRelease, ::testing::ValuesIn(interruptions),

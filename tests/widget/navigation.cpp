@@ -88,7 +88,7 @@ TEST_F(StripTest, TheMonthOnShowStaysInsideTheBounds)
     EXPECT_EQ(Page(Strip), std::pair(2026, 9));
     EXPECT_EQ(page.count(), 5);
     EXPECT_EQ(page.at(0), QVariantList({2026, 9}));
-    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{July(10), July(11)}}));
+    EXPECT_TRUE(Strip.selectedRanges().isEmpty());  // the bounds left its days out
 }
 
 // One currentPageChanged an event, however many notches it turns.

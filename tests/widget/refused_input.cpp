@@ -39,17 +39,16 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{
             "mixed",
             {{QDate(2026, 7, 1), QDate(2026, 7, 1)}, {QDate(), QDate()}, {QDate(2027, 1, 2), QDate(2026, 12, 30)}},
-            {{QDate(2026, 7, 1), QDate(2026, 7, 1)}, {QDate(2026, 12, 30), QDate(2027, 1, 2)}}},
-        RangeCase{
-            "outside_the_bounds", {{QDate(1999, 1, 1), QDate(1999, 1, 5)}}, {{QDate(1999, 1, 1), QDate(1999, 1, 5)}}},
+            {{QDate(2026, 7, 1), QDate(2026, 7, 1)}, {QDate(2026, 12, 30), QDate(2026, 12, 31)}}},
+        RangeCase{"outside_the_bounds", {{QDate(1999, 1, 1), QDate(1999, 1, 5)}}, {}},
         RangeCase{"after_year_9999", {{QDate(67562, 7, 3), QDate(67562, 7, 5)}}, {}},
         RangeCase{"before_year_1", {{QDate(-4000, 1, 1), QDate(-1, 12, 31)}}, {}},
         RangeCase{"reaching_past_year_9999",
-                  {{QDate(67562, 7, 5), QDate(9999, 12, 30)}},
-                  {{QDate(9999, 12, 30), QDate(9999, 12, 31)}}},
+                  {{QDate(67562, 7, 5), QDate(2026, 12, 30)}},
+                  {{QDate(2026, 12, 30), QDate(2026, 12, 31)}}},
         RangeCase{"over_the_whole_domain",
                   {{QDate(-40000, 3, 1), QDate(40000, 3, 1)}},
-                  {{QDate(1, 1, 1), QDate(9999, 12, 31)}}}),
+                  {{QDate(2026, 1, 1), QDate(2026, 12, 31)}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StripTest, BoundsOutOfOrderMoveTheOtherBound)
@@ -112,6 +111,7 @@ TEST_F(StripTest, ARangeBeyondTheDomainIsClippedWhereverItIsUsed)
 {
     const QColor red(255, 0, 0);
     Strip.setSelectionColor(red);
+    Strip.clearMaximumDate();
     const DateRange far{QDate(67562, 7, 3), QDate(67562, 7, 5)};
     const DateRange reaching{July(30), QDate(67562, 7, 5)};
     Strip.setSelectedRanges({far, reaching});

@@ -68,11 +68,12 @@ TEST_P(SettledSignals, ShowTheStateAfterTheWholeChange)
         EXPECT_EQ(seen, Now());
 }
 
+// A change of the bounds that leaves selected days out signals the selection too.
 const Change changes[] = {
-    {"AMinimumThatMovesTheMonthAndTheMaximum", [](DateStrip& s) { s.setMinimumDate(QDate(2027, 3, 10)); }, 3},
-    {"AMaximumThatMovesTheMonthAndTheMinimum", [](DateStrip& s) { s.setMaximumDate(QDate(2025, 3, 10)); }, 3},
-    {"ADateRangeThatMovesTheMonth", [](DateStrip& s) { s.setDateRange(QDate(2030, 5, 1), QDate(2030, 1, 1)); }, 3},
-    {"ANarrowerDateRange", [](DateStrip& s) { s.setDateRange(QDate(2026, 8, 1), QDate(2026, 9, 30)); }, 3},
+    {"AMinimumThatMovesTheMonthAndTheMaximum", [](DateStrip& s) { s.setMinimumDate(QDate(2027, 3, 10)); }, 4},
+    {"AMaximumThatMovesTheMonthAndTheMinimum", [](DateStrip& s) { s.setMaximumDate(QDate(2025, 3, 10)); }, 4},
+    {"ADateRangeThatMovesTheMonth", [](DateStrip& s) { s.setDateRange(QDate(2030, 5, 1), QDate(2030, 1, 1)); }, 4},
+    {"ANarrowerDateRange", [](DateStrip& s) { s.setDateRange(QDate(2026, 8, 1), QDate(2026, 9, 30)); }, 4},
     {"SingleRangeThatCutsTheRanges", [](DateStrip& s) { s.setSelectionMode(DateStrip::SingleRange); }, 2},
     {"NoSelectionThatDropsTheRanges", [](DateStrip& s) { s.setSelectionMode(DateStrip::NoSelection); }, 2},
     {"AClick",
