@@ -150,7 +150,7 @@ TEST_F(SelectableDays, AreHeardAsUnavailable)
     Strip.setSelectablePredicate(IsWeekday);
     Strip.setMaximumDate(July(30));
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&Strip);
-    const auto cell = [&](int day) { return table->tableInterface()->cellAt(0, day - 1); };
+    const auto cell = [&](int day) { return table->tableInterface()->cellAt(day - 1, 0); };
     EXPECT_TRUE(cell(4)->state().disabled);
     EXPECT_FALSE(cell(4)->state().selectable);
     EXPECT_TRUE(cell(4)->state().focusable);
