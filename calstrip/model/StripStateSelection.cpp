@@ -99,6 +99,7 @@ StateChanges StripState::RemoveRunAt(sys_days day)
 StateChanges StripState::ToggleDay(sys_days day)
 {
     StateChanges changes;
+    FGestureStart = day;
     if (FSelection.Contains(day))
         changes.Selection = FSelection.Remove(DayRange::Of(day));
     else
@@ -116,16 +117,8 @@ std::optional<DayRange> StripState::Pending() const
 
 DayMask StripState::PendingIn(year_month month) const
 {
-    DayMask days;
     const std::optional<DayRange> pending = Pending();
-    if (!pending || !month.ok())
-        return days;
-    const sys_days first{month / 1};
-    if (const std::optional<DayRange> shown
-        = pending->ClippedTo(std::max(first, FMinimum), std::min(sys_days{month / last}, FMaximum)))
-        days.Add(static_cast<unsigned>((shown->First - first).count()) + 1,
-                 static_cast<unsigned>((shown->Last - first).count()) + 1);
-    return days;
+    return pending ? HeldDaysIn(*pending, month) : DayMask{};
 }
 
 void StripState::DropPending()
@@ -167,6 +160,7 @@ StateChanges StripState::CommitPending(bool adds)
     if (!pending)
         return {};
     const Look before = Take();
+    FGestureStart = FAnchor;
     DropPending();
     const bool selection = Commit(*pending, adds);
     StateChanges changes = Since(before);
@@ -186,6 +180,7 @@ StateChanges StripState::CommitOrSelectFocus(bool adds)
     if (FAnchor)
         return CommitPending(adds);
     StateChanges changes;
+    FGestureStart = Focus();
     changes.Selection = Commit(DayRange::Of(Focus()), adds);
     return changes;
 }
