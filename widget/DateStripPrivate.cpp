@@ -21,6 +21,8 @@ DateStripPrivate::DateStripPrivate(DateStrip* owner)
     , arrows(
           *owner, [this] { return geometry(); }, [this](Arrow arrow) { return step(arrow); })
     , dragWindowWatch([this] { endDrag(); })
+    , dragAutoStep([this](Arrow way) { return stepDrag(way); })
+    , dayHover(*owner, [this](std::optional<QPoint> point, bool shift) { hover(point, shift); })
 {
 }
 
@@ -37,8 +39,10 @@ std::chrono::sys_days DateStripPrivate::dayShown(int day) const
 // A slot may delete the strip, so each signal is sent only while it still stands.
 bool DateStripPrivate::apply(const StateChanges& changes)
 {
-    if (!state.Dragging())
+    if (!state.Dragging()) {
         dragWindowWatch.stop();
+        dragAutoStep.stop();
+    }
     if (!changes.Any())
         return true;
     q->update();
@@ -49,6 +53,8 @@ bool DateStripPrivate::apply(const StateChanges& changes)
         Q_EMIT q->maximumDateChanged(q->maximumDate());
     if (alive && changes.Page)
         Q_EMIT q->currentPageChanged(q->yearShown(), q->monthShown());
+    if (alive && changes.Focus)
+        Q_EMIT q->focusDateChanged(q->focusDate());
     if (alive && changes.Mode)
         Q_EMIT q->selectionModeChanged(q->selectionMode());
     if (alive && changes.Selection)
@@ -142,7 +148,11 @@ StripPicture DateStripPrivate::picture() const
         if (const auto format = formats.constFind(date); format != formats.constEnd()) {
             if (format->hasProperty(QTextFormat::ForegroundBrush))
                 mark.color = format->foreground().color();
-            mark.bold = format->fontWeight() >= QFont::Bold;
+            if (format->hasProperty(QTextFormat::BackgroundBrush))
+                mark.background = shown(format->background().color());
+            // The format's font holds only the properties it sets; the strip's font gives the rest.
+            if (const QFont font = format->font(); font.resolveMask() != 0)
+                mark.font = font.resolve(picture.font);
         }
         if (!state.WithinBounds(shownDay))
             mark.color = outside;
@@ -160,6 +170,7 @@ StripPicture DateStripPrivate::picture() const
     picture.previous.enabled = state.CanShowPrevious();
     picture.next = arrows.look(Arrow::Next);
     picture.next.enabled = state.CanShowNext();
+    showHover(picture);
     return picture;
 }
 
@@ -169,9 +180,10 @@ void DateStripPrivate::press(QPoint point)
     if (!day || !state.WithinBounds(dayShown(*day)))
         return;
     pressedDay = dayShown(*day);
-    // The focus goes to the pressed day in every mode; a day of the month on show changes
-    // nothing that is signalled.
-    apply(state.SetFocus(*pressedDay));
+    // The focus goes to the pressed day in every mode, and a slot of focusDateChanged may
+    // delete the strip.
+    if (!apply(state.SetFocus(*pressedDay)))
+        return;
     apply(state.StartDrag(*pressedDay));
     if (state.Dragging())
         dragWindowWatch.watch(q->window());
@@ -185,12 +197,17 @@ void DateStripPrivate::follow(QPoint point)
         return;
     const StripGeometry shape = geometry();
     const DayMask before = state.PendingIn(state.Page());
-    const StateChanges changes = state.FollowDrag(dayShown(shape.nearestDay(point.x())));
+    const StateChanges changes = state.FollowDrag(dayShown(dragDayAt(shape, point)));
+    aimDragStep(shape, point);
     if (changes != StateChanges{.Pending = true}) {
         apply(changes);
         return;
     }
-    const DayMask after = state.PendingIn(state.Page());
+    updatePendingChange(shape, before, state.PendingIn(state.Page()));
+}
+
+void DateStripPrivate::updatePendingChange(const StripGeometry& shape, DayMask before, DayMask after)
+{
     int first = 0;
     int last = 0;
     for (unsigned day = 1; day <= static_cast<unsigned>(daysShown()); ++day) {
@@ -212,7 +229,7 @@ void DateStripPrivate::release(QPoint point, bool adds)
     const std::optional<std::chrono::sys_days> pressed = std::exchange(pressedDay, std::nullopt);
     const bool clicks = pressed && under && *pressed == dayShown(*under) && state.WithinBounds(*pressed);
     if (state.Dragging()) {
-        apply(state.FollowDrag(dayShown(shape.nearestDay(point.x()))));
+        apply(state.FollowDrag(dayShown(dragDayAt(shape, point))));
         if (!apply(state.FinishDrag(adds)))
             return;
     }

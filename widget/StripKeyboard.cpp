@@ -4,7 +4,7 @@
 // extends a pending range from where it started; Space or Return commits it, Ctrl adding it
 // in MultipleRanges mode. With nothing pending, Space selects the focus day (Ctrl adds it)
 // and Return activates it, leaving the key to the window as a calendar does. Escape drops
-// the pending range; Delete removes the run of selected days that holds the focus day. A
+// the pending range, a mouse drag's too; Delete removes the run of selected days that holds the focus day. A
 // move that a bound stops beeps.
 
 #include <QApplication>
@@ -68,6 +68,7 @@ DateStripPrivate::KeyResult DateStripPrivate::keyPress(int key, Qt::KeyboardModi
     case Qt::Key_Escape:
         if (!state.Pending())
             return KeyResult::NotTaken;
+        pressedDay.reset();  // a drag dropped makes no click at its release
         return taken(state.CancelPending());
     case Qt::Key_Delete:
         return taken(state.RemoveRunAt(state.Focus()));

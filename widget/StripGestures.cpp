@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+// The strip's gestures past the month on show, a drag held at the strip's end stepping the
+// month and a Shift press extending from the anchor, and the hover: the day under the
+// pointer lit, and with Shift the range a click would make shown as pending.
+
+#include "DateStripPrivate.h"
+#include "StripPainter.h"
+
+namespace calstrip {
+
+void DateStripPrivate::pressExtending(QPoint point)
+{
+    const std::optional<int> day = geometry().dayAt(point);
+    if (!day || !state.WithinBounds(dayShown(*day)))
+        return;
+    pressedDay = dayShown(*day);
+    if (!apply(state.SetFocus(*pressedDay)))
+        return;
+    apply(state.StartExtendingDrag(*pressedDay));
+    if (state.Dragging())
+        dragWindowWatch.watch(q->window());
+}
+
+bool DateStripPrivate::stepDrag(Arrow way)
+{
+    if (!apply(state.StepDrag(way)))
+        return false;
+    return way == Arrow::Next ? state.CanShowNext() : state.CanShowPrevious();
+}
+
+void DateStripPrivate::aimDragStep(const StripGeometry& shape, QPoint point)
+{
+    std::optional<Arrow> way = dragStepWay(shape, point);
+    if (way && !(*way == Arrow::Next ? state.CanShowNext() : state.CanShowPrevious()))
+        way.reset();
+    dragAutoStep.aim(way);
+}
+
+DateStripPrivate::HoverLook DateStripPrivate::hoverLook() const
+{
+    HoverLook look;
+    if (!hoverPoint || !q->isEnabled() || state.Dragging())
+        return look;
+    const std::optional<int> day = geometry().dayAt(*hoverPoint);
+    if (!day || !state.WithinBounds(dayShown(*day)))
+        return look;
+    if (!state.Pending())
+        look.day = *day;
+    if (hoverShift && state.Mode() != SelectionMode::None)
+        look.preview = state.HeldDaysIn(state.ExtensionTo(dayShown(*day)), state.Page());
+    return look;
+}
+
+void DateStripPrivate::showHover(StripPicture& picture) const
+{
+    const HoverLook look = hoverLook();
+    picture.hoveredDay = look.day;
+    if (look.preview)
+        picture.pending = *look.preview;
+}
+
+// Only the boxes of the days lit before and after, and the band over the preview's change,
+// are drawn again.
+void DateStripPrivate::hover(std::optional<QPoint> point, bool shift)
+{
+    const HoverLook before = hoverLook();
+    hoverPoint = point;
+    hoverShift = shift;
+    const HoverLook after = hoverLook();
+    const StripGeometry shape = geometry();
+    if (before.day != after.day) {
+        for (const int day : {before.day, after.day})
+            if (day != 0)
+                q->update(hoverBox(shape, day));
+    }
+    const DayMask pending = state.PendingIn(state.Page());
+    updatePendingChange(shape, before.preview.value_or(pending), after.preview.value_or(pending));
+}
+
+}  // namespace calstrip
