@@ -170,7 +170,7 @@ StripPicture DateStripPrivate::picture() const
     picture.previous.enabled = state.CanShowPrevious();
     picture.next = arrows.look(Arrow::Next);
     picture.next.enabled = state.CanShowNext();
-    showHover(picture);
+    showHover(picture, shape);
     return picture;
 }
 

@@ -73,9 +73,9 @@ public:
         int day = 0;  // of the month on show; 0 for none
         std::optional<DayMask> preview;
     };
-    HoverLook hoverLook() const;
+    HoverLook hoverLook(const StripGeometry& shape) const;
     // What picture() shows of the hover.
-    void showHover(StripPicture& picture) const;
+    void showHover(StripPicture& picture, const StripGeometry& shape) const;
 
     // The keyboard (StripKeyboard.cpp): the keys of the key table.
     enum class KeyResult { Taken, NotTaken, Activates };

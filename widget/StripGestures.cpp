@@ -36,12 +36,12 @@ void DateStripPrivate::aimDragStep(const StripGeometry& shape, QPoint point)
     dragAutoStep.aim(way);
 }
 
-DateStripPrivate::HoverLook DateStripPrivate::hoverLook() const
+DateStripPrivate::HoverLook DateStripPrivate::hoverLook(const StripGeometry& shape) const
 {
     HoverLook look;
     if (!hoverPoint || !q->isEnabled() || state.Dragging())
         return look;
-    const std::optional<int> day = geometry().dayAt(*hoverPoint);
+    const std::optional<int> day = shape.dayAt(*hoverPoint);
     if (!day || !state.WithinBounds(dayShown(*day)))
         return look;
     if (!state.Pending())
@@ -51,30 +51,36 @@ DateStripPrivate::HoverLook DateStripPrivate::hoverLook() const
     return look;
 }
 
-void DateStripPrivate::showHover(StripPicture& picture) const
+void DateStripPrivate::showHover(StripPicture& picture, const StripGeometry& shape) const
 {
-    const HoverLook look = hoverLook();
+    const HoverLook look = hoverLook(shape);
     picture.hoveredDay = look.day;
     if (look.preview)
         picture.pending = *look.preview;
 }
 
 // Only the boxes of the days lit before and after, and the band over the preview's change,
-// are drawn again.
+// are drawn again. During a drag or while the strip is disabled the hover shows nothing, and
+// what ends either draws the whole strip again.
 void DateStripPrivate::hover(std::optional<QPoint> point, bool shift)
 {
-    const HoverLook before = hoverLook();
+    const bool shows = !state.Dragging() && q->isEnabled();
+    const std::optional<StripGeometry> shape = shows ? std::optional(geometry()) : std::nullopt;
+    const HoverLook before = shape ? hoverLook(*shape) : HoverLook{};
     hoverPoint = point;
     hoverShift = shift;
-    const HoverLook after = hoverLook();
-    const StripGeometry shape = geometry();
+    if (!shape)
+        return;
+    const HoverLook after = hoverLook(*shape);
     if (before.day != after.day) {
         for (const int day : {before.day, after.day})
             if (day != 0)
-                q->update(hoverBox(shape, day));
+                q->update(hoverBox(*shape, day));
     }
+    if (before.preview == after.preview)
+        return;
     const DayMask pending = state.PendingIn(state.Page());
-    updatePendingChange(shape, before.preview.value_or(pending), after.preview.value_or(pending));
+    updatePendingChange(*shape, before.preview.value_or(pending), after.preview.value_or(pending));
 }
 
 }  // namespace calstrip
