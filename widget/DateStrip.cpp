@@ -234,11 +234,11 @@ bool DateStrip::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        const QPoint point = help->pos();
-        const QString tip = d->formats.value(dateAt(point)).toolTip();
+        const StripGeometry shape = d->geometry();
+        const std::optional<int> day = shape.dayAt(help->pos());
+        const QString tip = day ? d->formats.value(toQDate(d->dayShown(*day))).toolTip() : QString();
         if (!tip.isEmpty()) {
-            const std::optional<int> day = d->geometry().dayAt(point);
-            QToolTip::showText(help->globalPos(), tip, this, d->geometry().dayColumn(*day));
+            QToolTip::showText(help->globalPos(), tip, this, shape.dayColumn(*day));
             return true;
         }
     }
@@ -283,8 +283,7 @@ QPoint heldPoint(const QPointF& point, QSize size)
 }  // namespace
 
 // A left press while a drag is still under way means that drag's release was lost: the
-// press ends it, whether it starts a new one or not.
-// A right press during a drag drops it.
+// press ends it, whether it starts a new one or not. A right press during a drag drops it.
 void DateStrip::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton && d->state.Dragging()) {
