@@ -229,9 +229,11 @@ void DateStrip::removeRange(const DateRange& range)
         d->apply(d->state.RemoveRange(*days));
 }
 
-// A day's tool tip is shown while the pointer stays on its slot; elsewhere the strip's own.
+// The hover follows every event; a day's tool tip is shown while the pointer stays on its
+// slot, elsewhere the strip's own.
 bool DateStrip::event(QEvent* event)
 {
+    d->takeHover(*event);
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const StripGeometry shape = d->geometry();

@@ -22,7 +22,6 @@ DateStripPrivate::DateStripPrivate(DateStrip* owner)
           *owner, [this] { return geometry(); }, [this](Arrow arrow) { return step(arrow); })
     , dragWindowWatch([this] { endDrag(); })
     , dragAutoStep([this](Arrow way) { return stepDrag(way); })
-    , dayHover(*owner, [this](std::optional<QPoint> point, bool shift) { hover(point, shift); })
 {
 }
 

@@ -15,7 +15,6 @@
 
 #include "ArrowButtons.h"
 #include "DateConversion.h"
-#include "DayHover.h"
 #include "DragAutoStep.h"
 #include "ModalBlockWatch.h"
 #include "StripColors.h"
@@ -76,6 +75,9 @@ public:
     HoverLook hoverLook(const StripGeometry& shape) const;
     // What picture() shows of the hover.
     void showHover(StripPicture& picture, const StripGeometry& shape) const;
+    // Follows the pointer and Shift from the strip's events: its hover events (the arrows have
+    // it take them) and Shift's presses and releases; a hide or a disabling forgets the point.
+    void takeHover(const QEvent& event);
 
     // The keyboard (StripKeyboard.cpp): the keys of the key table.
     enum class KeyResult { Taken, NotTaken, Activates };
@@ -109,9 +111,8 @@ private:
     std::optional<std::chrono::sys_days> pressedDay;
     ModalBlockWatch dragWindowWatch;  // the drag's window, whose blocking ends the drag
     DragAutoStep dragAutoStep;
-    std::optional<QPoint> hoverPoint;  // the pointer over the strip with no button held
+    std::optional<QPoint> hoverPoint;  // the pointer over the strip, from its hover events
     bool hoverShift = false;
-    DayHover dayHover;
 };
 
 }  // namespace calstrip

@@ -3,6 +3,9 @@
 // month and a Shift press extending from the anchor, and the hover: the day under the
 // pointer lit, and with Shift the range a click would make shown as pending.
 
+#include <QHoverEvent>
+#include <QKeyEvent>
+
 #include "DateStripPrivate.h"
 #include "StripPainter.h"
 
@@ -59,11 +62,37 @@ void DateStripPrivate::showHover(StripPicture& picture, const StripGeometry& sha
         picture.pending = *look.preview;
 }
 
+void DateStripPrivate::takeHover(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove: {
+        const auto& move = static_cast<const QHoverEvent&>(event);
+        hover(move.position().toPoint(), move.modifiers() & Qt::ShiftModifier);
+        break;
+    }
+    case QEvent::HoverLeave:
+    case QEvent::Hide:
+    case QEvent::EnabledChange:
+        hover(std::nullopt, false);
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (static_cast<const QKeyEvent&>(event).key() == Qt::Key_Shift)
+            hover(hoverPoint, event.type() == QEvent::KeyPress);
+        break;
+    default:
+        break;
+    }
+}
+
 // Only the boxes of the days lit before and after, and the band over the preview's change,
 // are drawn again. During a drag or while the strip is disabled the hover shows nothing, and
 // what ends either draws the whole strip again.
 void DateStripPrivate::hover(std::optional<QPoint> point, bool shift)
 {
+    if (point == hoverPoint && shift == hoverShift)
+        return;
     const bool shows = !state.Dragging() && q->isEnabled();
     const std::optional<StripGeometry> shape = shows ? std::optional(geometry()) : std::nullopt;
     const HoverLook before = shape ? hoverLook(*shape) : HoverLook{};
