@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <chrono>
@@ -222,6 +223,14 @@ QDate DateStrip::dateAt(QPoint point) const
     return day ? toQDate(d->dayShown(*day)) : QDate();
 }
 
+QDate DateStrip::focusDate() const { return d->focusDate(); }
+
+void DateStrip::setFocusDate(QDate date)
+{
+    if (const std::optional<std::chrono::sys_days> day = toSysDays(date))
+        d->apply(d->state.SetFocus(*day));
+}
+
 QMap<QDate, QTextCharFormat> DateStrip::dateTextFormat() const { return d->formats; }
 QTextCharFormat DateStrip::dateTextFormat(QDate date) const { return d->formats.value(date); }
 
@@ -289,6 +298,24 @@ void DateStrip::removeRange(const DateRange& range)
         d->apply(d->state.RemoveRange(*days));
 }
 
+// The hover follows every event; a day's tool tip is shown while the pointer stays on its
+// slot, elsewhere the strip's own.
+bool DateStrip::event(QEvent* event)
+{
+    d->takeHover(*event);
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const StripGeometry shape = d->geometry();
+        const std::optional<int> day = shape.dayAt(help->pos());
+        const QString tip = day ? d->formats.value(toQDate(d->dayShown(*day))).toolTip() : QString();
+        if (!tip.isEmpty()) {
+            QToolTip::showText(help->globalPos(), tip, this, shape.dayColumn(*day));
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
 void DateStrip::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange || event->type() == QEvent::EnabledChange) {
@@ -329,9 +356,13 @@ QPoint heldPoint(const QPointF& point, QSize size)
 }  // namespace
 
 // A left press while a drag is still under way means that drag's release was lost: the
-// press ends it, whether it starts a new one or not.
+// press ends it, whether it starts a new one or not. A right press during a drag drops it.
 void DateStrip::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::RightButton && d->state.Dragging()) {
+        d->endDrag();
+        return;
+    }
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
@@ -340,7 +371,10 @@ void DateStrip::mousePressEvent(QMouseEvent* event)
     const QPoint point = heldPoint(event->position(), size());
     if (d->arrows.press(point))
         return;
-    d->press(point, event->modifiers() & Qt::ControlModifier);
+    if (event->modifiers() & Qt::ShiftModifier)
+        d->pressExtending(point, event->modifiers() & Qt::ControlModifier);
+    else
+        d->press(point, event->modifiers() & Qt::ControlModifier);
 }
 
 void DateStrip::mouseMoveEvent(QMouseEvent* event)

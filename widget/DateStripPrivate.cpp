@@ -21,6 +21,7 @@ DateStripPrivate::DateStripPrivate(DateStrip* owner)
     , arrows(
           *owner, [this] { return geometry(); }, [this](Arrow arrow) { return step(arrow); })
     , dragWindowWatch([this] { endDrag(); })
+    , dragAutoStep([this](Arrow way) { return stepDrag(way); })
 {
 }
 
@@ -37,8 +38,10 @@ std::chrono::sys_days DateStripPrivate::dayShown(int day) const
 // A slot may delete the strip, so each signal is sent only while it still stands.
 bool DateStripPrivate::apply(const StateChanges& changes)
 {
-    if (!state.Dragging())
+    if (!state.Dragging()) {
         dragWindowWatch.stop();
+        dragAutoStep.stop();
+    }
     if (!changes.Any())
         return true;
     q->update();
@@ -49,6 +52,8 @@ bool DateStripPrivate::apply(const StateChanges& changes)
         Q_EMIT q->maximumDateChanged(q->maximumDate());
     if (alive && changes.Page)
         Q_EMIT q->currentPageChanged(q->yearShown(), q->monthShown());
+    if (alive && changes.Focus)
+        Q_EMIT q->focusDateChanged(q->focusDate());
     if (alive && changes.Mode)
         Q_EMIT q->selectionModeChanged(q->selectionMode());
     if (alive && changes.MinimumLength)
@@ -158,7 +163,11 @@ StripPicture DateStripPrivate::picture() const
         if (const auto format = formats.constFind(date); format != formats.constEnd()) {
             if (format->hasProperty(QTextFormat::ForegroundBrush))
                 mark.color = format->foreground().color();
-            mark.bold = format->fontWeight() >= QFont::Bold;
+            if (format->hasProperty(QTextFormat::BackgroundBrush))
+                mark.background = shown(format->background().color());
+            // The format's font holds only the properties it sets; the strip's font gives the rest.
+            if (const QFont font = format->font(); font.resolveMask() != 0)
+                mark.font = font.resolve(picture.font);
         }
         if (untakableDays.Has(static_cast<unsigned>(day)))
             mark.color = untakable;
@@ -177,6 +186,7 @@ StripPicture DateStripPrivate::picture() const
     picture.previous.enabled = state.CanShowPrevious();
     picture.next = arrows.look(Arrow::Next);
     picture.next.enabled = state.CanShowNext();
+    showHover(picture, shape);
     return picture;
 }
 
@@ -186,11 +196,12 @@ void DateStripPrivate::press(QPoint point, bool ctrl)
     if (!day)
         return;
     const std::chrono::sys_days pressed = dayShown(*day);
-    // The focus goes to a pressed day within the bounds in every mode; a day of the month on
-    // show changes nothing that is signalled. A drag may start outside them.
+    // The focus goes to a pressed day within the bounds in every mode, and a slot of
+    // focusDateChanged may delete the strip. A drag may start outside them.
     if (state.WithinBounds(pressed)) {
         pressedDay = pressed;
-        apply(state.SetFocus(pressed));
+        if (!apply(state.SetFocus(pressed)))
+            return;
     }
     apply(state.StartDrag(pressed, ctrl));
     if (state.Dragging())
@@ -205,12 +216,17 @@ void DateStripPrivate::follow(QPoint point)
         return;
     const StripGeometry shape = geometry();
     const DayMask before = state.PendingIn(state.Page());
-    const StateChanges changes = state.FollowDrag(dayShown(shape.nearestDay(point.x())));
+    const StateChanges changes = state.FollowDrag(dayShown(dragDayAt(shape, point)));
+    aimDragStep(shape, point);
     if (changes != StateChanges{.Pending = true}) {
         apply(changes);
         return;
     }
-    const DayMask after = state.PendingIn(state.Page());
+    updatePendingChange(shape, before, state.PendingIn(state.Page()));
+}
+
+void DateStripPrivate::updatePendingChange(const StripGeometry& shape, DayMask before, DayMask after)
+{
     int first = 0;
     int last = 0;
     for (unsigned day = 1; day <= static_cast<unsigned>(daysShown()); ++day) {
@@ -232,7 +248,7 @@ void DateStripPrivate::release(QPoint point, bool ctrl)
     const std::optional<std::chrono::sys_days> pressed = std::exchange(pressedDay, std::nullopt);
     const bool clicks = pressed && under && *pressed == dayShown(*under) && state.WithinBounds(*pressed);
     if (state.Dragging()) {
-        apply(state.FollowDrag(dayShown(shape.nearestDay(point.x()))));
+        apply(state.FollowDrag(dayShown(dragDayAt(shape, point))));
         if (!apply(state.FinishDrag(ctrl)))
             return;
     }

@@ -15,6 +15,7 @@
 
 #include "ArrowButtons.h"
 #include "DateConversion.h"
+#include "DragAutoStep.h"
 #include "ModalBlockWatch.h"
 #include "StripColors.h"
 #include "StripGeometry.h"
@@ -71,6 +72,22 @@ public:
     void release(QPoint point, bool ctrl);
     void endDrag();
 
+    // Gestures past the month on show and the hover (StripGestures.cpp). A left press with
+    // Shift: a drag from the extension anchor to the pressed day, in any month.
+    void pressExtending(QPoint point, bool ctrl);
+    // The day under the pointer, lit while nothing is pending, and with Shift the range a
+    // Shift+click there makes, shown as pending; none while a drag is under way.
+    struct HoverLook {
+        int day = 0;  // of the month on show; 0 for none
+        std::optional<DayMask> preview;
+    };
+    HoverLook hoverLook(const StripGeometry& shape) const;
+    // What picture() shows of the hover.
+    void showHover(StripPicture& picture, const StripGeometry& shape) const;
+    // Follows the pointer and Shift from the strip's events: its hover events (the arrows have
+    // it take them) and Shift's presses and releases; a hide or a disabling forgets the point.
+    void takeHover(const QEvent& event);
+
     // The keyboard (StripKeyboard.cpp): the keys of the key table.
     enum class KeyResult { Taken, NotTaken, Activates };
     // Activates: Return or Enter with no pending range, which names the focus day in
@@ -90,11 +107,22 @@ private:
     // The arrow's step, false at its bound. A slot may delete the strip: nothing is read
     // after the step.
     bool step(Arrow arrow);
+    // A drag held past the strip's end: a step of the month that way, and whether another can
+    // follow. A slot may delete the strip: nothing is read after the step then.
+    bool stepDrag(Arrow way);
+    // Aims the auto-step at where a drag is held, where a step that way can be taken.
+    void aimDragStep(const StripGeometry& shape, QPoint point);
+    void hover(std::optional<QPoint> point, bool shift);
+    // Repaints the selection band over the days that a change of the pending days changed.
+    void updatePendingChange(const StripGeometry& shape, DayMask before, DayMask after);
 
     // The day a left press landed on while its button is held, so that its release on the
     // same day is a click in every mode, even where no drag starts.
     std::optional<std::chrono::sys_days> pressedDay;
     ModalBlockWatch dragWindowWatch;  // the drag's window, whose blocking ends the drag
+    DragAutoStep dragAutoStep;
+    std::optional<QPoint> hoverPoint;  // the pointer over the strip, from its hover events
+    bool hoverShift = false;
 };
 
 }  // namespace calstrip

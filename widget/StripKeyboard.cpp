@@ -3,9 +3,9 @@
 // first and last day, PageUp and PageDown a month, with Shift a year. Shift with any of them
 // extends a pending range from where it started; Space or Return commits it, Ctrl adding it
 // in MultipleRanges mode. With nothing pending, Space selects the focus day (Ctrl+Space
-// toggles it) and Return activates it, leaving the key to the window as a calendar does. Escape drops
-// the pending range; Delete removes the run of selected days that holds the focus day. A
-// move that a bound stops beeps.
+// toggles it) and Return activates it, leaving the key to the window as a calendar does.
+// Escape drops the pending range, a mouse drag's too; Delete removes the run of selected
+// days that holds the focus day. A move that a bound stops beeps.
 
 #include <QApplication>
 #include <optional>
@@ -70,6 +70,7 @@ DateStripPrivate::KeyResult DateStripPrivate::keyPress(int key, Qt::KeyboardModi
     case Qt::Key_Escape:
         if (!state.Pending())
             return KeyResult::NotTaken;
+        pressedDay.reset();  // a drag dropped makes no click at its release
         return taken(state.CancelPending());
     case Qt::Key_Delete:
         return taken(state.RemoveRunAt(state.Focus()));

@@ -39,8 +39,6 @@ void paintMarks(QPainter& painter, const QRegion& exposed, const QStyle& style, 
                 const StripPicture& picture)
 {
     static KeptPictures<MarkedNumberLook> pictures(KeptMarkLooks);
-    QFont bold = picture.font;
-    bold.setBold(true);
     for (int day = 1; day <= picture.dayCount; ++day) {
         const DayMark& mark = picture.marks[static_cast<std::size_t>(day - 1)];
         const QRect box = geometry.numberBox(day);
@@ -48,9 +46,9 @@ void paintMarks(QPainter& painter, const QRegion& exposed, const QStyle& style, 
             continue;
         const MarkedNumberLook look{box.size(),
                                     day,
-                                    mark.bold ? bold : picture.font,
+                                    mark.font.value_or(picture.font),
                                     (mark.color.isValid() ? mark.color : picture.colors.day).rgba(),
-                                    picture.colors.background.rgba(),
+                                    (mark.background.isValid() ? mark.background : picture.colors.background).rgba(),
                                     picture.direction};
         drawKept(painter, pictures, look, box, style, QImage::Format_RGB32, [&](QPainter& onBox) {
             const QRect placed(QPoint(0, 0), box.size());
@@ -99,6 +97,11 @@ void paintOwnPart(QPainter& painter, const QRegion& exposed, const StripGeometry
                   const QStyle& style, const QWidget* widget)
 {
     paintMarks(painter, exposed, style, geometry, picture);
+    if (picture.hoveredDay >= 1 && picture.hoveredDay <= picture.dayCount) {
+        const QRect box = hoverBox(geometry, picture.hoveredDay);
+        if (exposed.intersects(box))
+            drawHoveredItem(painter, box, picture, style, widget);
+    }
     if (picture.today >= 1 && picture.today <= picture.dayCount) {
         const QRect box = geometry.dayBox(picture.today);
         outline(painter, box.adjusted(1, 1, -1, -1), picture.colors.today);
@@ -128,6 +131,11 @@ void paintStrip(QPainter& painter, const QRegion& exposed, const StripGeometry& 
 QRect pendingChange(const StripGeometry& geometry, int fromDay, int toDay)
 {
     return geometry.selectionBox(std::min(fromDay, toDay)).united(geometry.selectionBox(std::max(fromDay, toDay)));
+}
+
+QRect hoverBox(const StripGeometry& geometry, int day)
+{
+    return geometry.numberBox(day).united(geometry.weekdayBox(day));
 }
 
 }  // namespace calstrip

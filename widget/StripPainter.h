@@ -3,7 +3,7 @@
 // Paints the strip from what it shows, with QPainter and the widget's QStyle alone: first
 // the part that strips of one month, size and look share (SharedPart, from the program's
 // kept picture where the device allows), then over it what is the strip's own: the marked
-// day numbers and those outside the bounds, today's frame, the selected days, the pending
+// day numbers and those outside the bounds, the hovered day, today's frame, the selected days, the pending
 // range, the style's arrow buttons and its focus rect on the focus day. Only what meets the
 // exposed region is drawn where that is cheap to tell.
 
@@ -26,5 +26,8 @@ void paintStrip(QPainter& painter, const QRegion& exposed, const StripGeometry& 
 // What a paint must draw again when the pending range's moving end goes from one day to
 // another: the selection band's rows over both days and those between.
 QRect pendingChange(const StripGeometry& geometry, int fromDay, int toDay);
+
+// Where a hovered day is lit: its slot in the day band, inside the separators.
+QRect hoverBox(const StripGeometry& geometry, int day);
 
 }  // namespace calstrip

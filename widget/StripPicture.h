@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "calstrip/model/DayMask.h"
 
@@ -38,9 +39,10 @@ struct DayLabel {
 // cannot be selected (outside the bounds, or made so), drawn as disabled.
 struct DayMark {
     QColor color;  // invalid: the strip's day colour
-    bool bold = false;
+    QColor background;  // behind the number; invalid: the strip's background
+    std::optional<QFont> font;  // none: the strip's font
 
-    bool marked() const { return color.isValid() || bold; }
+    bool marked() const { return color.isValid() || background.isValid() || font; }
 };
 
 struct ArrowLook {
@@ -67,6 +69,7 @@ struct StripPicture {
     DayMask pending;
     bool pendingRemoves = false;  // the pending range removes days
     int focusDay = 0;  // the day with the focus indicator; 0 while the strip has no focus
+    int hoveredDay = 0;  // the day lit as hovered, under the pointer; 0 for none
     // The window's focus has moved by keys: from then on the styles that hide focus rects
     // from mouse users show them.
     bool keyboardFocusChange = false;

@@ -2,6 +2,7 @@
 #include "StripStyle.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -69,6 +70,46 @@ void drawArrowButton(QPainter& painter, const QRect& box, Qt::ArrowType arrow, c
     option.iconSize = QSize(icon, icon);
     option.font = picture.font;
     style.drawComplexControl(QStyle::CC_ToolButton, &option, &painter, widget);
+}
+
+namespace {
+
+// Whether the style draws anything for the item of option, tried on an image of its size.
+bool drawsItem(const QStyle& style, QStyleOptionViewItem option, const QWidget* widget)
+{
+    QImage probe(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    option.rect.moveTo(0, 0);
+    QPainter painter(&probe);
+    style.drawPrimitive(QStyle::PE_PanelItemViewItem, &option, &painter, widget);
+    painter.end();
+    for (int y = 0; y < probe.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
+        for (int x = 0; x < probe.width(); ++x)
+            if (qAlpha(line[x]) != 0)
+                return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void drawHoveredItem(QPainter& painter, const QRect& rect, const StripPicture& picture, const QStyle& style,
+                     const QWidget* widget)
+{
+    if (rect.isEmpty())
+        return;
+    QStyleOptionViewItem option;
+    takeWidgetState(option, rect, picture, picture.enabled);
+    option.state |= QStyle::State_MouseOver;
+    option.viewItemPosition = QStyleOptionViewItem::OnlyOne;
+    option.features = QStyleOptionViewItem::HasDisplay;
+    if (!drawsItem(style, option, widget)) {
+        QColor lit = picture.palette.color(QPalette::Highlight);
+        lit.setAlpha(64);
+        option.backgroundBrush = lit;
+    }
+    style.drawPrimitive(QStyle::PE_PanelItemViewItem, &option, &painter, widget);
 }
 
 void drawFocusRect(QPainter& painter, const QRect& rect, const StripPicture& picture, const QStyle& style,

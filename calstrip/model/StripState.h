@@ -24,6 +24,7 @@
 #include <optional>
 #include <vector>
 
+#include "calstrip/model/Arrow.h"
 #include "calstrip/model/DateDomain.h"
 #include "calstrip/model/DayMask.h"
 #include "calstrip/model/DayMoves.h"
@@ -164,6 +165,22 @@ public:
     // Commits the pending range, or else selects the focus day, as a gesture.
     StateChanges CommitOrSelectFocus(bool adds);
 
+    // Gestures that reach past the month on show (StripStateGestures.cpp).
+    // Where an extension with Shift starts: the pending range's start, else the first day of
+    // the last committed gesture (where it started); none before any.
+    std::optional<std::chrono::sys_days> ExtensionAnchor() const;
+    // The range a Shift+click on day makes: from the extension anchor to day, or day alone.
+    DayRange ExtensionTo(std::chrono::sys_days day) const;
+    // The days of month within the bounds that a commit of range would take.
+    DayMask HeldDaysIn(DayRange range, std::chrono::year_month month) const;
+    // A Shift press on day, within the bounds: a drag from the extension anchor (from day
+    // where there is none), which the pointer then moves on, with the focus on day.
+    StateChanges StartExtendingDrag(std::chrono::sys_days day, bool ctrl = false);
+    // During a drag, shows the month after (Arrow::Next) or before the one on show, and
+    // moves the drag's day to that month's last day (forward) or first (back), within the
+    // bounds: the drag held past the strip's end. Refused at a bound or without a drag.
+    StateChanges StepDrag(Arrow way);
+
 private:
     // What every operation compares before and after, but the selection.
     struct Look {
@@ -218,6 +235,7 @@ private:
     std::optional<std::chrono::sys_days> FAnchor;  // where the pending range started
     Gesture FGesture = Gesture::Replaces;  // of the pending range
     std::optional<std::chrono::sys_days> FDragEnd;  // the drag's day under the pointer
+    std::optional<std::chrono::sys_days> FGestureStart;  // the last committed gesture's first day
     unsigned FFocusDay = 1;  // of the month on show, before it is held to that month and the bounds
 };
 

@@ -124,6 +124,7 @@ StateChanges StripState::RemoveRunAt(sys_days day)
 StateChanges StripState::ToggleDay(sys_days day)
 {
     StateChanges changes;
+    FGestureStart = day;
     if (FSelection.Contains(day))
         changes.Selection = FSelection.Remove(DayRange::Of(day));
     else
@@ -153,15 +154,10 @@ std::optional<DayRange> StripState::Pending() const
 
 DayMask StripState::PendingIn(year_month month) const
 {
-    DayMask days;
     const std::optional<DayRange> pending = Pending();
-    if (!pending || !month.ok())
-        return days;
-    const sys_days first{month / 1};
-    if (const std::optional<DayRange> shown
-        = pending->ClippedTo(std::max(first, FMinimum), std::min(sys_days{month / last}, FMaximum)))
-        days.Add(static_cast<unsigned>((shown->First - first).count()) + 1,
-                 static_cast<unsigned>((shown->Last - first).count()) + 1);
+    if (!pending)
+        return {};
+    const DayMask days = HeldDaysIn(*pending, month);
     if (FGesture == Gesture::Removes)
         return days;
     return days.Without(FSelectable.UnselectableIn(month));
@@ -212,6 +208,7 @@ StateChanges StripState::CommitPending(bool adds)
         return {};
     const Gesture gesture = adds && FGesture == Gesture::Replaces ? Gesture::Adds : FGesture;
     const Look before = Take();
+    FGestureStart = FAnchor;
     DropPending();
     const bool selection = Commit(*pending, gesture);
     StateChanges changes = Since(before);
@@ -231,6 +228,7 @@ StateChanges StripState::CommitOrSelectFocus(bool adds)
     if (FAnchor)
         return CommitPending(adds);
     StateChanges changes;
+    FGestureStart = Focus();
     changes.Selection = Commit(InUnits(DayRange::Of(Focus())), adds ? Gesture::Adds : Gesture::Replaces);
     return changes;
 }

@@ -31,9 +31,17 @@ class DateStripPrivate;
 /// another day it adds them; Ctrl that comes only at the release adds, and never removes. A
 /// drag may start on a day outside the bounds, and takes the days within them; across days
 /// that cannot be selected it takes the runs on either side. A drag held while the month
-/// changes (the wheel, a key) goes on in the new month. The arrows and the wheel
-/// step the month within [minimumDate, maximumDate]; an arrow at a bound is drawn disabled.
-/// The slots always show the whole month and fill the width the widget is given.
+/// changes (the wheel, a key) goes on in the new month. A drag held past the first or the
+/// last day, or over an arrow, steps the month that way after half a second and then every
+/// half second, within the bounds, and the range grows with it. Escape or a right-button
+/// press during a drag drops it. A click with Shift (and a drag that starts with it) makes
+/// the range from the anchor, the first day of the last range made or of the range pending,
+/// to its day in any month, replacing the selection; with Ctrl it adds. The arrows and the
+/// wheel step the month within [minimumDate, maximumDate]; an arrow at a bound is drawn
+/// disabled. The slots always show the whole month and fill the width the widget is given.
+///
+/// The day under the pointer is lit as the style lights a hovered item while nothing is
+/// pending; with Shift held the range a Shift click there would make is shown as pending.
 ///
 /// From the keyboard the strip is one tab stop with a focus day: Left/Right a day,
 /// Home/End the month's ends, PageUp/PageDown a month (with Shift a year); Shift extends a
@@ -65,23 +73,13 @@ class DateStripPrivate;
 /// opens no dialog; input it cannot take is normalised or ignored as each setter says, and
 /// the getter shows the result.
 ///
-/// A tooltip per day, through dateAt():
+/// A holiday marked in red on a pale ground, with a tool tip of its own:
 /// \code
-/// class HolidayStrip : public calstrip::DateStrip {
-///     bool event(QEvent* event) override
-///     {
-///         if (event->type() == QEvent::ToolTip) {
-///             const auto* help = static_cast<QHelpEvent*>(event);
-///             const QDate day = dateAt(help->pos());
-///             if (day.isValid())
-///                 QToolTip::showText(help->globalPos(), QLocale().toString(day), this);
-///             else
-///                 QToolTip::hideText();
-///             return true;
-///         }
-///         return DateStrip::event(event);
-///     }
-/// };
+/// QTextCharFormat holiday;
+/// holiday.setForeground(Qt::red);
+/// holiday.setBackground(QColor(0xff, 0xee, 0xee));
+/// holiday.setToolTip(QObject::tr("Assumption Day"));
+/// strip->setDateTextFormat(QDate(2026, 8, 15), holiday);
 /// \endcode
 class CALSTRIP_EXPORT DateStrip : public QWidget {
     Q_OBJECT
@@ -100,6 +98,7 @@ class CALSTRIP_EXPORT DateStrip : public QWidget {
     Q_PROPERTY(SelectionUnit selectionUnit READ selectionUnit WRITE setSelectionUnit NOTIFY selectionUnitChanged)
     Q_PROPERTY(Qt::DayOfWeek firstDayOfWeek READ firstDayOfWeek WRITE setFirstDayOfWeek RESET resetFirstDayOfWeek NOTIFY
                    firstDayOfWeekChanged)
+    Q_PROPERTY(QDate focusDate READ focusDate WRITE setFocusDate NOTIFY focusDateChanged STORED false DESIGNABLE false)
     Q_PROPERTY(ColorScheme colorScheme READ colorScheme WRITE setColorScheme NOTIFY colorsChanged)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor RESET resetBackgroundColor NOTIFY
                    colorsChanged)
@@ -226,12 +225,21 @@ public:
     /// The day under point (widget coordinates), or an invalid QDate where there is none.
     QDate dateAt(QPoint point) const;
 
+    /// The day the keyboard works on (and the screen reader names): today, within the
+    /// bounds, on a new strip. It always lies in the month on show.
+    QDate focusDate() const;
+    /// Moves the focus day to date, held to the bounds, and shows its month; an invalid date
+    /// is ignored.
+    void setFocusDate(QDate date);
+
     /// The format of the day numbers of each date that has one.
     QMap<QDate, QTextCharFormat> dateTextFormat() const;
     /// The format of date's number; an empty format when it has none.
     QTextCharFormat dateTextFormat(QDate date) const;
-    /// Marks date's number with format: its foreground colour and its weight (bold) are
-    /// used. An empty format removes the mark; an invalid date removes every mark.
+    /// Marks date's number with format: its foreground colour, its background (behind the
+    /// number), the font properties it sets (the strip's font gives the others) and its tool
+    /// tip, shown while the pointer rests on the day, are used. An empty format removes the
+    /// mark; an invalid date removes every mark.
     void setDateTextFormat(QDate date, const QTextCharFormat& format);
 
     ColorScheme colorScheme() const;
@@ -306,10 +314,14 @@ Q_SIGNALS:
     void maximumRangeLengthChanged(int days);
     void selectionUnitChanged(calstrip::DateStrip::SelectionUnit unit);
     void firstDayOfWeekChanged(Qt::DayOfWeek day);
+    /// The focus day moved: by a key, a press, a month step or code; after
+    /// currentPageChanged.
+    void focusDateChanged(QDate date);
     /// A colour was set or reset, or the scheme changed.
     void colorsChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

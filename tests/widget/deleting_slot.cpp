@@ -71,6 +71,19 @@ void DoAction(DateStrip& strip, int child, const QString& action)
     QAccessible::queryAccessibleInterface(&strip)->child(child)->actionInterface()->doAction(action);
 }
 
+// A drag held past the last day, which steps the month after a pause.
+void HoldPastTheEnd(DateStrip& strip)
+{
+    SendMouse(strip, QEvent::MouseButtonPress, DayPoint(strip, 27), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(strip, QEvent::MouseMove, QPoint(strip.width() + 30, strip.height() / 2), Qt::NoButton, Qt::LeftButton);
+}
+
+void WaitForTheDeletion(DateStrip& strip)
+{
+    const QPointer<DateStrip> alive(&strip);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 3000)) << "no step came";
+}
+
 struct DeletingCase {
     const char* name;
     Connect signal;
@@ -146,6 +159,17 @@ const DeletingCase deletingCases[] = {
      [](DateStrip& s) { DoAction(s, 2 + 4, QAccessibleActionInterface::toggleAction()); }},
     {"CurrentPageChangedOfAnAccessiblePress", On(&DateStrip::currentPageChanged), nothing,
      [](DateStrip& s) { DoAction(s, 1, QAccessibleActionInterface::pressAction()); }},
+    {"CurrentPageChangedOfADragHeldPastTheLastDay", On(&DateStrip::currentPageChanged), HoldPastTheEnd,
+     WaitForTheDeletion},
+    {"FocusDateChangedOfADragHeldPastTheLastDay", On(&DateStrip::focusDateChanged), HoldPastTheEnd, WaitForTheDeletion},
+    {"FocusDateChangedOfAPress", On(&DateStrip::focusDateChanged), nothing,
+     [](DateStrip& s) { SendMouse(s, QEvent::MouseButtonPress, DayPoint(s, 5), Qt::LeftButton, Qt::LeftButton); }},
+    {"FocusDateChangedOfAShiftPress", On(&DateStrip::focusDateChanged), nothing,
+     [](DateStrip& s) {
+         SendMouse(s, QEvent::MouseButtonPress, DayPoint(s, 5), Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+     }},
+    {"FocusDateChangedOfAKey", On(&DateStrip::focusDateChanged), nothing,
+     [](DateStrip& s) { PressKey(s, Qt::Key_Left); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Widget, DeletingSlot, ::testing::ValuesIn(deletingCases),
