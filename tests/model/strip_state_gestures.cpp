@@ -67,8 +67,8 @@ TEST_F(GestureTest, AnExtensionStartsFromThePendingRangeOrTheLastGesturesFirstDa
     EXPECT_TRUE(State.StartExtendingDrag(Day(2026, 6, 1)).Refused) << "outside the bounds";
 }
 
-// An extension replaces the selection, or adds to it with Ctrl at the press or the release;
-// it never removes, even after a gesture that did.
+// An extension replaces the selection, or adds to it with Ctrl at the press (or the
+// release); it never removes, even after a gesture that did.
 TEST_F(GestureTest, AnExtensionReplacesOrAddsAndNeverRemoves)
 {
     State.AddRange({Day(2026, 7, 1), Day(2026, 7, 20)});
@@ -78,9 +78,9 @@ TEST_F(GestureTest, AnExtensionReplacesOrAddsAndNeverRemoves)
               std::vector<DayRange>({{Day(2026, 7, 1), Day(2026, 7, 9)}, {Day(2026, 7, 11), Day(2026, 7, 20)}}));
 
     State.StartExtendingDrag(Day(2026, 7, 12), true);
-    State.FinishDrag(true);
+    State.FinishDrag(false);
     EXPECT_EQ(State.Selection().Runs(), std::vector<DayRange>({{Day(2026, 7, 1), Day(2026, 7, 20)}}))
-        << "Ctrl adds the days from the anchor";
+        << "Ctrl at the press adds the days from the anchor";
 
     State.StartExtendingDrag(Day(2026, 7, 14));
     State.FinishDrag(false);
