@@ -21,6 +21,7 @@
 #include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCharFormat>
 #include <QToolButton>
 #include <calstrip/DateStrip.h>
 #include <cmath>
@@ -334,6 +335,19 @@ TEST_P(StripLook, TheFocusDayCarriesTheStylesFocusRect)
     const QImage byKeys = withFocusRect(QStyle::State_KeyboardFocusChange);
     ASSERT_NE(byKeys, unfocused);
     EXPECT_EQ(Rendered(), byKeys) << "worked by keys";
+}
+
+// A mark in the day colour and the strip's weight draws the number as the plain one.
+TEST_P(StripLook, AMarkInTheDayColourDrawsTheNumberAsThePlainOne)
+{
+    const QImage plain = Rendered();
+    QTextCharFormat format;
+    format.setForeground(Role(QPalette::Text));
+    Strip.setDateTextFormat(July(10), format);
+    const QImage marked = Rendered();
+    const std::optional<QPoint> difference
+        = FirstDifference(plain, marked, DevicePixels(Geometry().numberBox(10), Ratio));
+    EXPECT_FALSE(difference) << "at (" << difference->x() << ", " << difference->y() << ")";
 }
 
 TEST_P(StripLook, ADarkPaletteGivesItsGroundCaptionLinesTicksAndSelection)
