@@ -3,8 +3,9 @@
 // Paints the strip from what it shows, with QPainter and the widget's QStyle alone: first
 // the part that strips of one month, size and look share (SharedPart, from the program's
 // kept picture where the device allows), then over it what is the strip's own: the marked
-// day numbers and those outside the bounds, the hovered day, today's frame, the selected days, the pending
-// range, the style's arrow buttons and its focus rect on the focus day. Only what meets the
+// day numbers and those of days that cannot be taken (outside the bounds or refused by the
+// strip's rules), the hovered day, today's frame, the selected days, the pending range, the
+// style's arrow buttons and its focus rect on the focus day. Only what meets the
 // exposed region is drawn where that is cheap to tell.
 
 #include <QRegion>

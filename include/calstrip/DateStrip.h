@@ -68,7 +68,8 @@ class DateStripPrivate;
 /// Each signal comes once the whole change is done: inside it the getters show the new
 /// state. A slot may delete the strip; what was still to be emitted is then dropped.
 ///
-/// The widget parses no text and reads no regional setting: dates are QDate values, and
+/// The widget parses no date text (DateRange::fromString reads one fixed ISO 8601 form)
+/// and reads no regional setting: dates are QDate values, and
 /// the month and weekday names come from the widget's locale(). It throws no exception and
 /// opens no dialog; input it cannot take is normalised or ignored as each setter says, and
 /// the getter shows the result.

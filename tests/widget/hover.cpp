@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QSignalSpy>
 
+#include "PaintedRegions.h"
 #include "StripFixture.h"
 
 using calstrip::DateStrip;
@@ -68,21 +69,6 @@ TEST_F(Hover, LightsTheDayUnderThePointerUntilItLeaves)
     HoverAt(DayPoint(3));
     EXPECT_EQ(Shot(), bounded);
 }
-
-// A paint event's region, as the strip gets it.
-class PaintedRegions : public QObject {
-public:
-    explicit PaintedRegions(QWidget& widget) { widget.installEventFilter(this); }
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
 
 TEST_F(Hover, AMoveToTheNextDayRepaintsOnlyTheTwoDays)
 {

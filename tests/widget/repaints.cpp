@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "PaintedRegions.h"
 #include "StripFixture.h"
 
 namespace {
@@ -171,21 +172,6 @@ TEST(SharedPictures, StripsOfOneMonthInOtherLooksEachShowTheirOwn)
         for (std::size_t i = 0; i < strips.size(); ++i)
             EXPECT_EQ(strips[i]->grab().toImage(), alone[i]) << "look " << i << ", round " << round;
 }
-
-// A paint event's region, as the strip gets it.
-class PaintedRegions : public QObject {
-public:
-    explicit PaintedRegions(QWidget& widget) { widget.installEventFilter(this); }
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
 
 TEST_F(StripTest, ADragThatGrowsByADayRepaintsOnlyTheSelectionBandOverTheDaysItChanged)
 {
