@@ -7,6 +7,7 @@
 #include <array>
 
 #include "KeptPictures.h"
+#include "KeptTexts.h"
 #include "StaticTexts.h"
 #include "StripStyle.h"
 
@@ -71,19 +72,6 @@ void paintGrid(QPainter& painter, const StripGeometry& geometry, const StripPict
     }
 }
 
-// The weekdays of one colour: the weekend's or the other days'.
-void paintWeekdays(QPainter& painter, const QRegion& exposed, const StripGeometry& geometry,
-                   const StripPicture& picture, bool weekend)
-{
-    painter.setPen(weekend ? picture.colors.weekend : picture.colors.weekday);
-    for (int day = 1; day <= picture.dayCount; ++day) {
-        const DayLabel& label = picture.days[static_cast<std::size_t>(day - 1)];
-        const QRect box = geometry.weekdayBox(day);
-        if (label.weekend == weekend && exposed.intersects(box))
-            drawCentredText(painter, box, Qt::AlignTop, label.weekday);
-    }
-}
-
 }  // namespace
 
 void paintArrow(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture, Arrow arrow,
@@ -129,7 +117,7 @@ void paintSharedGround(QPainter& painter, const StripGeometry& geometry, const S
 }
 
 void paintSharedTexts(QPainter& painter, const QRegion& exposed, const StripGeometry& geometry,
-                      const StripPicture& picture)
+                      const StripPicture& picture, const QStyle& style)
 {
     const StripColors& c = picture.colors;
     if (const QRect box = geometry.captionBox(); exposed.intersects(box)) {
@@ -137,21 +125,23 @@ void paintSharedTexts(QPainter& painter, const QRegion& exposed, const StripGeom
         painter.setPen(c.captionText);
         drawCentredText(painter, box, Qt::AlignVCenter, picture.caption);
     }
-    painter.setFont(picture.font);
-    painter.setPen(c.day);
     for (int day = 1; day <= picture.dayCount; ++day) {
         if (const QRect box = geometry.numberBox(day); exposed.intersects(box))
-            drawCentredText(painter, box, Qt::AlignBottom, dayNumber(day));
+            drawGroundedText(painter, box, {dayNumber(day), picture.font, c.day, c.background, Qt::AlignBottom}, style);
+        const DayLabel& label = picture.days[static_cast<std::size_t>(day - 1)];
+        if (const QRect box = geometry.weekdayBox(day); exposed.intersects(box))
+            drawGroundedText(
+                painter, box,
+                {label.weekday, picture.font, label.weekend ? c.weekend : c.weekday, c.background, Qt::AlignTop},
+                style);
     }
-    paintWeekdays(painter, exposed, geometry, picture, false);
-    paintWeekdays(painter, exposed, geometry, picture, true);
 }
 
 void paintSharedPart(QPainter& painter, const QRegion& exposed, const StripGeometry& geometry,
                      const StripPicture& picture, const QStyle& style, const QWidget* widget)
 {
     paintSharedGround(painter, geometry, picture, style, widget);
-    paintSharedTexts(painter, exposed, geometry, picture);
+    paintSharedTexts(painter, exposed, geometry, picture, style);
 }
 
 }  // namespace calstrip

@@ -25,9 +25,10 @@ void paintSharedPart(QPainter& painter, const QRegion& exposed, const StripGeome
 void paintSharedGround(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture,
                        const QStyle& style, const QWidget* widget);
 
-// The caption and the days' numbers and weekdays where they meet exposed.
+// The caption and the days' numbers and weekdays where they meet exposed; each number and
+// weekday on the ground of its box.
 void paintSharedTexts(QPainter& painter, const QRegion& exposed, const StripGeometry& geometry,
-                      const StripPicture& picture);
+                      const StripPicture& picture, const QStyle& style);
 
 // An arrow button in the look given, on the caption band.
 void paintArrow(QPainter& painter, const StripGeometry& geometry, const StripPicture& picture, Arrow arrow,

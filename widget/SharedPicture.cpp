@@ -129,7 +129,7 @@ bool drawSharedPicture(QPainter& painter, const QRegion& exposed, const StripGeo
             grounds.keep(ground, *ratio, device, *kept);
         }
         painter.drawPixmap(0, 0, *kept);
-        paintSharedTexts(painter, exposed, geometry, picture);
+        paintSharedTexts(painter, exposed, geometry, picture, style);
     }
     return true;
 }

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "StripPainter.h"
 
-#include <QHashFunctions>
 #include <QPainter>
 #include <algorithm>
 
-#include "KeptPictures.h"
+#include "KeptTexts.h"
 #include "SharedPart.h"
 #include "SharedPicture.h"
 #include "StaticTexts.h"
@@ -15,48 +14,20 @@ namespace calstrip {
 
 namespace {
 
-// All a marked day number's pixels depend on, compared whole.
-struct MarkedNumberLook {
-    QSize size;
-    int day;
-    QFont font;
-    QRgb color;
-    QRgb background;
-    Qt::LayoutDirection direction;
-
-    friend bool operator==(const MarkedNumberLook&, const MarkedNumberLook&) = default;
-    friend size_t qHash(const MarkedNumberLook& look, size_t seed = 0)
-    {
-        return qHashMulti(seed, look.size, look.day, look.color, look.font);
-    }
-};
-
-// The marked days of the months on show, each in a mark or two.
-constexpr int KeptMarkLooks = 256;
-
 // A marked number replaces the plain one the shared part drew: its box holds nothing else.
 void paintMarks(QPainter& painter, const QRegion& exposed, const QStyle& style, const StripGeometry& geometry,
                 const StripPicture& picture)
 {
-    static KeptPictures<MarkedNumberLook> pictures(KeptMarkLooks);
     for (int day = 1; day <= picture.dayCount; ++day) {
         const DayMark& mark = picture.marks[static_cast<std::size_t>(day - 1)];
         const QRect box = geometry.numberBox(day);
         if (!mark.marked() || !exposed.intersects(box))
             continue;
-        const MarkedNumberLook look{box.size(),
-                                    day,
-                                    mark.font.value_or(picture.font),
-                                    (mark.color.isValid() ? mark.color : picture.colors.day).rgba(),
-                                    (mark.background.isValid() ? mark.background : picture.colors.background).rgba(),
-                                    picture.direction};
-        drawKept(painter, pictures, look, box, style, QImage::Format_RGB32, [&](QPainter& onBox) {
-            const QRect placed(QPoint(0, 0), box.size());
-            onBox.fillRect(placed, QColor::fromRgba(look.background));
-            onBox.setFont(look.font);
-            onBox.setPen(QColor::fromRgba(look.color));
-            drawCentredText(onBox, placed, Qt::AlignBottom, dayNumber(day));
-        });
+        drawGroundedText(painter, box,
+                         {dayNumber(day), mark.font.value_or(picture.font),
+                          mark.color.isValid() ? mark.color : picture.colors.day,
+                          mark.background.isValid() ? mark.background : picture.colors.background, Qt::AlignBottom},
+                         style);
     }
 }
 
