@@ -86,12 +86,14 @@ private:
 };
 
 // Draws box as paint draws it, from the picture kept under look where the painter allows,
-// making it first with paint when there is none. paint draws the whole box with its top
-// left corner at the origin.
+// making it first with paint when there is none. paint draws the whole box, and nothing
+// outside it, with its top left corner at the origin; so an empty box draws nothing.
 template <typename Look, typename Paint>
 void drawKept(QPainter& painter, KeptPictures<Look>& pictures, const Look& look, const QRect& box, const QStyle& style,
               QImage::Format format, Paint paint)
 {
+    if (box.isEmpty())
+        return;
     const std::optional<qreal> ratio = pictureRatio(painter, style);
     if (!ratio || !onWholePixels(painter, box)) {
         painter.save();
