@@ -29,12 +29,7 @@ namespace {
 // All an arrow button's pixels depend on, compared whole.
 struct ArrowButtonLook {
     QSize size;
-    const QStyle* style;
-    QString styleName;
-    qint64 palette;
-    QPalette::ColorGroup colorGroup;
-    bool stripEnabled;
-    bool active;
+    StyleLook style;
     QRgb caption;
     QRgb captionText;
     QFont font;
@@ -47,8 +42,8 @@ struct ArrowButtonLook {
     friend bool operator==(const ArrowButtonLook&, const ArrowButtonLook&) = default;
     friend size_t qHash(const ArrowButtonLook& look, size_t seed = 0)
     {
-        return qHashMulti(seed, look.size, look.style, look.palette, look.caption, int(look.type), look.enabled,
-                          look.hovered, look.pressed);
+        return qHashMulti(seed, look.size, look.style, look.caption, int(look.type), look.enabled, look.hovered,
+                          look.pressed);
     }
 };
 
@@ -82,12 +77,7 @@ void paintArrow(QPainter& painter, const StripGeometry& geometry, const StripPic
     const QRect box = arrow == Arrow::Previous ? geometry.previousArrow() : geometry.nextArrow();
     static KeptPictures<ArrowButtonLook> pictures(KeptArrowLooks);
     const ArrowButtonLook button{box.size(),
-                                 &style,
-                                 style.name(),
-                                 picture.palette.cacheKey(),
-                                 picture.palette.currentColorGroup(),
-                                 picture.enabled,
-                                 picture.active,
+                                 styleLookOf(picture, style),
                                  picture.colors.caption.rgba(),
                                  picture.colors.captionText.rgba(),
                                  picture.font,

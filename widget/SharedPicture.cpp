@@ -7,6 +7,7 @@
 
 #include "KeptPictures.h"
 #include "SharedPart.h"
+#include "StripStyle.h"
 
 namespace calstrip {
 
@@ -16,12 +17,7 @@ namespace {
 struct GroundLook {
     QSize size;
     bool mirrored;
-    const QStyle* style;
-    QString styleName;
-    qint64 palette;
-    QPalette::ColorGroup colorGroup;
-    bool enabled;
-    bool active;
+    StyleLook style;
     std::array<QRgb, 5> colors;
     QFont font;
     int dayCount;
@@ -29,7 +25,7 @@ struct GroundLook {
     friend bool operator==(const GroundLook&, const GroundLook&) = default;
     friend size_t qHash(const GroundLook& look, size_t seed = 0)
     {
-        return qHashMulti(seed, look.size, look.style, look.palette, look.colors[1], look.font, look.dayCount);
+        return qHashMulti(seed, look.size, look.style, look.colors[1], look.font, look.dayCount);
     }
 };
 
@@ -55,12 +51,7 @@ GroundLook groundLook(const StripGeometry& geometry, const StripPicture& picture
     const StripColors& c = picture.colors;
     return {QSize(geometry.width(), geometry.height()),
             geometry.mirrored(),
-            &style,
-            style.name(),
-            picture.palette.cacheKey(),
-            picture.palette.currentColorGroup(),
-            picture.enabled,
-            picture.active,
+            styleLookOf(picture, style),
             {c.background.rgba(), c.caption.rgba(), c.captionText.rgba(), c.line.rgba(), c.tick.rgba()},
             picture.font,
             picture.dayCount};

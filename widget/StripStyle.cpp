@@ -29,6 +29,12 @@ void takeWidgetState(QStyleOption& option, const QRect& rect, const StripPicture
 
 }  // namespace
 
+StyleLook styleLookOf(const StripPicture& picture, const QStyle& style)
+{
+    return {&style,          style.name(),  picture.palette.cacheKey(), picture.palette.currentColorGroup(),
+            picture.enabled, picture.active};
+}
+
 void drawFrame(QPainter& painter, const QRect& rect, const StripPicture& picture, const QStyle& style,
                const QWidget* widget)
 {

@@ -149,13 +149,15 @@ class Session:
         self.children = []
 
 
-def main(run, what):
+def main(run, what, missing=None):
     """Runs run(program) for the program named on the command line: exits 0 when every check
-    passes, 1 when one fails, 77 with one line when a tool is missing."""
+    passes, 1 when one fails, 77 with one line when a tool is missing (missing_tools(), unless
+    the test names its own)."""
     if len(sys.argv) != 2:
         print(f"usage: {os.path.basename(sys.argv[0])} PROGRAM", file=sys.stderr)
         return 2
-    missing = missing_tools()
+    if missing is None:
+        missing = missing_tools()
     if missing:
         print(f"access: skipped, not installed: {', '.join(missing)}")
         return SKIP

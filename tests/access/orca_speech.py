@@ -21,7 +21,7 @@ import sys
 import tempfile
 import time
 
-from atspi_session import SKIP, Failure, Session, missing_tools
+from atspi_session import Failure, Session, main, missing_tools
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
 STARTED = "ORCA: Startup complete"
@@ -145,22 +145,6 @@ def run(program):
         step(back, today, "today, not selected")
         step(forth, other, "not selected")
 
-def main():
-    if len(sys.argv) != 2:
-        print(f"usage: {os.path.basename(sys.argv[0])} PATH_TO_ONE_STRIP", file=sys.stderr)
-        return 2
-    missing = missing_tools(client=False) + [tool for tool in ("xdotool", "orca") if shutil.which(tool) is None]
-    if missing:
-        print(f"access: skipped, not installed: {', '.join(missing)}")
-        return SKIP
-    try:
-        run(sys.argv[1])
-    except Failure as failure:
-        print(f"access: FAILED: {failure}")
-        return 1
-    print("access: Orca speaks the focus day on entering, one date a step, and the selection's changes")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(run, "Orca speaks the focus day on entering, one date a step, and the selection's changes",
+                  missing_tools(client=False) + [tool for tool in ("xdotool", "orca") if shutil.which(tool) is None]))
