@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calstrip/model/SelectableDays.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace std::chrono;
@@ -11,14 +12,14 @@ bool SelectableDays::SetSelectable(sys_days day, bool selectable)
 {
     const bool changed = selectable ? FUnselectable.Remove(DayRange::Of(day)) : FUnselectable.Add(DayRange::Of(day));
     if (changed)
-        FKept.reset();
+        FKept.clear();
     return changed;
 }
 
 void SelectableDays::SetPredicate(Predicate predicate)
 {
     FPredicate = std::move(predicate);
-    FKept.reset();
+    FKept.clear();
 }
 
 bool SelectableDays::Selectable(sys_days day) const
@@ -30,8 +31,9 @@ DayMask SelectableDays::UnselectableIn(year_month month) const
 {
     if (!month.ok())
         return {};
-    if (FKept && FKept->month == month)
-        return FKept->unselectable;
+    const auto kept = std::find_if(FKept.begin(), FKept.end(), [&](const MonthKept& k) { return k.month == month; });
+    if (kept != FKept.end())
+        return kept->unselectable;
     DayMask unselectable = FUnselectable.DaysIn(month);
     if (FPredicate) {
         const sys_days first{month / 1};
@@ -40,7 +42,9 @@ DayMask SelectableDays::UnselectableIn(year_month month) const
             if (!unselectable.Has(day) && !FPredicate(first + days{day - 1}))
                 unselectable.Add(day, day);
     }
-    FKept = MonthKept{month, unselectable};
+    if (FKept.size() == KeptMonths)
+        FKept.erase(FKept.begin());
+    FKept.push_back({month, unselectable});
     return unselectable;
 }
 

@@ -3,11 +3,13 @@
 // Which days a strip lets anyone select: every day but those set as not selectable and
 // those a predicate rejects. The predicate is asked once a day of each month whose days are
 // asked for together and kept for that month until the rules change, so that a paint or a
-// drag's move does not ask it again; it must not throw.
+// drag's move does not ask it again; it must not throw. The months of a strip that shows
+// several side by side are all kept.
 
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "calstrip/model/DayMask.h"
 #include "calstrip/model/DayRange.h"
@@ -41,7 +43,9 @@ private:
         std::chrono::year_month month;
         DayMask unselectable;
     };
-    mutable std::optional<MonthKept> FKept;
+    // The months asked for latest, the latest last: as many as a strip shows at once.
+    static constexpr std::size_t KeptMonths = 12;
+    mutable std::vector<MonthKept> FKept;
 };
 
 // Without a predicate, the runs are the gaps between the days set as unselectable.

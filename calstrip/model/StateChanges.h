@@ -17,6 +17,7 @@ struct StateChanges {
     bool MaximumLength = false;
     bool Unit = false;
     bool WeekStart = false;
+    bool MonthsShown = false;
     // Nothing was done: a bound, the mode or an input the state cannot take stopped it (a
     // key move at a bound, which the widget beeps at).
     bool Refused = false;
@@ -30,7 +31,7 @@ struct StateChanges {
     bool Any() const
     {
         return Page || Minimum || Maximum || Mode || Selection || Pending || Focus || MinimumLength || MaximumLength
-            || Unit || WeekStart;
+            || Unit || WeekStart || MonthsShown;
     }
 
     friend bool operator==(const StateChanges&, const StateChanges&) = default;

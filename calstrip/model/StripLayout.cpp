@@ -52,6 +52,8 @@ StripLayout::StripLayout(int width, int height, const LayoutRules& rules)
     , FArrowTop(rules.ArrowsCentred ? std::max(ArrowTopMargin, (FBands.CaptionBottom - FArrowSide) / 2)
                                     : ArrowTopMargin)
     , FArrowEdgesHit(rules.ArrowEdgesHit)
+    , FPreviousArrow(rules.PreviousArrow)
+    , FNextArrow(rules.NextArrow)
 {
     if (rules.Slots == LayoutRules::SlotWidth::Fixed) {
         const int dateSlots = std::max(rules.SlotCount, 1);
@@ -90,6 +92,10 @@ int StripLayout::UnmirroredX(int x) const { return FMirrored ? ClampToInt(static
 
 Box StripLayout::UnmirroredArrow(Arrow arrow) const
 {
+    if (!(arrow == Arrow::Previous ? FPreviousArrow : FNextArrow)) {
+        const int end = arrow == Arrow::Previous ? FrameLeft : FWidth - FrameLeft;
+        return {end, FArrowTop, end, FArrowTop};
+    }
     const int left = arrow == Arrow::Previous ? ArrowLeftMargin : FWidth - ArrowRightMargin - FArrowSide;
     return {left, FArrowTop, left + FArrowSide, FArrowTop + FArrowSide};
 }
@@ -99,7 +105,7 @@ Box StripLayout::ArrowBox(Arrow arrow) const { return Shown(UnmirroredArrow(arro
 Box StripLayout::ArrowHitBox(Arrow arrow) const
 {
     Box box = UnmirroredArrow(arrow);
-    if (FArrowEdgesHit) {
+    if (FArrowEdgesHit && !box.Empty()) {
         ++box.Right;
         ++box.Bottom;
     }

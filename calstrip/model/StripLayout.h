@@ -37,6 +37,11 @@ struct LayoutRules {
     bool ArrowsCentred = true;
     // A press on an arrow's right column or bottom row hits it too.
     bool ArrowEdgesHit = false;
+    // Whether each arrow is there: a strip of several months has the previous one in its
+    // first month's caption and the next one in its last's. An arrow that is not there has an
+    // empty box at the caption's end, and the caption takes its room.
+    bool PreviousArrow = true;
+    bool NextArrow = true;
     bool Mirrored = false;
 
     // The classic control's rules, from its DateSlots and StartDay (1 to 31 each) and the
@@ -123,6 +128,8 @@ private:
     int FArrowSide;
     int FArrowTop;
     bool FArrowEdgesHit;
+    bool FPreviousArrow;
+    bool FNextArrow;
 };
 
 }  // namespace calstrip

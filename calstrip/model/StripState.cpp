@@ -19,7 +19,8 @@ StripState::StripState(sys_days today)
 
 StripState::Look StripState::Take() const
 {
-    return {FPage, FMinimum, FMaximum, FMode, Pending(), Focus(), FMinimumLength, FMaximumLength, FUnit, FWeekStart};
+    return {FPage,          FMinimum,       FMaximum, FMode,      Pending(),   Focus(),
+            FMinimumLength, FMaximumLength, FUnit,    FWeekStart, FMonthsShown};
 }
 
 StateChanges StripState::Since(const Look& before) const
@@ -35,12 +36,58 @@ StateChanges StripState::Since(const Look& before) const
     changes.MaximumLength = FMaximumLength != before.MaximumLength;
     changes.Unit = FUnit != before.Unit;
     changes.WeekStart = FWeekStart != before.WeekStart;
+    changes.MonthsShown = FMonthsShown != before.MonthsShown;
     return changes;
 }
 
+// The last month shown stops at the maximum's month, or else at December 9999; the page never
+// goes before the minimum's month unless December 9999 stops it.
 void StripState::KeepPageInBounds()
 {
-    FPage = MonthAtIndex(std::clamp(MonthIndex(FPage), MonthIndex(MonthOf(FMinimum)), MonthIndex(MonthOf(FMaximum))));
+    const long long after = FMonthsShown - 1;
+    const long long lowest = MonthIndex(MonthOf(FMinimum));
+    const long long highest
+        = std::min(std::max(MonthIndex(MonthOf(FMaximum)) - after, lowest), MonthIndex(year{9999} / December) - after);
+    FPage = MonthAtIndex(std::clamp(MonthIndex(FPage), std::min(lowest, highest), highest));
+}
+
+void StripState::ShowFrom(year_month first)
+{
+    const sys_days focus = Focus();
+    const year_month before = FPage;
+    FPage = first;
+    KeepPageInBounds();
+    // With one month shown the focus keeps its day in the new month, as a calendar's page does.
+    if (FPage != before)
+        KeepFocus(focus);
+}
+
+void StripState::KeepFocus(sys_days focus)
+{
+    const long long offset = MonthIndex(MonthOf(focus)) - MonthIndex(FPage);
+    if (offset >= 0 && offset < FMonthsShown) {
+        FFocusOffset = static_cast<int>(offset);
+        FFocusDay = static_cast<unsigned>(year_month_day{focus}.day());
+    } else {
+        FFocusOffset = std::min(FFocusOffset, FMonthsShown - 1);
+    }
+}
+
+year_month StripState::ShownMonth(int offset) const { return MonthAtIndex(MonthIndex(FPage) + offset); }
+
+year_month StripState::LastShown() const { return ShownMonth(FMonthsShown - 1); }
+
+StateChanges StripState::SetMonthsShown(int count)
+{
+    count = std::clamp(count, 1, MostMonthsShown);
+    if (count == FMonthsShown)
+        return {};
+    const Look before = Take();
+    const sys_days focus = Focus();
+    FMonthsShown = count;
+    KeepPageInBounds();
+    KeepFocus(focus);
+    return Since(before);
 }
 
 StateChanges StripState::ShowPage(year_month month)
@@ -48,8 +95,7 @@ StateChanges StripState::ShowPage(year_month month)
     if (!month.ok())
         return StateChanges::Refusal();
     const Look before = Take();
-    FPage = month;
-    KeepPageInBounds();
+    ShowFrom(month);
     return Since(before);
 }
 
@@ -80,7 +126,7 @@ bool StripState::CanShowPrevious() const
 
 bool StripState::CanShowNext() const
 {
-    return StepMonth(sys_days{FPage / 1}, StepDirection::Forward, FMaximum, StepRule::Months).Result
+    return StepMonth(sys_days{LastShown() / 1}, StepDirection::Forward, FMaximum, StepRule::Months).Result
         == MonthStep::Outcome::Stepped;
 }
 
@@ -99,11 +145,15 @@ StateChanges StripState::SetMaximum(sys_days day)
 StateChanges StripState::SetBounds(sys_days a, sys_days b)
 {
     const Look before = Take();
+    const sys_days focus = Focus();
     a = ClampToDomain(a);
     b = ClampToDomain(b);
     FMinimum = std::min(a, b);
     FMaximum = std::max(a, b);
+    const year_month page = FPage;
     KeepPageInBounds();
+    if (FPage != page)
+        KeepFocus(focus);
     bool selection = false;
     if (FMinimum > FirstDomainDay)
         selection = FSelection.Remove({FirstDomainDay, FMinimum - days{1}});
@@ -136,21 +186,33 @@ StateChanges StripState::SetMode(SelectionMode mode)
     return changes;
 }
 
-// The day of the month on show, held to the month and the bounds, whose months hold the
-// month on show.
+// The day of its month among those shown, held to that month and the bounds; where the
+// bounds leave none of that month (a month shown after the maximum's), held to the bounds.
 sys_days StripState::Focus() const
 {
-    const sys_days first{FPage / 1};
-    const sys_days last{FPage / std::chrono::last};
-    return std::clamp(first + days{FFocusDay - 1}, std::max(first, FMinimum), std::min(last, FMaximum));
+    const year_month month = ShownMonth(std::min(FFocusOffset, FMonthsShown - 1));
+    const sys_days first{month / 1};
+    const sys_days last{month / std::chrono::last};
+    const sys_days day = first + days{FFocusDay - 1};
+    const sys_days low = std::max(first, FMinimum);
+    const sys_days high = std::min(last, FMaximum);
+    if (low > high)
+        return std::clamp(day, FMinimum, FMaximum);
+    return std::clamp(day, low, high);
 }
 
 StateChanges StripState::SetFocus(sys_days day)
 {
     const Look before = Take();
-    const year_month_day focus{std::clamp(day, FMinimum, FMaximum)};
-    FPage = focus.year() / focus.month();
-    FFocusDay = static_cast<unsigned>(focus.day());
+    const sys_days focus = std::clamp(day, FMinimum, FMaximum);
+    const long long month = MonthIndex(MonthOf(focus));
+    if (month < MonthIndex(FPage))
+        FPage = MonthOf(focus);
+    else if (month > MonthIndex(LastShown()))
+        FPage = MonthAtIndex(month - (FMonthsShown - 1));
+    KeepPageInBounds();
+    FFocusOffset = static_cast<int>(std::clamp<long long>(month - MonthIndex(FPage), 0, FMonthsShown - 1));
+    FFocusDay = static_cast<unsigned>(year_month_day{focus}.day());
     return Since(before);
 }
 

@@ -5,8 +5,12 @@
 // with Shift), the focus day and the selection mode. Its days lie in 0001-01-01 ..
 // 9999-12-31. Each operation answers what it changed.
 //
-// The month on show always lies within the bounds' months, and the focus day within that
-// month and the bounds. The selection is a set of days within the bounds that can be
+// The strip shows one month or several side by side: the month on show (the page) and those
+// after it. The months shown lie within the bounds' months where they fit: the page is moved
+// back where the last month shown would pass the maximum's month, and where the bounds hold
+// fewer months than are shown, the page is the minimum's month and the months after the
+// maximum are shown too. They never pass December 9999. The focus day lies within the months
+// shown and the bounds. The selection is a set of days within the bounds that can be
 // selected: ranges given to it merge where they overlap or touch, and lose their days outside
 // the bounds and those that cannot be selected. A user's gesture (a drag, a key, a toggle) is
 // held to the bounds as they are when it is committed, ranges from code as they are when
@@ -53,8 +57,21 @@ public:
     // Shows today's month, with the focus on today, in the default bounds.
     explicit StripState(std::chrono::sys_days today);
 
+    // The most months a strip shows side by side.
+    static constexpr int MostMonthsShown = 12;
+
     std::chrono::year_month Page() const { return FPage; }
-    // Shows month, moved inside the bounds.
+    int MonthsShown() const { return FMonthsShown; }
+    // The months shown: the page and the count - 1 after it; count is held to 1 ..
+    // MostMonthsShown. The page moves back where the last month would pass the maximum; the
+    // focus day stays where it is still shown, else keeps its day in the last month shown.
+    StateChanges SetMonthsShown(int count);
+    // The last month shown, the page itself where one is shown.
+    std::chrono::year_month LastShown() const;
+    // The month shown at offset (0 for the page).
+    std::chrono::year_month ShownMonth(int offset) const;
+    // Shows month, moved inside the bounds. The focus day stays where it is still shown, and
+    // else keeps its day and its place among the months shown.
     StateChanges ShowPage(std::chrono::year_month month);
     // Shows month (1 to 12) of any year, moved inside the bounds; another month is refused.
     StateChanges ShowPage(int year, int month);
@@ -156,7 +173,8 @@ public:
     StateChanges CancelPending();
 
     std::chrono::sys_days Focus() const;
-    // Moves the focus to day, held to the bounds, and shows its month.
+    // Moves the focus to day, held to the bounds, and shows its month: the months shown move
+    // as little as they must to show it.
     StateChanges SetFocus(std::chrono::sys_days day);
     // Moves the focus as a key does; extend starts an extension from the focus, or goes on
     // with one (not in None mode), and a move without it drops an extension. An extension
@@ -177,8 +195,9 @@ public:
     // where there is none), which the pointer then moves on, with the focus on day.
     StateChanges StartExtendingDrag(std::chrono::sys_days day, bool ctrl = false);
     // During a drag, shows the month after (Arrow::Next) or before the one on show, and
-    // moves the drag's day to that month's last day (forward) or first (back), within the
-    // bounds: the drag held past the strip's end. Refused at a bound or without a drag.
+    // moves the drag's day to the last day of the last month shown (forward) or the first of
+    // the first (back), within the bounds: the drag held past the strip's end. Refused at a
+    // bound or without a drag.
     StateChanges StepDrag(Arrow way);
 
 private:
@@ -194,6 +213,7 @@ private:
         int MaximumLength;
         SelectionUnit Unit;
         std::chrono::weekday WeekStart;
+        int MonthsShown;
     };
     Look Take() const;
     StateChanges Since(const Look& before) const;
@@ -201,6 +221,12 @@ private:
     enum class Gesture { Replaces, Adds, Removes };
 
     void KeepPageInBounds();
+    // Shows the months from first, held to the bounds, with the focus day kept as ShowPage
+    // says.
+    void ShowFrom(std::chrono::year_month first);
+    // Keeps the focus on focus where it is shown, else on its day at its place among the
+    // months shown, or the last of them.
+    void KeepFocus(std::chrono::sys_days focus);
     void DropPending();
     // Calls f(DayRange) for each run of days the selection may hold of range from code:
     // within the bounds, selectable.
@@ -236,7 +262,11 @@ private:
     Gesture FGesture = Gesture::Replaces;  // of the pending range
     std::optional<std::chrono::sys_days> FDragEnd;  // the drag's day under the pointer
     std::optional<std::chrono::sys_days> FGestureStart;  // the last committed gesture's first day
-    unsigned FFocusDay = 1;  // of the month on show, before it is held to that month and the bounds
+    int FMonthsShown = 1;
+    // The focus: its month's place among the months shown (0 for the page) and its day, before
+    // they are held to the months shown, that month and the bounds.
+    int FFocusOffset = 0;
+    unsigned FFocusDay = 1;
 };
 
 }  // namespace calstrip

@@ -49,9 +49,8 @@ StateChanges StripState::StepDrag(Arrow way)
     if (!Dragging() || !(forward ? CanShowNext() : CanShowPrevious()))
         return StateChanges::Refusal();
     const Look before = Take();
-    FPage = MonthAtIndex(MonthIndex(FPage) + (forward ? 1 : -1));
-    KeepPageInBounds();
-    FDragEnd = std::clamp(forward ? sys_days{FPage / last} : sys_days{FPage / 1}, FMinimum, FMaximum);
+    ShowFrom(ShownMonth(forward ? 1 : -1));
+    FDragEnd = std::clamp(forward ? sys_days{LastShown() / last} : sys_days{FPage / 1}, FMinimum, FMaximum);
     return Since(before);
 }
 
