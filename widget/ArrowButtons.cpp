@@ -10,7 +10,7 @@
 
 namespace calstrip {
 
-ArrowButtons::ArrowButtons(QWidget& strip, std::function<StripGeometry()> geometry, std::function<bool(Arrow)> step)
+ArrowButtons::ArrowButtons(QWidget& strip, std::function<StripSegments()> geometry, std::function<bool(Arrow)> step)
     : FStrip(strip)
     , FGeometry(std::move(geometry))
     , FStep(std::move(step))
@@ -20,7 +20,7 @@ ArrowButtons::ArrowButtons(QWidget& strip, std::function<StripGeometry()> geomet
     FStrip.installEventFilter(this);
 }
 
-std::optional<Arrow> ArrowButtons::arrowAt(QPoint point, const StripGeometry& geometry) const
+std::optional<Arrow> ArrowButtons::arrowAt(QPoint point, const StripSegments& geometry) const
 {
     if (geometry.onPreviousArrow(point))
         return Arrow::Previous;
@@ -127,7 +127,7 @@ void ArrowButtons::updateArrow(std::optional<Arrow> arrow)
 {
     if (!arrow)
         return;
-    const StripGeometry geometry = FGeometry();
+    const StripSegments geometry = FGeometry();
     FStrip.update(*arrow == Arrow::Previous ? geometry.previousArrow() : geometry.nextArrow());
 }
 

@@ -13,8 +13,8 @@
 #include <optional>
 
 #include "ModalBlockWatch.h"
-#include "StripGeometry.h"
 #include "StripPicture.h"
+#include "StripSegments.h"
 
 class QWidget;
 
@@ -27,7 +27,7 @@ public:
 
     // geometry gives the strip's layout as it is now; step steps the month the arrow's way,
     // false when the bound stops it.
-    ArrowButtons(QWidget& strip, std::function<StripGeometry()> geometry, std::function<bool(Arrow)> step);
+    ArrowButtons(QWidget& strip, std::function<StripSegments()> geometry, std::function<bool(Arrow)> step);
 
     // A left press at point: true when it went down on an arrow, which has stepped then (or
     // stands at its bound).
@@ -44,14 +44,14 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    std::optional<Arrow> arrowAt(QPoint point, const StripGeometry& geometry) const;
+    std::optional<Arrow> arrowAt(QPoint point, const StripSegments& geometry) const;
     void setHovered(std::optional<Arrow> arrow);
     // The pressed arrow goes down or up as the pointer comes over it or leaves it.
     void setDown(bool down);
     void updateArrow(std::optional<Arrow> arrow);
 
     QWidget& FStrip;
-    std::function<StripGeometry()> FGeometry;
+    std::function<StripSegments()> FGeometry;
     std::function<bool(Arrow)> FStep;
     ModalBlockWatch FWindowWatch;
     std::optional<Arrow> FHovered;

@@ -21,7 +21,7 @@
 #include "DateConversion.h"
 #include "DateStripAccess.h"
 #include "DateStripPrivate.h"
-#include "StripPainter.h"
+#include "SegmentPainter.h"
 
 namespace calstrip {
 
@@ -41,6 +41,9 @@ DateStrip::~DateStrip() = default;
 
 int DateStrip::yearShown() const { return static_cast<int>(d->state.Page().year()); }
 int DateStrip::monthShown() const { return static_cast<int>(static_cast<unsigned>(d->state.Page().month())); }
+
+int DateStrip::monthsShown() const { return d->state.MonthsShown(); }
+void DateStrip::setMonthsShown(int count) { d->apply(d->state.SetMonthsShown(count)); }
 
 QDate DateStrip::minimumDate() const { return toQDate(d->state.Minimum()); }
 QDate DateStrip::maximumDate() const { return toQDate(d->state.Maximum()); }
@@ -219,8 +222,8 @@ void DateStrip::setSelectionMode(SelectionMode mode)
 
 QDate DateStrip::dateAt(QPoint point) const
 {
-    const std::optional<int> day = d->geometry().dayAt(point);
-    return day ? toQDate(d->dayShown(*day)) : QDate();
+    const std::optional<std::chrono::sys_days> day = d->segments().dateAt(point);
+    return day ? toQDate(*day) : QDate();
 }
 
 QDate DateStrip::focusDate() const { return d->focusDate(); }
@@ -270,8 +273,8 @@ QColor DateStrip::selectionColor() const { return d->color(DateStripPrivate::Sel
 void DateStrip::setSelectionColor(const QColor& color) { d->setColor(DateStripPrivate::Selection, color); }
 void DateStrip::resetSelectionColor() { d->setColor(DateStripPrivate::Selection, QColor()); }
 
-QSize DateStrip::sizeHint() const { return StripGeometry::sizeHint(fontMetrics()); }
-QSize DateStrip::minimumSizeHint() const { return StripGeometry::minimumSizeHint(fontMetrics()); }
+QSize DateStrip::sizeHint() const { return StripSegments::sizeHint(fontMetrics(), monthsShown()); }
+QSize DateStrip::minimumSizeHint() const { return StripSegments::minimumSizeHint(fontMetrics(), monthsShown()); }
 
 void DateStrip::showNextMonth() { d->apply(d->state.StepPage(1)); }
 void DateStrip::showPreviousMonth() { d->apply(d->state.StepPage(-1)); }
@@ -305,9 +308,9 @@ bool DateStrip::event(QEvent* event)
     d->takeHover(*event);
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        const StripGeometry shape = d->geometry();
-        const std::optional<int> day = shape.dayAt(help->pos());
-        const QString tip = day ? d->formats.value(toQDate(d->dayShown(*day))).toolTip() : QString();
+        const StripSegments shape = d->segments();
+        const std::optional<std::chrono::sys_days> day = shape.dateAt(help->pos());
+        const QString tip = day ? d->formats.value(toQDate(*day)).toolTip() : QString();
         if (!tip.isEmpty()) {
             QToolTip::showText(help->globalPos(), tip, this, shape.dayColumn(*day));
             return true;
@@ -333,7 +336,8 @@ void DateStrip::changeEvent(QEvent* event)
 void DateStrip::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    paintStrip(painter, event->region(), d->geometry(), d->picture(), *style(), this);
+    const StripSegments shape = d->segments();
+    paintSegments(painter, event->region(), shape, d->pictures(shape), *style(), this);
 }
 
 namespace {

@@ -39,38 +39,90 @@ std::string DateStripAccess::DayName(std::chrono::year_month_day date) const
     return locale.toString(toQDate(date), QLocale::LongFormat).toStdString();
 }
 
-std::string DateStripAccess::Name() const { return FStrip.caption().toStdString(); }
+// With several months shown, the first and the last month's captions.
+std::string DateStripAccess::Name() const
+{
+    const StripState& state = FStrip.state;
+    if (state.MonthsShown() == 1)
+        return FStrip.caption().toStdString();
+    return (FStrip.caption() + QStringLiteral(" – ") + FStrip.caption(state.LastShown())).toStdString();
+}
 
 bool DateStripAccess::MultiSelectable() const { return FStrip.state.Mode() == SelectionMode::Multiple; }
 
 bool DateStripAccess::UserSelectable() const { return FStrip.state.Mode() != SelectionMode::None; }
 
-int DateStripAccess::CellCount() const { return access::CellCount(FStrip.layout(), FStrip.state.Page()); }
+int DateStripAccess::TableCount() const { return FStrip.state.MonthsShown(); }
 
-access::DayMarks DateStripAccess::Marks() const
+std::string DateStripAccess::TableName(int table) const
+{
+    return FStrip.caption(FStrip.state.ShownMonth(table)).toStdString();
+}
+
+int DateStripAccess::FirstCellOf(int table) const
+{
+    const StripSegments shape = FStrip.segments();
+    int first = 0;
+    for (int segment = 0; segment < table && segment < shape.count(); ++segment)
+        first += access::CellCount(shape.model().Layout(segment), shape.month(segment));
+    return first;
+}
+
+int DateStripAccess::CellCount() const { return FirstCellOf(TableCount()); }
+
+access::DayMarks DateStripAccess::Marks(std::chrono::year_month month) const
 {
     const StripState& state = FStrip.state;
     access::DayMarks marks;
-    marks.selected = state.SelectedIn(state.Page());
-    marks.unavailable = state.UntakableIn(state.Page());
+    marks.selected = state.SelectedIn(month);
+    marks.unavailable = state.UntakableIn(month);
     marks.focus = state.Focus();
     marks.today = toSysDays(today());
     return marks;
 }
 
+std::vector<access::DayCell> DateStripAccess::CellsOf(const StripSegments& shape, int segment) const
+{
+    const std::chrono::year_month month = shape.month(segment);
+    std::vector<access::DayCell> cells = access::CellsOf(shape.model().Layout(segment), month, Marks(month));
+    for (access::DayCell& cell : cells)
+        cell.box.left += shape.model().Left(segment);
+    return cells;
+}
+
 access::DayCell DateStripAccess::Cell(int index) const
 {
-    return access::CellAt(FStrip.layout(), FStrip.state.Page(), index, Marks());
+    const StripSegments shape = FStrip.segments();
+    for (int segment = 0; segment < shape.count(); ++segment) {
+        const int count = access::CellCount(shape.model().Layout(segment), shape.month(segment));
+        if (index < count) {
+            const std::chrono::year_month month = shape.month(segment);
+            access::DayCell cell = access::CellAt(shape.model().Layout(segment), month, index, Marks(month));
+            cell.box.left += shape.model().Left(segment);
+            return cell;
+        }
+        index -= count;
+    }
+    return CellsOf(shape, shape.count() - 1).at(static_cast<std::size_t>(index));
 }
 
 std::vector<access::DayCell> DateStripAccess::AllCells() const
 {
-    return access::CellsOf(FStrip.layout(), FStrip.state.Page(), Marks());
+    const StripSegments shape = FStrip.segments();
+    std::vector<access::DayCell> cells;
+    for (int segment = 0; segment < shape.count(); ++segment) {
+        const std::vector<access::DayCell> month = CellsOf(shape, segment);
+        cells.insert(cells.end(), month.begin(), month.end());
+    }
+    return cells;
 }
 
 void DateStripAccess::ToggleCell(int index) { FStrip.apply(FStrip.state.ToggleDay(Cell(index).date)); }
 
-access::Box DateStripAccess::ArrowBox(access::Arrow arrow) const { return access::ArrowBoxOf(FStrip.layout(), arrow); }
+access::Box DateStripAccess::ArrowBox(access::Arrow arrow) const
+{
+    return access::BoxOf(FStrip.segments().model().ArrowHitBox(arrow));
+}
 
 bool DateStripAccess::ArrowEnabled(access::Arrow arrow) const
 {

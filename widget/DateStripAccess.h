@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The widget as a screen reader reads it: the month caption as its name, the cells of the
-// model's layout (one a day of the month) with their full dates, their selected and focused
+// The widget as a screen reader reads it: the month caption as its name (with several months
+// shown, a table for each, named by its caption), the cells of the model's layout (one a
+// day of each month shown) with their full dates, their selected and focused
 // states, "today" and whether the day is selected in their description, a toggle for each
 // cell, and the arrows, unusable at a bound. Qt's accessibility bridges reach it through the
 // factory that every DateStrip installs.
 
 #include <QString>
+
+#include "StripSegments.h"
 
 #include "calstrip/access/LaidOutCells.h"
 #include "calstrip/access/StripAccess.h"
@@ -32,6 +35,9 @@ public:
     bool Interactive() const override { return true; }
     // Not in NoSelection mode, where no day is ever selected.
     bool UserSelectable() const override;
+    int TableCount() const override;
+    std::string TableName(int table) const override;
+    int FirstCellOf(int table) const override;
     int CellCount() const override;
     access::DayCell Cell(int index) const override;
     std::vector<access::DayCell> AllCells() const override;
@@ -41,7 +47,9 @@ public:
     void PressArrow(access::Arrow arrow) override;
 
 private:
-    access::DayMarks Marks() const;
+    access::DayMarks Marks(std::chrono::year_month month) const;
+    // The cells of the month of segment, in the strip's coordinates.
+    std::vector<access::DayCell> CellsOf(const StripSegments& shape, int segment) const;
 
     DateStripPrivate& FStrip;
     mutable access::DateWords FWords;

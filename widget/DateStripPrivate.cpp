@@ -19,20 +19,10 @@ DateStripPrivate::DateStripPrivate(DateStrip* owner)
     : q(owner)
     , state(*toSysDays(QDate::currentDate()))
     , arrows(
-          *owner, [this] { return geometry(); }, [this](Arrow arrow) { return step(arrow); })
+          *owner, [this] { return segments(); }, [this](Arrow arrow) { return step(arrow); })
     , dragWindowWatch([this] { endDrag(); })
     , dragAutoStep([this](Arrow way) { return stepDrag(way); })
 {
-}
-
-int DateStripPrivate::daysShown() const
-{
-    return static_cast<int>(static_cast<unsigned>((state.Page() / std::chrono::last).day()));
-}
-
-std::chrono::sys_days DateStripPrivate::dayShown(int day) const
-{
-    return std::chrono::sys_days{state.Page() / std::chrono::day{static_cast<unsigned>(day)}};
 }
 
 // A slot may delete the strip, so each signal is sent only while it still stands.
@@ -64,6 +54,10 @@ bool DateStripPrivate::apply(const StateChanges& changes)
         Q_EMIT q->selectionUnitChanged(q->selectionUnit());
     if (alive && changes.WeekStart)
         Q_EMIT q->firstDayOfWeekChanged(q->firstDayOfWeek());
+    if (alive && changes.MonthsShown) {
+        q->updateGeometry();
+        Q_EMIT q->monthsShownChanged(q->monthsShown());
+    }
     if (alive && changes.Selection)
         Q_EMIT q->selectionChanged();
     return !alive.isNull();
@@ -90,15 +84,17 @@ QColor DateStripPrivate::color(ColorRole role) const
     return resolvedColor(role, colors[static_cast<std::size_t>(role)], scheme, q->palette());
 }
 
-StripLayout DateStripPrivate::layout() const { return geometry().layout(); }
-
-StripGeometry DateStripPrivate::geometry() const
+StripSegments DateStripPrivate::segments() const
 {
-    return StripGeometry(q->size(), daysShown(), q->layoutDirection() == Qt::RightToLeft,
+    return StripSegments(q->size(), state.Page(), state.MonthsShown(), q->layoutDirection() == Qt::RightToLeft,
                          StripGeometry::arrowSide(q->fontMetrics()));
 }
 
-QString DateStripPrivate::caption() const { return captionOf(q->locale(), q->yearShown(), q->monthShown()); }
+QString DateStripPrivate::caption(std::chrono::year_month month) const
+{
+    return captionOf(q->locale(), static_cast<int>(month.year()),
+                     static_cast<int>(static_cast<unsigned>(month.month())));
+}
 
 bool DateStripPrivate::step(Arrow arrow)
 {
@@ -114,13 +110,13 @@ bool DateStripPrivate::step(Arrow arrow)
     return true;
 }
 
-StripPicture DateStripPrivate::picture() const
+std::vector<StripPicture> DateStripPrivate::pictures(const StripSegments& shape) const
 {
     const bool enabled = q->isEnabled();
-    StripPicture picture;
-    picture.palette = q->palette();
-    const QPalette& palette = picture.palette;
-    StripColors& c = picture.colors;
+    StripPicture look;
+    look.palette = q->palette();
+    const QPalette& palette = look.palette;
+    StripColors& c = look.colors;
     c.background = color(Background);
     const auto shown = [&](const QColor& color) { return enabled ? color : greyed(color, c.background); };
     c.caption = shown(color(Caption));
@@ -135,67 +131,78 @@ StripPicture DateStripPrivate::picture() const
     c.pendingRemoval = halfway(c.pending, c.background);
     c.today = shown(palette.color(QPalette::Highlight));
 
-    picture.font = q->font();
-    picture.captionFont = q->font();
-    picture.captionFont.setBold(true);
-    picture.direction = q->layoutDirection();
-    picture.enabled = enabled;
-    picture.active = q->isActiveWindow();
+    look.font = q->font();
+    look.captionFont = q->font();
+    look.captionFont.setBold(true);
+    look.direction = q->layoutDirection();
+    look.enabled = enabled;
+    look.active = q->isActiveWindow();
+    look.pendingRemoves = state.PendingRemoves();
+    look.keyboardFocusChange = q->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    look.previous = arrows.look(Arrow::Previous);
+    look.previous.enabled = state.CanShowPrevious();
+    look.next = arrows.look(Arrow::Next);
+    look.next.enabled = state.CanShowNext();
     const QLocale locale = q->locale();
-    picture.caption = caption();
-    const StripGeometry shape = geometry();
-    picture.dayCount = daysShown();
-    // The narrowest slot decides the form of every weekday's name, with 2 pixels kept free
-    // on either side so that names of neighbouring slots do not run together.
+    // The narrowest slot of all months decides the form of every weekday's name, with 2
+    // pixels kept free on either side so that names of neighbouring slots do not run together.
     int weekdayWidth = INT_MAX;
-    for (int day = 1; day <= picture.dayCount; ++day)
-        weekdayWidth = std::min(weekdayWidth, shape.weekdayBox(day).width());
-    const std::array<QString, 7> weekdays = weekdayLabelsOf(locale, picture.font, weekdayWidth - 4);
+    for (int segment = 0; segment < shape.count(); ++segment) {
+        const StripGeometry geometry = shape.geometry(segment);
+        for (int day = 1; day <= geometry.layout().MonthLength(); ++day)
+            weekdayWidth = std::min(weekdayWidth, geometry.weekdayBox(day).width());
+    }
+    const std::array<QString, 7> weekdays = weekdayLabelsOf(locale, look.font, weekdayWidth - 4);
     const std::array<bool, 7> weekend = weekendOf(locale);
     const QColor untakable = palette.color(QPalette::Disabled, QPalette::Text);
-    const DayMask untakableDays = state.UntakableIn(state.Page());
-    for (int day = 1; day <= picture.dayCount; ++day) {
-        const std::chrono::sys_days shownDay = dayShown(day);
-        const QDate date = toQDate(shownDay);
-        const auto weekday = static_cast<std::size_t>(date.dayOfWeek() - 1);
-        picture.days[static_cast<std::size_t>(day - 1)] = {weekdays[weekday], weekend[weekday]};
-        DayMark& mark = picture.marks[static_cast<std::size_t>(day - 1)];
-        if (const auto format = formats.constFind(date); format != formats.constEnd()) {
-            if (format->hasProperty(QTextFormat::ForegroundBrush))
-                mark.color = format->foreground().color();
-            if (format->hasProperty(QTextFormat::BackgroundBrush))
-                mark.background = shown(format->background().color());
-            // The format's font holds only the properties it sets; the strip's font gives the rest.
-            if (const QFont font = format->font(); font.resolveMask() != 0)
-                mark.font = font.resolve(picture.font);
+    const HoverLook hovered = hoverLook(shape);
+    const std::chrono::year_month_day todayDate{*toSysDays(today())};
+    const std::chrono::year_month_day focus{state.Focus()};
+
+    std::vector<StripPicture> pictures;
+    pictures.reserve(static_cast<std::size_t>(shape.count()));
+    for (int segment = 0; segment < shape.count(); ++segment) {
+        const std::chrono::year_month month = shape.month(segment);
+        StripPicture& picture = pictures.emplace_back(look);
+        picture.caption = caption(month);
+        picture.dayCount = static_cast<int>(static_cast<unsigned>((month / std::chrono::last).day()));
+        const DayMask untakableDays = state.UntakableIn(month);
+        for (int day = 1; day <= picture.dayCount; ++day) {
+            const QDate date = toQDate(std::chrono::sys_days{month / std::chrono::day{static_cast<unsigned>(day)}});
+            const auto weekday = static_cast<std::size_t>(date.dayOfWeek() - 1);
+            picture.days[static_cast<std::size_t>(day - 1)] = {weekdays[weekday], weekend[weekday]};
+            DayMark& mark = picture.marks[static_cast<std::size_t>(day - 1)];
+            if (const auto format = formats.constFind(date); format != formats.constEnd()) {
+                if (format->hasProperty(QTextFormat::ForegroundBrush))
+                    mark.color = format->foreground().color();
+                if (format->hasProperty(QTextFormat::BackgroundBrush))
+                    mark.background = shown(format->background().color());
+                // The format's font holds only the properties it sets; the strip's font gives the rest.
+                if (const QFont font = format->font(); font.resolveMask() != 0)
+                    mark.font = font.resolve(picture.font);
+            }
+            if (untakableDays.Has(static_cast<unsigned>(day)))
+                mark.color = untakable;
+            else if (!enabled && mark.color.isValid())
+                mark.color = greyed(mark.color, c.background);
         }
-        if (untakableDays.Has(static_cast<unsigned>(day)))
-            mark.color = untakable;
-        else if (!enabled && mark.color.isValid())
-            mark.color = greyed(mark.color, c.background);
+        picture.selected = state.SelectedIn(month);
+        picture.pending = state.PendingIn(month);
+        if (q->hasFocus() && focus.year() / focus.month() == month)
+            picture.focusDay = static_cast<int>(static_cast<unsigned>(focus.day()));
+        if (todayDate.year() / todayDate.month() == month)
+            picture.today = static_cast<int>(static_cast<unsigned>(todayDate.day()));
+        showHover(picture, month, hovered);
     }
-    picture.selected = state.SelectedIn(state.Page());
-    picture.pending = state.PendingIn(state.Page());
-    picture.pendingRemoves = state.PendingRemoves();
-    picture.keyboardFocusChange = q->window()->testAttribute(Qt::WA_KeyboardFocusChange);
-    if (q->hasFocus())
-        picture.focusDay = static_cast<int>(static_cast<unsigned>(std::chrono::year_month_day{state.Focus()}.day()));
-    if (const std::chrono::year_month_day date{*toSysDays(today())}; date.year() / date.month() == state.Page())
-        picture.today = static_cast<int>(static_cast<unsigned>(date.day()));
-    picture.previous = arrows.look(Arrow::Previous);
-    picture.previous.enabled = state.CanShowPrevious();
-    picture.next = arrows.look(Arrow::Next);
-    picture.next.enabled = state.CanShowNext();
-    showHover(picture, shape);
-    return picture;
+    return pictures;
 }
 
 void DateStripPrivate::press(QPoint point, bool ctrl)
 {
-    const std::optional<int> day = geometry().dayAt(point);
+    const std::optional<std::chrono::sys_days> day = segments().dateAt(point);
     if (!day)
         return;
-    const std::chrono::sys_days pressed = dayShown(*day);
+    const std::chrono::sys_days pressed = *day;
     // The focus goes to a pressed day within the bounds in every mode, and a slot of
     // focusDateChanged may delete the strip. A drag may start outside them.
     if (state.WithinBounds(pressed)) {
@@ -214,41 +221,56 @@ void DateStripPrivate::follow(QPoint point)
 {
     if (!state.Dragging())
         return;
-    const StripGeometry shape = geometry();
-    const DayMask before = state.PendingIn(state.Page());
-    const StateChanges changes = state.FollowDrag(dayShown(dragDayAt(shape, point)));
+    const StripSegments shape = segments();
+    const std::vector<DayMask> before = pendingShown(shape);
+    const StateChanges changes = state.FollowDrag(dragDateAt(shape, point));
     aimDragStep(shape, point);
     if (changes != StateChanges{.Pending = true}) {
         apply(changes);
         return;
     }
-    updatePendingChange(shape, before, state.PendingIn(state.Page()));
+    updatePendingChange(shape, before, pendingShown(shape));
 }
 
-void DateStripPrivate::updatePendingChange(const StripGeometry& shape, DayMask before, DayMask after)
+std::vector<DayMask> DateStripPrivate::pendingShown(const StripSegments& shape, std::optional<DayRange> range) const
 {
-    int first = 0;
-    int last = 0;
-    for (unsigned day = 1; day <= static_cast<unsigned>(daysShown()); ++day) {
-        if (before.Has(day) != after.Has(day)) {
-            first = first == 0 ? static_cast<int>(day) : first;
-            last = static_cast<int>(day);
+    std::vector<DayMask> days;
+    for (int segment = 0; segment < shape.count(); ++segment)
+        days.push_back(range ? state.HeldDaysIn(*range, shape.month(segment)) : state.PendingIn(shape.month(segment)));
+    return days;
+}
+
+void DateStripPrivate::updatePendingChange(const StripSegments& shape, const std::vector<DayMask>& before,
+                                           const std::vector<DayMask>& after)
+{
+    for (int segment = 0; segment < shape.count(); ++segment) {
+        const auto index = static_cast<std::size_t>(segment);
+        if (index >= before.size() || index >= after.size() || before[index] == after[index])
+            continue;
+        const StripGeometry geometry = shape.geometry(segment);
+        int first = 0;
+        int last = 0;
+        for (unsigned day = 1; day <= static_cast<unsigned>(geometry.layout().MonthLength()); ++day) {
+            if (before[index].Has(day) != after[index].Has(day)) {
+                first = first == 0 ? static_cast<int>(day) : first;
+                last = static_cast<int>(day);
+            }
         }
+        if (first != 0)
+            q->update(shape.inStrip(segment, pendingChange(geometry, first, last)));
     }
-    if (first != 0)
-        q->update(pendingChange(shape, first, last));
 }
 
 // A press and release on one day click it, unless the bounds have left it out since; clicked
 // comes after selectionChanged, unless a slot of that deleted the strip.
 void DateStripPrivate::release(QPoint point, bool ctrl)
 {
-    const StripGeometry shape = geometry();
-    const std::optional<int> under = shape.dayAt(point);
+    const StripSegments shape = segments();
+    const std::optional<std::chrono::sys_days> under = shape.dateAt(point);
     const std::optional<std::chrono::sys_days> pressed = std::exchange(pressedDay, std::nullopt);
-    const bool clicks = pressed && under && *pressed == dayShown(*under) && state.WithinBounds(*pressed);
+    const bool clicks = pressed && under && *pressed == *under && state.WithinBounds(*pressed);
     if (state.Dragging()) {
-        apply(state.FollowDrag(dayShown(dragDayAt(shape, point))));
+        apply(state.FollowDrag(dragDateAt(shape, point)));
         if (!apply(state.FinishDrag(ctrl)))
             return;
     }

@@ -12,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <vector>
 
 #include "ArrowButtons.h"
 #include "DateConversion.h"
@@ -20,6 +21,7 @@
 #include "StripColors.h"
 #include "StripGeometry.h"
 #include "StripPicture.h"
+#include "StripSegments.h"
 #include "calstrip/model/StripLayout.h"
 #include "calstrip/model/StripState.h"
 #include <calstrip/DateStrip.h>
@@ -38,15 +40,12 @@ public:
 
     explicit DateStripPrivate(DateStrip* owner);
 
-    int daysShown() const;
-    // Day (1 to daysShown()) of the month on show.
-    std::chrono::sys_days dayShown(int day) const;
     QDate focusDate() const { return toQDate(state.Focus()); }
 
     // Repaints for what an operation on the state changed and emits its signals, each once
     // the whole change is done: the bounds', currentPageChanged, selectionModeChanged, the
-    // range lengths', the unit's and the week's, then selectionChanged. A slot may delete the strip: false then, and
-    // nothing more is sent.
+    // range lengths', the unit's, the week's and monthsShownChanged, then selectionChanged. A
+    // slot may delete the strip: false then, and nothing more is sent.
     bool apply(const StateChanges& changes);
 
     // The week starts on the locale's first day unless it was set.
@@ -55,12 +54,13 @@ public:
     void setColor(ColorRole role, const QColor& color);
     QColor color(ColorRole role) const;
 
-    // The strip laid out at its size, as the model has it and in Qt's types.
-    StripLayout layout() const;
-    StripGeometry geometry() const;
-    StripPicture picture() const;
-    // The month and year on show in the widget's locale.
-    QString caption() const;
+    // The months shown laid out at the strip's size, as the model has them and in Qt's types.
+    StripSegments segments() const;
+    // What a paint shows of each month, in the segments' order.
+    std::vector<StripPicture> pictures(const StripSegments& shape) const;
+    // A month and year in the widget's locale; the month on show's.
+    QString caption(std::chrono::year_month month) const;
+    QString caption() const { return caption(state.Page()); }
 
     // The mouse: a left press on a day moves the focus there (held to the bounds) and starts
     // a drag where the mode allows one, removing or adding as Ctrl at the press (ctrl) and
@@ -78,12 +78,12 @@ public:
     // The day under the pointer, lit while nothing is pending, and with Shift the range a
     // Shift+click there makes, shown as pending; none while a drag is under way.
     struct HoverLook {
-        int day = 0;  // of the month on show; 0 for none
-        std::optional<DayMask> preview;
+        std::optional<std::chrono::sys_days> day;
+        std::optional<DayRange> preview;
     };
-    HoverLook hoverLook(const StripGeometry& shape) const;
-    // What picture() shows of the hover.
-    void showHover(StripPicture& picture, const StripGeometry& shape) const;
+    HoverLook hoverLook(const StripSegments& shape) const;
+    // What the picture of month shows of the hover.
+    void showHover(StripPicture& picture, std::chrono::year_month month, const HoverLook& look) const;
     // Follows the pointer and Shift from the strip's events: its hover events (the arrows have
     // it take them) and Shift's presses and releases; a hide or a disabling forgets the point.
     void takeHover(const QEvent& event);
@@ -111,10 +111,13 @@ private:
     // follow. A slot may delete the strip: nothing is read after the step then.
     bool stepDrag(Arrow way);
     // Aims the auto-step at where a drag is held, where a step that way can be taken.
-    void aimDragStep(const StripGeometry& shape, QPoint point);
+    void aimDragStep(const StripSegments& shape, QPoint point);
     void hover(std::optional<QPoint> point, bool shift);
+    // The days shown as pending in each month shown: the pending range's, or those of range.
+    std::vector<DayMask> pendingShown(const StripSegments& shape, std::optional<DayRange> range = std::nullopt) const;
     // Repaints the selection band over the days that a change of the pending days changed.
-    void updatePendingChange(const StripGeometry& shape, DayMask before, DayMask after);
+    void updatePendingChange(const StripSegments& shape, const std::vector<DayMask>& before,
+                             const std::vector<DayMask>& after);
 
     // The day a left press landed on while its button is held, so that its release on the
     // same day is a click in every mode, even where no drag starts.

@@ -7,33 +7,26 @@
 
 namespace calstrip {
 
-std::optional<Arrow> dragStepWay(const StripGeometry& geometry, QPoint point)
+std::optional<Arrow> dragStepWay(const StripSegments& segments, QPoint point)
 {
-    if (geometry.onPreviousArrow(point))
+    if (segments.onPreviousArrow(point))
         return Arrow::Previous;
-    if (geometry.onNextArrow(point))
+    if (segments.onNextArrow(point))
         return Arrow::Next;
-    const int days = geometry.layout().MonthLength();
-    if (days < 1)
-        return std::nullopt;
-    const QRect first = geometry.dayColumn(1);
-    const QRect last = geometry.dayColumn(days);
-    const bool beforeFirst = geometry.mirrored() ? point.x() > first.right() : point.x() < first.left();
-    const bool pastLast = geometry.mirrored() ? point.x() < last.left() : point.x() > last.right();
-    if (beforeFirst)
+    if (segments.model().BeforeFirstSlot(point.x()))
         return Arrow::Previous;
-    if (pastLast)
+    if (segments.model().PastLastSlot(point.x()))
         return Arrow::Next;
     return std::nullopt;
 }
 
-int dragDayAt(const StripGeometry& geometry, QPoint point)
+std::chrono::sys_days dragDateAt(const StripSegments& segments, QPoint point)
 {
-    if (geometry.onPreviousArrow(point))
-        return 1;
-    if (geometry.onNextArrow(point))
-        return geometry.layout().MonthLength();
-    return geometry.nearestDay(point.x());
+    if (segments.onPreviousArrow(point))
+        return segments.model().FirstDate();
+    if (segments.onNextArrow(point))
+        return segments.model().LastDate();
+    return segments.model().NearestDate(point.x());
 }
 
 DragAutoStep::DragAutoStep(std::function<bool(Arrow)> step)

@@ -1,26 +1,28 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A drag held past the strip's first or last slot, or over an arrow, steps the month that
-// way: after StepInterval, then every StepInterval, while the pointer stays there, until the
-// drag ends or a bound stops it.
+// A drag held past the strip's first or last slot (of the first and the last month shown),
+// or over an arrow, steps the month that way: after StepInterval, then every StepInterval, while the pointer stays
+// there, until the drag ends or a bound stops it.
 
 #include <QBasicTimer>
 #include <QObject>
 #include <QPoint>
+#include <chrono>
 #include <functional>
 #include <optional>
 
-#include "StripGeometry.h"
+#include "StripSegments.h"
 #include "calstrip/model/Arrow.h"
 
 namespace calstrip {
 
 // Where a drag held at point steps the month: an arrow's way over it, forward past the last
 // slot, back before the first (as shown, so mirrored in a right-to-left strip).
-std::optional<Arrow> dragStepWay(const StripGeometry& geometry, QPoint point);
-// The day (1 to the day count) a drag at point has got to: the month's end over an arrow
-// (the last day over the next one), else the day of the slot column that holds point.
-int dragDayAt(const StripGeometry& geometry, QPoint point);
+std::optional<Arrow> dragStepWay(const StripSegments& segments, QPoint point);
+// The day a drag at point has got to: the first day of the first month over the previous
+// arrow, the last of the last month over the next one, else the day of the slot column that
+// holds point, the nearest one between and beyond the months.
+std::chrono::sys_days dragDateAt(const StripSegments& segments, QPoint point);
 
 class DragAutoStep : public QObject {
 public:

@@ -21,6 +21,9 @@ struct GroundLook {
     std::array<QRgb, 5> colors;
     QFont font;
     int dayCount;
+    // Which arrows the caption has: a month between others of a strip has none.
+    bool previousArrow;
+    bool nextArrow;
 
     friend bool operator==(const GroundLook&, const GroundLook&) = default;
     friend size_t qHash(const GroundLook& look, size_t seed = 0)
@@ -54,7 +57,9 @@ GroundLook groundLook(const StripGeometry& geometry, const StripPicture& picture
             styleLookOf(picture, style),
             {c.background.rgba(), c.caption.rgba(), c.captionText.rgba(), c.line.rgba(), c.tick.rgba()},
             picture.font,
-            picture.dayCount};
+            picture.dayCount,
+            !geometry.previousArrow().isEmpty(),
+            !geometry.nextArrow().isEmpty()};
 }
 
 SharedLook sharedLook(const GroundLook& ground, const StripPicture& picture)

@@ -19,6 +19,11 @@ namespace calstrip {
 class StripGeometry {
 public:
     StripGeometry(QSize size, int dayCount, bool mirrored, int arrowSide);
+    // The geometry of a layout made already: one month's segment of a strip of several.
+    explicit StripGeometry(const StripLayout& layout)
+        : FLayout(layout)
+    {
+    }
 
     // The side of the arrow buttons in the font: it grows with the font, at least 16.
     static int arrowSide(const QFontMetrics& metrics);

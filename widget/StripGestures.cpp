@@ -13,10 +13,10 @@ namespace calstrip {
 
 void DateStripPrivate::pressExtending(QPoint point, bool ctrl)
 {
-    const std::optional<int> day = geometry().dayAt(point);
-    if (!day || !state.WithinBounds(dayShown(*day)))
+    const std::optional<std::chrono::sys_days> day = segments().dateAt(point);
+    if (!day || !state.WithinBounds(*day))
         return;
-    pressedDay = dayShown(*day);
+    pressedDay = *day;
     if (!apply(state.SetFocus(*pressedDay)))
         return;
     apply(state.StartExtendingDrag(*pressedDay, ctrl));
@@ -31,7 +31,7 @@ bool DateStripPrivate::stepDrag(Arrow way)
     return way == Arrow::Next ? state.CanShowNext() : state.CanShowPrevious();
 }
 
-void DateStripPrivate::aimDragStep(const StripGeometry& shape, QPoint point)
+void DateStripPrivate::aimDragStep(const StripSegments& shape, QPoint point)
 {
     std::optional<Arrow> way = dragStepWay(shape, point);
     if (way && !(*way == Arrow::Next ? state.CanShowNext() : state.CanShowPrevious()))
@@ -39,27 +39,30 @@ void DateStripPrivate::aimDragStep(const StripGeometry& shape, QPoint point)
     dragAutoStep.aim(way);
 }
 
-DateStripPrivate::HoverLook DateStripPrivate::hoverLook(const StripGeometry& shape) const
+DateStripPrivate::HoverLook DateStripPrivate::hoverLook(const StripSegments& shape) const
 {
     HoverLook look;
     if (!hoverPoint || !q->isEnabled() || state.Dragging())
         return look;
-    const std::optional<int> day = shape.dayAt(*hoverPoint);
-    if (!day || !state.WithinBounds(dayShown(*day)))
+    const std::optional<std::chrono::sys_days> day = shape.dateAt(*hoverPoint);
+    if (!day || !state.WithinBounds(*day))
         return look;
     if (!state.Pending())
         look.day = *day;
     if (hoverShift && state.Mode() != SelectionMode::None)
-        look.preview = state.HeldDaysIn(state.ExtensionTo(dayShown(*day)), state.Page());
+        look.preview = state.ExtensionTo(*day);
     return look;
 }
 
-void DateStripPrivate::showHover(StripPicture& picture, const StripGeometry& shape) const
+void DateStripPrivate::showHover(StripPicture& picture, std::chrono::year_month month, const HoverLook& look) const
 {
-    const HoverLook look = hoverLook(shape);
-    picture.hoveredDay = look.day;
+    if (look.day) {
+        const std::chrono::year_month_day day{*look.day};
+        if (day.year() / day.month() == month)
+            picture.hoveredDay = static_cast<int>(static_cast<unsigned>(day.day()));
+    }
     if (look.preview)
-        picture.pending = *look.preview;
+        picture.pending = state.HeldDaysIn(*look.preview, month);
 }
 
 void DateStripPrivate::takeHover(const QEvent& event)
@@ -94,7 +97,7 @@ void DateStripPrivate::hover(std::optional<QPoint> point, bool shift)
     if (point == hoverPoint && shift == hoverShift)
         return;
     const bool shows = !state.Dragging() && q->isEnabled();
-    const std::optional<StripGeometry> shape = shows ? std::optional(geometry()) : std::nullopt;
+    const std::optional<StripSegments> shape = shows ? std::optional(segments()) : std::nullopt;
     const HoverLook before = shape ? hoverLook(*shape) : HoverLook{};
     hoverPoint = point;
     hoverShift = shift;
@@ -102,14 +105,19 @@ void DateStripPrivate::hover(std::optional<QPoint> point, bool shift)
         return;
     const HoverLook after = hoverLook(*shape);
     if (before.day != after.day) {
-        for (const int day : {before.day, after.day})
-            if (day != 0)
-                q->update(hoverBox(*shape, day));
+        for (const std::optional<std::chrono::sys_days> day : {before.day, after.day}) {
+            if (!day)
+                continue;
+            const std::chrono::year_month_day date{*day};
+            if (const std::optional<int> segment = shape->segmentOf(date.year() / date.month()))
+                q->update(shape->inStrip(
+                    *segment,
+                    hoverBox(shape->geometry(*segment), static_cast<int>(static_cast<unsigned>(date.day())))));
+        }
     }
     if (before.preview == after.preview)
         return;
-    const DayMask pending = state.PendingIn(state.Page());
-    updatePendingChange(*shape, before.preview.value_or(pending), after.preview.value_or(pending));
+    updatePendingChange(*shape, pendingShown(*shape, before.preview), pendingShown(*shape, after.preview));
 }
 
 }  // namespace calstrip

@@ -54,6 +54,12 @@ public:
     // Whether the table has a row a day, so that a screen reader entering a row tells one
     // day; otherwise it is one row of all the days, a column a day, as the classic strip has it.
     virtual bool RowPerDay() const { return true; }
+    // The tables the cells are told in: a strip of several months has one a month, each
+    // named by its month, its cells following those of the table before it; a strip of one
+    // month is its one table itself. FirstCellOf(TableCount()) is CellCount().
+    virtual int TableCount() const { return 1; }
+    virtual std::string TableName(int) const { return Name(); }
+    virtual int FirstCellOf(int table) const { return table <= 0 ? 0 : CellCount(); }
 
     // The cells on show, by day (from the left, or the right in a mirrored strip); index is
     // in [0, CellCount()).

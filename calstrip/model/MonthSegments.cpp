@@ -51,10 +51,10 @@ Box MonthSegments::ArrowBox(Arrow arrow) const
     return InStrip(segment, Layout(segment).ArrowBox(arrow));
 }
 
-bool MonthSegments::OnArrow(Arrow arrow, Point point) const
+Box MonthSegments::ArrowHitBox(Arrow arrow) const
 {
     const int segment = arrow == Arrow::Previous ? 0 : Count() - 1;
-    return InStrip(segment, Layout(segment).ArrowHitBox(arrow)).Contains(point);
+    return InStrip(segment, Layout(segment).ArrowHitBox(arrow));
 }
 
 std::optional<SegmentHit> MonthSegments::PartAt(Point point) const

@@ -46,7 +46,8 @@ public:
 
     // The arrow as drawn and where a press hits it, in the first or last month's caption.
     Box ArrowBox(Arrow arrow) const;
-    bool OnArrow(Arrow arrow, Point point) const;
+    Box ArrowHitBox(Arrow arrow) const;
+    bool OnArrow(Arrow arrow, Point point) const { return ArrowHitBox(arrow).Contains(point); }
 
     // The part point is on, in the segment whose columns hold it; none outside every segment.
     std::optional<SegmentHit> PartAt(Point point) const;

@@ -86,6 +86,7 @@ class CALSTRIP_EXPORT DateStrip : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int yearShown READ yearShown NOTIFY currentPageChanged STORED false)
     Q_PROPERTY(int monthShown READ monthShown NOTIFY currentPageChanged STORED false)
+    Q_PROPERTY(int monthsShown READ monthsShown WRITE setMonthsShown NOTIFY monthsShownChanged)
     Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate RESET clearMinimumDate NOTIFY minimumDateChanged)
     Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate RESET clearMaximumDate NOTIFY maximumDateChanged)
     Q_PROPERTY(QList<calstrip::DateRange> selectedRanges READ selectedRanges WRITE setSelectedRanges NOTIFY
@@ -141,8 +142,20 @@ public:
 
     /// The year of the month on show.
     int yearShown() const;
-    /// The month on show, 1 to 12.
+    /// The month on show, 1 to 12: with several months shown, the first of them.
     int monthShown() const;
+
+    /// How many months the strip shows side by side, 1 to 12; 1 unless set.
+    int monthsShown() const;
+    /// Shows count months side by side, each with its caption, from the month on show (at
+    /// the left, or the right in a right-to-left layout): the previous arrow in the first
+    /// month's caption, the next one in the last's, each stepping one month. A count below 1
+    /// is taken as 1 and one above 12 as 12. Where the last month would pass maximumDate's
+    /// month, the month on show moves back (with currentPageChanged); where the bounds hold
+    /// fewer months than are shown, the months after maximumDate's are shown too, their
+    /// days unavailable. Drags and keys go across the months shown; a key steps the months
+    /// only when the focus day leaves them. sizeHint() grows with the months.
+    void setMonthsShown(int count);
 
     /// The earliest day whose month may be shown; 0100-01-01 unless set.
     QDate minimumDate() const;
@@ -227,10 +240,10 @@ public:
     QDate dateAt(QPoint point) const;
 
     /// The day the keyboard works on (and the screen reader names): today, within the
-    /// bounds, on a new strip. It always lies in the month on show.
+    /// bounds, on a new strip. It always lies in the months shown.
     QDate focusDate() const;
-    /// Moves the focus day to date, held to the bounds, and shows its month; an invalid date
-    /// is ignored.
+    /// Moves the focus day to date, held to the bounds, and shows its month (the months
+    /// shown move as little as they must); an invalid date is ignored.
     void setFocusDate(QDate date);
 
     /// The format of the day numbers of each date that has one.
@@ -303,6 +316,8 @@ Q_SIGNALS:
     void selectionChanged();
     /// Another month is on show.
     void currentPageChanged(int year, int month);
+    /// Another number of months is shown side by side; after currentPageChanged.
+    void monthsShownChanged(int count);
     /// The left button was pressed and released on date; after selectionChanged.
     void clicked(QDate date);
     /// date was double-clicked, or Return or Enter was pressed on the focus day with no
