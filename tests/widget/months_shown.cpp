@@ -207,6 +207,30 @@ TEST_F(MonthsShown, EachMonthIsDrawnAsTheStripOfThatMonth)
     }
 }
 
+// Where a one-month strip has its arrows, an inner caption is its plain ground, in every
+// paint: the first draws directly, the later ones from the pictures the program keeps.
+TEST_F(MonthsShown, TheInnerCaptionHasNoArrowsInAnyPaint)
+{
+    Strip.setCurrentPage(2026, 3);  // March, April, May: 31, 30, 31 days
+    const int side = Strip.height() / 3 - 8;
+    const auto plain = [&](const QImage& image, int x) {
+        const QImage box = image.copy(x, 4, side, side);
+        for (int y = 0; y < box.height(); ++y)
+            for (int column = 0; column < box.width(); ++column)
+                if (box.pixel(column, y) != box.pixel(0, 0))
+                    return false;
+        return true;
+    };
+    for (int paint = 0; paint < 3; ++paint) {
+        const QImage image = Strip.grab().toImage();
+        EXPECT_TRUE(plain(image, MonthWidth + 6)) << "paint " << paint;
+        EXPECT_TRUE(plain(image, 2 * MonthWidth - 6 - side)) << "paint " << paint;
+        // The strip's ends have their arrows.
+        EXPECT_FALSE(plain(image, 6)) << "paint " << paint;
+        EXPECT_FALSE(plain(image, Strip.width() - 6 - side)) << "paint " << paint;
+    }
+}
+
 TEST_F(MonthsShown, RightToLeftTheFirstMonthIsAtTheRight)
 {
     Strip.setLayoutDirection(Qt::RightToLeft);
