@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <utility>
 
+#include "access/MonthTable.h"
 #include "access/StripChildren.h"
 
 namespace calstrip::access {
@@ -56,6 +57,7 @@ StripAccessible::StripAccessible(QWidget* widget, std::unique_ptr<StripAccess> a
     , FAccess(std::move(access))
     , FTracker(*FAccess)
     , FPaintWatcher(std::make_unique<PaintWatcher>(*this))
+    , FTableCount(FAccess->TableCount())
 {
     widget->installEventFilter(FPaintWatcher.get());
 }
@@ -80,11 +82,8 @@ void StripAccessible::ReportChanges()
         return;
     if (changes.nameChanged)
         Send(this, QAccessible::NameChanged);
-    if (changes.cellsReset) {
-        DropChildren();
-        QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
-        QAccessible::updateAccessibility(&reset);
-    }
+    if (changes.cellsReset)
+        ReportNewCells();
     for (const int index : changes.selected)
         Send(Cell(index), QAccessible::SelectionAdd);
     for (const int index : changes.unselected)
@@ -120,7 +119,41 @@ void StripAccessible::ReportFocus()
         Send(focused, QAccessible::Focus);
 }
 
-QAccessibleInterface* StripAccessible::Cell(int index) const { return child(ArrowCount + index); }
+QAccessibleInterface* StripAccessible::Cell(int index) const
+{
+    if (!SeveralMonths())
+        return child(ArrowCount + index);
+    for (int table = FAccess->TableCount() - 1; table >= 0; --table)
+        if (index >= FAccess->FirstCellOf(table))
+            return Month(table)->Cell(index);
+    return nullptr;
+}
+
+MonthTable* StripAccessible::Month(int table) const { return static_cast<MonthTable*>(child(ArrowCount + table)); }
+
+// Another count of months makes all children but the arrows new; other days in the months'
+// places make their tables' cells new.
+void StripAccessible::ReportNewCells()
+{
+    if (FAccess->TableCount() != FTableCount) {
+        FTableCount = FAccess->TableCount();
+        DropChildren();
+        Send(this, QAccessible::ObjectReorder);
+        return;
+    }
+    if (!SeveralMonths()) {
+        DropChildren();
+        QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&reset);
+        return;
+    }
+    for (int table = 0; table < FTableCount; ++table) {
+        MonthTable* month = Month(table);
+        Send(month, QAccessible::NameChanged);
+        QAccessibleTableModelChangeEvent reset(month, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&reset);
+    }
+}
 
 QAccessible::State StripAccessible::state() const
 {
@@ -136,7 +169,10 @@ QString StripAccessible::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
-int StripAccessible::childCount() const { return ArrowCount + FAccess->CellCount(); }
+int StripAccessible::childCount() const
+{
+    return ArrowCount + (SeveralMonths() ? FAccess->TableCount() : FAccess->CellCount());
+}
 
 QAccessibleInterface* StripAccessible::child(int index) const
 {
@@ -148,6 +184,8 @@ QAccessibleInterface* StripAccessible::child(int index) const
     QAccessibleInterface* made = nullptr;
     if (index < ArrowCount)
         made = new ArrowAccessible(table, index == 0 ? Arrow::Previous : Arrow::Next);
+    else if (SeveralMonths())
+        made = new MonthTable(table, index - ArrowCount);
     else
         made = new DayAccessible(table, index - ArrowCount);
     FChildren.insert(index, QAccessible::registerAccessibleInterface(made));
@@ -186,7 +224,7 @@ QAccessibleInterface* StripAccessible::focusChild() const
 
 void* StripAccessible::interface_cast(QAccessible::InterfaceType type)
 {
-    if (type == QAccessible::TableInterface)
+    if (type == QAccessible::TableInterface && !SeveralMonths())
         return static_cast<QAccessibleTableInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
 }
@@ -218,7 +256,8 @@ void StripAccessible::modelChange(QAccessibleTableModelChangeEvent* event)
         DropChildren();
 }
 
-// The cells of the days no longer on show go; the arrows stay.
+// The cells of the days no longer on show go (with several months, the months' tables and
+// their cells); the arrows stay.
 void StripAccessible::DropChildren()
 {
     for (auto it = FChildren.begin(); it != FChildren.end();) {

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include "access/MonthTable.h"
 #include "access/StripAccessible.h"
 
 namespace calstrip::access {
@@ -56,10 +57,18 @@ void ArrowAccessible::doAction(const QString& actionName)
     FTable.Act([arrow = FArrow](StripAccess& strip) { strip.PressArrow(arrow); });
 }
 
-DayAccessible::DayAccessible(StripAccessible& table, int index)
+DayAccessible::DayAccessible(StripAccessible& table, int index, MonthTable* month)
     : StripChild(table)
     , FIndex(index)
+    , FMonth(month)
 {
+}
+
+QAccessibleInterface* DayAccessible::parent() const
+{
+    if (FMonth)
+        return FMonth;
+    return &FTable;
 }
 
 bool DayAccessible::isValid() const { return FTable.isValid() && FIndex < FTable.Access().CellCount(); }
@@ -68,7 +77,12 @@ DayCell DayAccessible::Day() const { return FTable.Access().Cell(FIndex); }
 
 int DayAccessible::columnIndex() const { return FTable.Access().RowPerDay() ? 0 : FIndex; }
 
-int DayAccessible::rowIndex() const { return FTable.Access().RowPerDay() ? FIndex : 0; }
+int DayAccessible::rowIndex() const
+{
+    if (FMonth)
+        return FIndex - FMonth->FirstCell();
+    return FTable.Access().RowPerDay() ? FIndex : 0;
+}
 
 QString DayAccessible::text(QAccessible::Text t) const
 {
@@ -122,7 +136,7 @@ void* DayAccessible::interface_cast(QAccessible::InterfaceType type)
 
 bool DayAccessible::isSelected() const { return isValid() && Day().selected; }
 
-QAccessibleInterface* DayAccessible::table() const { return &FTable; }
+QAccessibleInterface* DayAccessible::table() const { return parent(); }
 
 QStringList DayAccessible::actionNames() const { return {toggleAction()}; }
 

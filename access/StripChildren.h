@@ -5,7 +5,8 @@
 // A day's description tells what its name does not: "today", and where a user selects days
 // whether it is selected ("today, not selected"), so that a screen reader that says no
 // selected state for table cells still tells it with each day and when it changes.
-// Both read the strip live through their table, so they always tell what is on show.
+// Both read the strip live through their table, so they always tell what is on show. With
+// several months shown, a day is a child of its month's table (MonthTable).
 
 #include <QAccessibleInterface>
 
@@ -13,6 +14,7 @@
 
 namespace calstrip::access {
 
+class MonthTable;
 class StripAccessible;
 
 // What both children are: leaves of the table, with no object of their own.
@@ -57,11 +59,13 @@ private:
 
 class DayAccessible : public StripChild, public QAccessibleTableCellInterface, public QAccessibleActionInterface {
 public:
-    DayAccessible(StripAccessible& table, int index);
+    // index is the strip's cell index; month the table of several months' strip it is in.
+    DayAccessible(StripAccessible& table, int index, MonthTable* month = nullptr);
 
     bool isValid() const override;
     QString text(QAccessible::Text t) const override;
     QRect rect() const override;
+    QAccessibleInterface* parent() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
@@ -83,6 +87,7 @@ private:
     DayCell Day() const;
 
     int FIndex;
+    MonthTable* FMonth;
 };
 
 }  // namespace calstrip::access
