@@ -19,7 +19,7 @@ class DateStripPrivate;
 
 /// A date strip: one month as a row of day slots (the day number over a two-letter
 /// weekday) under a caption with the month and two arrows, and a band below that shows the
-/// selected days.
+/// selected days; or several months side by side, each with its caption (setMonthsShown()).
 ///
 /// The selection is one set of days within the bounds, of days that can be selected (see
 /// setDateSelectable()): ranges that overlap or touch become one, and selectedRanges()
