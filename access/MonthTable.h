@@ -8,11 +8,13 @@
 #include <QAccessibleInterface>
 #include <QHash>
 
+#include "access/DayTable.h"
+
 namespace calstrip::access {
 
 class StripAccessible;
 
-class MonthTable : public QAccessibleInterface, public QAccessibleTableInterface {
+class MonthTable : public QAccessibleInterface, public DayTable {
 public:
     MonthTable(StripAccessible& strip, int table);
     ~MonthTable() override;
@@ -40,25 +42,11 @@ public:
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override;
     int selectedCellCount() const override { return static_cast<int>(selectedCells().size()); }
     QList<QAccessibleInterface*> selectedCells() const override;
-    QString columnDescription(int) const override { return {}; }
-    QString rowDescription(int) const override { return {}; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
     int columnCount() const override { return 1; }
     int rowCount() const override { return CellCount(); }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
 private:

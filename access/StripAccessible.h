@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+#include "access/DayTable.h"
 #include "calstrip/access/ChangeTracker.h"
 #include "calstrip/access/StripAccess.h"
 
@@ -32,7 +33,7 @@ namespace calstrip::access {
 
 class MonthTable;
 
-class StripAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+class StripAccessible : public QAccessibleWidget, public DayTable {
 public:
     StripAccessible(QWidget* widget, std::unique_ptr<StripAccess> access);
     ~StripAccessible() override;
@@ -64,25 +65,11 @@ public:
     QAccessibleInterface* focusChild() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override;
     int selectedCellCount() const override;
     QList<QAccessibleInterface*> selectedCells() const override;
-    QString columnDescription(int) const override { return {}; }
-    QString rowDescription(int) const override { return {}; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
     int columnCount() const override { return FAccess->RowPerDay() ? 1 : FAccess->CellCount(); }
     int rowCount() const override { return FAccess->RowPerDay() ? FAccess->CellCount() : 1; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
 private:
