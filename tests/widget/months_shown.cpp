@@ -4,8 +4,10 @@
 // the strip's ends stepping one month, the months moved back at the maximum, the drag's
 // auto-step only past the strip's ends, each month drawn as the strip of one month, and the
 // first month at the right in a right-to-left layout.
+#include <QHoverEvent>
 #include <QSignalSpy>
 
+#include "PaintedRegions.h"
 #include "StripFixture.h"
 
 using calstrip::DateRange;
@@ -229,6 +231,38 @@ TEST_F(MonthsShown, TheInnerCaptionHasNoArrowsInAnyPaint)
         EXPECT_FALSE(plain(image, 6)) << "paint " << paint;
         EXPECT_FALSE(plain(image, Strip.width() - 6 - side)) << "paint " << paint;
     }
+}
+
+// A hover's move and a drag's move in August draw again only August's days they change.
+TEST_F(MonthsShown, AMoveInALaterMonthRepaintsOnlyItsOwnDays)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Strip));
+    const auto hoverAt = [&](QPoint point) {
+        QHoverEvent event(QEvent::HoverMove, point, Strip.mapToGlobal(point), QPointF(-1, -1));
+        QCoreApplication::sendEvent(&Strip, &event);
+    };
+    const auto august = [](int day) { return QDate(2026, 8, day); };
+    hoverAt(DatePoint(august(5)));
+    QTest::qWait(50);
+    PaintedRegions regions(Strip);
+    hoverAt(DatePoint(august(6)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !regions.painted.isEmpty(); }));
+    QRect painted = regions.painted.boundingRect();
+    EXPECT_GE(painted.left(), DayColumns(Strip, august(5))->first);
+    EXPECT_LE(painted.right(), DayColumns(Strip, august(6))->second);
+
+    Press(DatePoint(august(10)));
+    Move(DatePoint(august(12)));
+    QTest::qWait(50);
+    regions.painted = QRegion();
+    Move(DatePoint(august(13)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !regions.painted.isEmpty(); }));
+    painted = regions.painted.boundingRect();
+    EXPECT_GE(painted.left(), DayColumns(Strip, august(13))->first);
+    EXPECT_LE(painted.right(), DayColumns(Strip, august(13))->second);
+    EXPECT_GT(painted.top(), Strip.height() * 2 / 3) << "more than the selection band";
+    Release(DatePoint(august(13)));
+    EXPECT_EQ(Strip.selectedRanges(), QList<DateRange>({{august(10), august(13)}}));
 }
 
 TEST_F(MonthsShown, RightToLeftTheFirstMonthIsAtTheRight)
