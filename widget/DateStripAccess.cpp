@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "DateStripAccess.h"
 
+#include <stdexcept>
+
 #include "DateConversion.h"
 #include "DateStripPrivate.h"
 #include "StripTexts.h"
@@ -103,7 +105,7 @@ access::DayCell DateStripAccess::Cell(int index) const
         }
         index -= count;
     }
-    return CellsOf(shape, shape.count() - 1).at(static_cast<std::size_t>(index));
+    throw std::out_of_range("no such cell");
 }
 
 std::vector<access::DayCell> DateStripAccess::AllCells() const
