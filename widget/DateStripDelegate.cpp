@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: MIT
+#include <calstrip/DateStripDelegate.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+#include "DateStripDelegatePrivate.h"
+#include "StripPainter.h"
+
+namespace calstrip {
+
+DateStripDelegate::DateStripDelegate(QObject* parent)
+    : QStyledItemDelegate(parent)
+    , d(std::make_unique<DateStripDelegatePrivate>())
+{
+    connect(&d->strip, &DateStrip::currentPageChanged, this, [this](int year, int month) {
+        d->forgetLook();
+        for (const DateStripDelegatePrivate::Editor& editor : d->editors) {
+            if (editor.strip)
+                editor.strip->setCurrentPage(year, month);
+        }
+        d->repaintViews();
+        Q_EMIT currentPageChanged(year, month);
+    });
+}
+
+DateStripDelegate::~DateStripDelegate() = default;
+
+int DateStripDelegate::yearShown() const { return d->strip.yearShown(); }
+int DateStripDelegate::monthShown() const { return d->strip.monthShown(); }
+QDate DateStripDelegate::minimumDate() const { return d->strip.minimumDate(); }
+QDate DateStripDelegate::maximumDate() const { return d->strip.maximumDate(); }
+
+void DateStripDelegate::setCurrentPage(int year, int month) { d->strip.setCurrentPage(year, month); }
+
+void DateStripDelegate::setDateRange(QDate minimum, QDate maximum)
+{
+    d->strip.setDateRange(minimum, maximum);
+    for (const DateStripDelegatePrivate::Editor& editor : d->editors) {
+        if (editor.strip) {
+            editor.strip->setDateRange(minimum, maximum);
+            editor.strip->setCurrentPage(yearShown(), monthShown());
+        }
+    }
+    d->forgetLook();
+    d->repaintViews();
+}
+
+void DateStripDelegate::setSelectablePredicate(std::function<bool(QDate)> predicate)
+{
+    d->predicate = std::move(predicate);
+    d->strip.setSelectablePredicate(d->predicate);
+    for (const DateStripDelegatePrivate::Editor& editor : d->editors) {
+        if (editor.strip)
+            editor.strip->setSelectablePredicate(d->predicate);
+    }
+    d->forgetLook();
+    d->repaintViews();
+}
+
+bool DateStripDelegate::isDateSelectable(QDate date) const { return d->strip.isDateSelectable(date); }
+
+void DateStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    d->notePainter(option.widget);
+    const QList<DateRange> ranges = itemRanges(index);
+    const StripPicture picture = d->picture(option, ranges);
+    const StripGeometry geometry = d->geometry(option);
+    const QStyle& style = option.widget ? *option.widget->style() : *QApplication::style();
+    painter->save();
+    painter->translate(option.rect.topLeft());
+    paintStrip(*painter, QRect(QPoint(0, 0), option.rect.size()), geometry, picture, style, &d->strip);
+    painter->restore();
+}
+
+QSize DateStripDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    return StripGeometry::sizeHint(QFontMetrics(option.font));
+}
+
+QWidget* DateStripDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    auto* editor = new DateStrip(parent);
+    editor->setDateRange(minimumDate(), maximumDate());
+    editor->setSelectablePredicate(d->predicate);
+    editor->setCurrentPage(yearShown(), monthShown());
+    d->keepEditor(editor);
+    connect(editor, &DateStrip::selectionChanged, this, [this, editor] {
+        if (DateStripDelegatePrivate::Editor* kept = d->editorOf(editor))
+            kept->edited = true;
+    });
+    connect(editor, &DateStrip::currentPageChanged, this, &DateStripDelegate::setCurrentPage);
+    return editor;
+}
+
+void DateStripDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    DateStripDelegatePrivate::Editor* kept = d->editorOf(editor);
+    if (!kept)
+        return QStyledItemDelegate::setEditorData(editor, index);
+    const QList<DateRange> ranges = itemRanges(index);
+    kept->strip->setSelectedRanges(ranges);
+    kept->strip->setFocusDate(d->monthDay(d->focusDay(ranges)));
+    kept->edited = false;
+}
+
+void DateStripDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    DateStripDelegatePrivate::Editor* kept = d->editorOf(editor);
+    if (!kept)
+        return QStyledItemDelegate::setModelData(editor, model, index);
+    if (kept->edited && model->setData(index, QVariant::fromValue(kept->strip->selectedRanges()), Qt::EditRole))
+        kept->edited = false;
+}
+
+void DateStripDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                             const QModelIndex&) const
+{
+    editor->setGeometry(option.rect);
+}
+
+// A press on an item's arrow steps the month, as on a strip; it selects nothing and opens no
+// editor. A press that comes soon after another on the same spot comes as a double click.
+bool DateStripDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        const QPoint point = mouse->position().toPoint() - option.rect.topLeft();
+        const StripGeometry geometry = d->geometry(option);
+        if (mouse->button() == Qt::LeftButton && geometry.onPreviousArrow(point)) {
+            d->strip.showPreviousMonth();
+            return true;
+        }
+        if (mouse->button() == Qt::LeftButton && geometry.onNextArrow(point)) {
+            d->strip.showNextMonth();
+            return true;
+        }
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+// Return, Enter and Escape reach the editor first: with a range pending it takes them (to
+// select the range or to drop it), and only a key it leaves commits or closes the editor.
+bool DateStripDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    auto* editor = qobject_cast<DateStrip*>(object);
+    if (editor && d->editorOf(editor) && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape) {
+            // Straight to the strip: neither the filters again nor the editor's parents, to
+            // which Qt passes on a key the strip leaves.
+            key->accept();
+            static_cast<QObject*>(editor)->event(key);
+            if (key->isAccepted())
+                return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+}  // namespace calstrip

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What stands behind DateStripDelegate: a strip that is never shown, kept in the look of the
+// item being painted (its size, font, palette, locale, direction and whether it is enabled),
+// which holds the month, the bounds and the selectable days and resolves the picture that
+// every item of that look shares, as any DateStrip resolves its own. An item's picture is
+// that one with the item's days, focus and window state on it. It also knows the views that
+// painted the delegate and the editors it made, to show them another month.
+
+#include <QDate>
+#include <QFont>
+#include <QList>
+#include <QLocale>
+#include <QModelIndex>
+#include <QPalette>
+#include <QPointer>
+#include <QStyleOptionViewItem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "StripGeometry.h"
+#include "StripPicture.h"
+#include "calstrip/model/DayMask.h"
+#include <calstrip/DateRange.h>
+#include <calstrip/DateStrip.h>
+
+namespace calstrip {
+
+// The ranges an item holds: its EditRole's QList<DateRange>, or its DisplayRole's where
+// EditRole holds nothing; none for any other value.
+QList<DateRange> itemRanges(const QModelIndex& index);
+
+class DateStripDelegatePrivate {
+public:
+    // The strip laid out and drawn as an item of option's look.
+    StripGeometry geometry(const QStyleOptionViewItem& option);
+    StripPicture picture(const QStyleOptionViewItem& option, const QList<DateRange>& ranges);
+    // The day of the month shown that an item's focus rests on, 1 to the month's length.
+    int focusDay(const QList<DateRange>& ranges);
+    QDate monthDay(int day) const { return QDate(strip.yearShown(), strip.monthShown(), day); }
+
+    // The look of the items changed (the month, the bounds, the selectable days).
+    void forgetLook() { look.reset(); }
+    void notePainter(const QWidget* widget);
+    void repaintViews();
+
+    struct Editor {
+        QPointer<DateStrip> strip;
+        bool edited = false;  // its days changed since it was given the item's
+    };
+    Editor* editorOf(const QWidget* widget);
+    void keepEditor(DateStrip* editor);
+
+    DateStrip strip;
+    std::function<bool(QDate)> predicate;
+    std::vector<Editor> editors;
+
+private:
+    // The option's look given to the strip; false when it had it already.
+    bool takeLook(const QStyleOptionViewItem& option);
+    DayMask daysShown(const QList<DateRange>& ranges);
+
+    struct Look {
+        StripPicture picture;
+        DayMask untakable;
+        QDate today;
+    };
+    std::optional<Look> look;
+    QPalette palette;  // as the option gave it
+    bool active = false;
+    std::vector<QPointer<QWidget>> painters;
+};
+
+}  // namespace calstrip
