@@ -143,16 +143,18 @@ bool DateStripDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, co
     return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
 
-// Return, Enter and Escape reach the editor first: with a range pending it takes them (to
-// select the range or to drop it), and only a key it leaves commits or closes the editor.
+// Escape reaches the editor first: with a range pending it drops that range alone, and only
+// an Escape it leaves closes the editor. (Return and Enter reach it first anyway: Qt's
+// delegates commit after the editor took them, so that Return selects a pending range and
+// then commits it.)
 bool DateStripDelegate::eventFilter(QObject* object, QEvent* event)
 {
     auto* editor = qobject_cast<DateStrip*>(object);
     if (editor && d->editorOf(editor) && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape) {
-            // Straight to the strip: neither the filters again nor the editor's parents, to
-            // which Qt passes on a key the strip leaves.
+        if (key->key() == Qt::Key_Escape) {
+            // Straight to the strip: neither through the filters again nor on to its parents,
+            // to which Qt passes a key the strip leaves.
             key->accept();
             static_cast<QObject*>(editor)->event(key);
             if (key->isAccepted())

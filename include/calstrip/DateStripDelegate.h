@@ -33,11 +33,12 @@ class DateStripDelegatePrivate;
 ///
 /// A press on an item's arrow steps the month shown. The editor is a DateStrip on the month
 /// shown, with the delegate's bounds and selectable days, its focus on the item's focus day;
-/// its arrows step the month for every item. Return or Enter with no range pending in the
-/// editor commits its days, and so does moving the focus away from it; Escape with nothing
-/// pending closes it unchanged. An edited item gets the editor's days as its
-/// QList<DateRange> in Qt::EditRole; an editor closed without a change leaves the item's
-/// value as it was.
+/// its arrows step the month for every item. Return or Enter commits the editor's days
+/// (once the editor took the key: a range pending is selected first), and so does moving
+/// the focus away from it; Escape drops a range pending in the editor, and with none closes
+/// the editor unchanged. An edited item gets the editor's days as its QList<DateRange> in
+/// Qt::EditRole, as the editor holds them (within the bounds, without the days that cannot
+/// be selected); an editor committed without a change leaves the item's value as it was.
 ///
 /// \code
 /// auto* delegate = new calstrip::DateStripDelegate(view);

@@ -5,6 +5,7 @@
 // and committed or dropped as Qt's editors are.
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -356,40 +357,63 @@ INSTANTIATE_TEST_SUITE_P(Delegate, EditInPlace, ::testing::Range(0, 4), [](const
     return name;
 });
 
-TEST_F(DelegateTest, AKeyThatEndsARangePendingInTheEditorLeavesTheEditorOpen)
-{
-    const QList<DateRange> before = {{QDate(2025, 3, 1), QDate(2025, 3, 2)}, {July(1), July(2)}};
-    Fill({Ranges(before)});
-    View->setFocusPolicy(Qt::StrongFocus);
-    Show();
-    Window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
-    View->setCurrentIndex(Model.index(0, 0));
-    QTest::keyClick(View, Qt::Key_F2);
-    DateStrip* editor = Editor();
-    ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }));
+// A row that holds days the editor cannot show (outside the bounds), edited from the keyboard.
+class KeyEdit : public DelegateTest {
+protected:
+    void SetUp() override
+    {
+        Fill({Ranges(Before)});
+        View->setFocusPolicy(Qt::StrongFocus);
+        Show();
+        Window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+        View->setCurrentIndex(Model.index(0, 0));
+    }
+    // The editor F2 opens, with the keyboard focus.
+    QPointer<DateStrip> Open()
+    {
+        QTest::keyClick(View, Qt::Key_F2);
+        QPointer<DateStrip> editor = Editor();
+        EXPECT_TRUE(editor && QTest::qWaitFor([&] { return editor->hasFocus(); }));
+        return editor;
+    }
+    bool Closes(const QPointer<DateStrip>& editor)
+    {
+        return QTest::qWaitFor([&] { return !editor || !editor->isVisible(); });
+    }
+    QVariant Held() const { return Model.index(0, 0).data(Qt::EditRole); }
 
-    // Shift+Right makes a range pending from the focus day; Escape drops it, Return selects one.
+    const QList<DateRange> Before = {{QDate(2025, 3, 1), QDate(2025, 3, 2)}, {July(1), July(2)}};
+};
+
+TEST_F(KeyEdit, EscapeDropsAPendingRangeFirstAndThenClosesTheEditorUnchanged)
+{
+    const QPointer<DateStrip> editor = Open();
+    ASSERT_TRUE(editor);
     QTest::keyClick(editor, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(editor, Qt::Key_Escape);
-    EXPECT_EQ(Editor(), editor) << "Escape dropped the pending range only";
+    QApplication::processEvents();
+    EXPECT_TRUE(editor && editor->isVisible()) << "Escape dropped the pending range alone";
     QTest::keyClick(editor, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Editor() == nullptr; }));
-    EXPECT_EQ(Model.index(0, 0).data(Qt::EditRole), Ranges(before))
-        << "an editor closed unchanged leaves even the days it could not hold";
+    EXPECT_TRUE(Closes(editor));
+    EXPECT_EQ(Held(), Ranges(Before));
+}
 
-    View->setCurrentIndex(Model.index(0, 0));
-    QTest::keyClick(View, Qt::Key_F2);
-    editor = Editor();
-    ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }));
-    QTest::keyClick(editor, Qt::Key_End, Qt::ShiftModifier);
-    QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_EQ(Editor(), editor) << "Return selected the pending range only";
+TEST_F(KeyEdit, AnEditorCommittedWithNoChangeLeavesTheRowAsItWas)
+{
+    QPointer<DateStrip> editor = Open();
+    ASSERT_TRUE(editor);
     QTest::keyClick(editor, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Editor() == nullptr; }));
-    EXPECT_EQ(Model.index(0, 0).data(Qt::EditRole), Ranges({{July(1), July(31)}}));
+    ASSERT_TRUE(Closes(editor));
+    EXPECT_EQ(Held(), Ranges(Before)) << "even the days the editor could not hold are kept";
+
+    // Return with a range pending selects it in the editor, then commits.
+    editor = Open();
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(Closes(editor));
+    EXPECT_EQ(Held(), Ranges({{July(1), July(31)}}));
 }
 
 TEST_F(DelegateTest, TheEditorsArrowsStepTheMonthOfEveryRow)
