@@ -65,9 +65,9 @@ bool DateStripDelegate::isDateSelectable(QDate date) const { return d->strip.isD
 
 void DateStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    d->notePainter(option.widget);
+    d->notePainter(option.widget, const_cast<DateStripDelegate*>(this));
     const QList<DateRange> ranges = itemRanges(index);
-    const StripPicture picture = d->picture(option, ranges);
+    const StripPicture picture = d->picture(option, index, ranges);
     const StripGeometry geometry = d->geometry(option);
     const QStyle& style = option.widget ? *option.widget->style() : *QApplication::style();
     painter->save();
@@ -149,6 +149,9 @@ bool DateStripDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, co
 // then commits it.)
 bool DateStripDelegate::eventFilter(QObject* object, QEvent* event)
 {
+    // The viewports of the views it paints for are no editors of its own.
+    if (d->followPointer(object, *event, this))
+        return false;
     auto* editor = qobject_cast<DateStrip*>(object);
     if (editor && d->editorOf(editor) && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "DateStripDelegatePrivate.h"
 
-#include <QAbstractItemView>
+#include <QHoverEvent>
 #include <QVariant>
 #include <algorithm>
 
@@ -100,7 +100,8 @@ DayMask DateStripDelegatePrivate::daysShown(const QList<DateRange>& ranges)
     return look ? days.Without(look->untakable) : days;
 }
 
-StripPicture DateStripDelegatePrivate::picture(const QStyleOptionViewItem& option, const QList<DateRange>& ranges)
+StripPicture DateStripDelegatePrivate::picture(const QStyleOptionViewItem& option, const QModelIndex& index,
+                                               const QList<DateRange>& ranges)
 {
     if (takeLook(option) || (look && look->today != today()))
         look.reset();
@@ -114,6 +115,7 @@ StripPicture DateStripDelegatePrivate::picture(const QStyleOptionViewItem& optio
     picture.keyboardFocusChange = option.widget && option.widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
     if (option.state & QStyle::State_HasFocus)
         picture.focusDay = focusDay(ranges);
+    showHover(picture, DateStripPrivate::get(&strip)->geometry(), option, index);
     return picture;
 }
 
@@ -130,14 +132,83 @@ int DateStripDelegatePrivate::focusDay(const QList<DateRange>& ranges)
     return now.year() == strip.yearShown() && now.month() == strip.monthShown() ? now.day() : 1;
 }
 
-void DateStripDelegatePrivate::notePainter(const QWidget* widget)
+void DateStripDelegatePrivate::notePainter(const QWidget* widget, QObject* filter)
 {
     if (!widget || (!painters.empty() && painters.back().data() == widget))
         return;
     std::erase_if(painters, [](const QPointer<QWidget>& painter) { return painter.isNull(); });
-    if (std::none_of(painters.begin(), painters.end(),
-                     [widget](const QPointer<QWidget>& painter) { return painter.data() == widget; }))
-        painters.emplace_back(const_cast<QWidget*>(widget));
+    if (std::any_of(painters.begin(), painters.end(),
+                    [widget](const QPointer<QWidget>& painter) { return painter.data() == widget; }))
+        return;
+    auto* painter = const_cast<QWidget*>(widget);
+    painters.emplace_back(painter);
+    if (auto* view = qobject_cast<QAbstractItemView*>(painter))
+        view->viewport()->installEventFilter(filter);
+}
+
+int DateStripDelegatePrivate::litPart(const StripGeometry& geometry, QPoint point)
+{
+    if (geometry.onPreviousArrow(point))
+        return -1;
+    if (geometry.onNextArrow(point))
+        return -2;
+    return geometry.dayAt(point).value_or(0);
+}
+
+// The item's geometry as the view lays it out, for telling when the lit part changes; the
+// paint itself lays the item out from its option.
+int DateStripDelegatePrivate::litPart(const Hover& hover) const
+{
+    if (!hover.view || !hover.index.isValid())
+        return 0;
+    const QRect box = hover.view->visualRect(hover.index);
+    const StripGeometry geometry(box.size(), monthDay(1).daysInMonth(),
+                                 hover.view->layoutDirection() == Qt::RightToLeft,
+                                 StripGeometry::arrowSide(hover.view->fontMetrics()));
+    return litPart(geometry, hover.point);
+}
+
+bool DateStripDelegatePrivate::followPointer(QObject* object, const QEvent& event,
+                                             const QAbstractItemDelegate* delegate)
+{
+    auto* view = qobject_cast<QAbstractItemView*>(object->parent());
+    if (!view || view->viewport() != object)
+        return false;
+    std::optional<Hover> now;
+    if (event.type() == QEvent::HoverEnter || event.type() == QEvent::HoverMove) {
+        const QPoint point = static_cast<const QHoverEvent&>(event).position().toPoint();
+        const QModelIndex index = view->indexAt(point);
+        if (index.isValid() && view->itemDelegateForIndex(index) == delegate)
+            now = Hover{view, index, point - view->visualRect(index).topLeft()};
+    } else if (event.type() != QEvent::HoverLeave) {
+        return true;
+    }
+    const bool sameItem = hover && now && hover->view == now->view && hover->index == now->index;
+    const int before = hover ? litPart(*hover) : 0;
+    const int after = now ? litPart(*now) : 0;
+    if (hover && hover->view && (!sameItem || before != after))
+        hover->view->viewport()->update(hover->view->visualRect(hover->index));
+    if (now && !sameItem && after != 0)
+        view->viewport()->update(view->visualRect(now->index));
+    hover = now;
+    return true;
+}
+
+// As a strip lights the day under the pointer (one within the bounds) and raises an arrow
+// that can step; only where the view says the pointer is over the item.
+void DateStripDelegatePrivate::showHover(StripPicture& picture, const StripGeometry& geometry,
+                                         const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (!(option.state & QStyle::State_MouseOver) || !picture.enabled || !hover || hover->view != option.widget
+        || hover->index != index)
+        return;
+    const int part = litPart(geometry, hover->point);
+    if (part == -1)
+        picture.previous.hovered = picture.previous.enabled;
+    else if (part == -2)
+        picture.next.hovered = picture.next.enabled;
+    else if (part > 0 && monthDay(part) >= strip.minimumDate() && monthDay(part) <= strip.maximumDate())
+        picture.hoveredDay = part;
 }
 
 void DateStripDelegatePrivate::repaintViews()

@@ -7,12 +7,14 @@
 // that one with the item's days, focus and window state on it. It also knows the views that
 // painted the delegate and the editors it made, to show them another month.
 
+#include <QAbstractItemView>
 #include <QDate>
 #include <QFont>
 #include <QList>
 #include <QLocale>
 #include <QModelIndex>
 #include <QPalette>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyleOptionViewItem>
 #include <functional>
@@ -35,15 +37,21 @@ class DateStripDelegatePrivate {
 public:
     // The strip laid out and drawn as an item of option's look.
     StripGeometry geometry(const QStyleOptionViewItem& option);
-    StripPicture picture(const QStyleOptionViewItem& option, const QList<DateRange>& ranges);
+    StripPicture picture(const QStyleOptionViewItem& option, const QModelIndex& index, const QList<DateRange>& ranges);
     // The day of the month shown that an item's focus rests on, 1 to the month's length.
     int focusDay(const QList<DateRange>& ranges);
     QDate monthDay(int day) const { return QDate(strip.yearShown(), strip.monthShown(), day); }
 
     // The look of the items changed (the month, the bounds, the selectable days).
     void forgetLook() { look.reset(); }
-    void notePainter(const QWidget* widget);
+    // Remembers a view the delegate painted for, to repaint it when the month changes, and
+    // follows the pointer over its viewport through filter's eventFilter.
+    void notePainter(const QWidget* widget, QObject* filter);
     void repaintViews();
+    // The pointer over a viewport of a view that shows delegate: lights what is under it in
+    // the item there, repainting that item when that changes. False where object is no
+    // viewport of a view.
+    bool followPointer(QObject* object, const QEvent& event, const QAbstractItemDelegate* delegate);
 
     struct Editor {
         QPointer<DateStrip> strip;
@@ -66,7 +74,20 @@ private:
         DayMask untakable;
         QDate today;
     };
+    // The pointer over an item, in the item's coordinates.
+    struct Hover {
+        QPointer<QAbstractItemView> view;
+        QPersistentModelIndex index;
+        QPoint point;
+    };
+    // What the pointer lights in an item: a day, or -1 and -2 for the previous and next arrows.
+    static int litPart(const StripGeometry& geometry, QPoint point);
+    void showHover(StripPicture& picture, const StripGeometry& geometry, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) const;
+    int litPart(const Hover& hover) const;
+
     std::optional<Look> look;
+    std::optional<Hover> hover;
     QPalette palette;  // as the option gave it
     bool active = false;
     std::vector<QPointer<QWidget>> painters;

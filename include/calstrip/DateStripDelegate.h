@@ -27,7 +27,9 @@ class DateStripDelegatePrivate;
 /// looks with the same days, bounds and selectable days. The view's option decides the
 /// rest: a disabled item is drawn as a disabled strip, the current item of a view that has
 /// the focus shows the strip's focus rect on its focus day (the first of its days in the
-/// month shown, else today there, else the month's first day), and today is framed. A
+/// month shown, else today there, else the month's first day), the item the view has under
+/// the pointer (where its viewport takes hover events, as some styles have it) lights the
+/// day or raises the arrow under the pointer as a strip does, and today is framed. A
 /// selected item is drawn as any other: the strip fills its cell, covering the highlight
 /// that Qt's delegates draw behind an item, so that the row's other cells show its selection.
 ///

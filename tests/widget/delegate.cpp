@@ -4,6 +4,7 @@
 // views' repaint; an arrow of a row stepping it; and a row edited in place with the mouse
 // and committed or dropped as Qt's editors are.
 #include <QHeaderView>
+#include <QHoverEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
@@ -229,6 +230,37 @@ TEST_F(DelegateTest, TheCurrentRowOfAFocusedViewShowsTheFocusOnItsFirstDay)
     Sample->setFocusDate(July(14));
     EXPECT_TRUE(drawn == Sample->grab().toImage().convertToFormat(QImage::Format_RGB32));
     EXPECT_FALSE(drawn == unfocused) << "the focus shows";
+}
+
+// Where the view lights the item under the pointer (its viewport takes hover events, as
+// some styles have it), the item lights what a strip lights there: a day, an arrow.
+TEST_F(DelegateTest, TheItemUnderThePointerLightsWhatAStripLights)
+{
+    const QList<DateRange> ranges = {{July(3), July(8)}};
+    Fill({Ranges(ranges), Ranges(ranges)});
+    View->viewport()->setAttribute(Qt::WA_Hover);
+    Show();
+    const QRect cell = View->visualRect(Model.index(1, 0));
+    const QImage plain = SampleWith(ranges, cell.size());
+    const auto hoverAt = [](QWidget& widget, QPoint point) {
+        QHoverEvent event(QEvent::HoverMove, point, widget.mapToGlobal(point), QPointF(-1, -1));
+        QCoreApplication::sendEvent(&widget, &event);
+    };
+    for (const QPoint point : {DayPointIn(*Sample, July(10)), QPoint(cell.width() - 14, 14)}) {
+        hoverAt(*View->viewport(), cell.topLeft() + point);
+        hoverAt(*Sample, point);
+        const QImage drawn = Row(1);
+        EXPECT_TRUE(drawn == Sample->grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << point.x() << "," << point.y();
+        EXPECT_FALSE(drawn == plain) << "the hover shows at " << point.x() << "," << point.y();
+        EXPECT_TRUE(Row(0) == plain) << "the other row is not lit";
+    }
+
+    // A move to another day of the same item repaints it, which the view alone would not.
+    QApplication::processEvents();
+    PaintedRegions painted(*View->viewport());
+    hoverAt(*View->viewport(), cell.topLeft() + DayPointIn(*Sample, July(20)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return painted.painted.contains(cell); }));
 }
 
 TEST_F(DelegateTest, APageChangeSignalsOnceAndRepaintsTheView)
