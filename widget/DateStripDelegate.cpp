@@ -68,7 +68,7 @@ void DateStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     d->notePainter(option.widget, const_cast<DateStripDelegate*>(this));
     const QList<DateRange> ranges = itemRanges(index);
     const StripPicture picture = d->picture(option, index, ranges);
-    const StripGeometry geometry = d->geometry(option);
+    const StripGeometry& geometry = d->geometry(option);
     const QStyle& style = option.widget ? *option.widget->style() : *QApplication::style();
     painter->save();
     painter->translate(option.rect.topLeft());
@@ -130,7 +130,7 @@ bool DateStripDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, co
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         const auto* mouse = static_cast<const QMouseEvent*>(event);
         const QPoint point = mouse->position().toPoint() - option.rect.topLeft();
-        const StripGeometry geometry = d->geometry(option);
+        const StripGeometry& geometry = d->geometry(option);
         if (mouse->button() == Qt::LeftButton && geometry.onPreviousArrow(point)) {
             d->strip.showPreviousMonth();
             return true;

@@ -77,11 +77,27 @@ bool DateStripDelegatePrivate::takeLook(const QStyleOptionViewItem& option)
     return changed;
 }
 
-StripGeometry DateStripDelegatePrivate::geometry(const QStyleOptionViewItem& option)
+const DateStripDelegatePrivate::Look& DateStripDelegatePrivate::currentLook()
+{
+    if (look && look->today != today())
+        look.reset();
+    if (!look) {
+        DateStripPrivate& shared = *DateStripPrivate::get(&strip);
+        look.emplace(Look{shared.geometry(), shared.picture(), shared.state.UntakableIn(shared.state.Page()), today()});
+    }
+    return *look;
+}
+
+const DateStripDelegatePrivate::Look& DateStripDelegatePrivate::lookOf(const QStyleOptionViewItem& option)
 {
     if (takeLook(option))
         look.reset();
-    return DateStripPrivate::get(&strip)->geometry();
+    return currentLook();
+}
+
+const StripGeometry& DateStripDelegatePrivate::geometry(const QStyleOptionViewItem& option)
+{
+    return lookOf(option).geometry;
 }
 
 DayMask DateStripDelegatePrivate::daysShown(const QList<DateRange>& ranges)
@@ -97,25 +113,20 @@ DayMask DateStripDelegatePrivate::daysShown(const QList<DateRange>& ranges)
             continue;
         days.Add(static_cast<unsigned>(std::max(from, first).day()), static_cast<unsigned>(std::min(to, last).day()));
     }
-    return look ? days.Without(look->untakable) : days;
+    return days.Without(currentLook().untakable);
 }
 
 StripPicture DateStripDelegatePrivate::picture(const QStyleOptionViewItem& option, const QModelIndex& index,
                                                const QList<DateRange>& ranges)
 {
-    if (takeLook(option) || (look && look->today != today()))
-        look.reset();
-    if (!look) {
-        DateStripPrivate& shared = *DateStripPrivate::get(&strip);
-        look = Look{shared.picture(), shared.state.UntakableIn(shared.state.Page()), today()};
-    }
-    StripPicture picture = look->picture;
+    const Look& shared = lookOf(option);
+    StripPicture picture = shared.picture;
     picture.selected = daysShown(ranges);
     picture.active = active;
     picture.keyboardFocusChange = option.widget && option.widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
     if (option.state & QStyle::State_HasFocus)
         picture.focusDay = focusDay(ranges);
-    showHover(picture, DateStripPrivate::get(&strip)->geometry(), option, index);
+    showHover(picture, shared.geometry, option, index);
     return picture;
 }
 

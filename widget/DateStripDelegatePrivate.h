@@ -35,8 +35,9 @@ QList<DateRange> itemRanges(const QModelIndex& index);
 
 class DateStripDelegatePrivate {
 public:
-    // The strip laid out and drawn as an item of option's look.
-    StripGeometry geometry(const QStyleOptionViewItem& option);
+    // The strip laid out and drawn as an item of option's look; the geometry stands until
+    // the look changes.
+    const StripGeometry& geometry(const QStyleOptionViewItem& option);
     StripPicture picture(const QStyleOptionViewItem& option, const QModelIndex& index, const QList<DateRange>& ranges);
     // The day of the month shown that an item's focus rests on, 1 to the month's length.
     int focusDay(const QList<DateRange>& ranges);
@@ -69,11 +70,16 @@ private:
     bool takeLook(const QStyleOptionViewItem& option);
     DayMask daysShown(const QList<DateRange>& ranges);
 
+    // What every item of one look shares, resolved by the strip.
     struct Look {
+        StripGeometry geometry;
         StripPicture picture;
         DayMask untakable;
         QDate today;
     };
+    // The look the strip has, and the one it takes from option.
+    const Look& currentLook();
+    const Look& lookOf(const QStyleOptionViewItem& option);
     // The pointer over an item, in the item's coordinates.
     struct Hover {
         QPointer<QAbstractItemView> view;
