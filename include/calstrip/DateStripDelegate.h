@@ -42,6 +42,9 @@ class DateStripDelegatePrivate;
 /// Qt::EditRole, as the editor holds them (within the bounds, without the days that cannot
 /// be selected); an editor committed without a change leaves the item's value as it was.
 ///
+/// The delegate draws with a DateStrip it keeps and never shows, so that it needs the
+/// program's QApplication, as any widget does.
+///
 /// \code
 /// auto* delegate = new calstrip::DateStripDelegate(view);
 /// delegate->setCurrentPage(2026, 7);
