@@ -19,15 +19,18 @@ QList<DateRange> rangesIn(const QVariant& value)
     return {};
 }
 
-// A strip in a window that is not the active one takes its colours from the palette's
-// Inactive group; the kept strip, never shown, from its Active group, which gets them.
+// The option's palette for the kept strip, every colour set on it so that none is resolved
+// against the application's palette. A strip in a window that is not the active one takes
+// its colours from the palette's Inactive group; the kept strip, never shown, from its
+// Active group, which gets them.
 QPalette paletteAsShown(const QPalette& given, bool active)
 {
-    QPalette palette = given;
-    if (!active) {
+    QPalette palette;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QPalette::ColorGroup source = group == QPalette::Active && !active ? QPalette::Inactive : group;
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             const auto colorRole = static_cast<QPalette::ColorRole>(role);
-            palette.setBrush(QPalette::Active, colorRole, given.brush(QPalette::Inactive, colorRole));
+            palette.setBrush(group, colorRole, given.brush(source, colorRole));
         }
     }
     return palette;
@@ -48,15 +51,17 @@ bool DateStripDelegatePrivate::takeLook(const QStyleOptionViewItem& option)
         strip.resize(option.rect.size());
         changed = true;
     }
-    const bool optionActive = option.state & QStyle::State_Active;
-    if (!option.palette.isCopyOf(palette) || optionActive != active) {
-        if (option.palette != palette || optionActive != active || !look) {
-            strip.setPalette(paletteAsShown(option.palette, optionActive));
-            changed = true;
-        }
-        palette = option.palette;
+    // As a strip, an item is in its window's colours: a view clears State_Active while it
+    // has no focus, where Qt's delegates draw their items inactive.
+    const bool optionActive
+        = option.widget ? option.widget->isActiveWindow() : option.state.testFlag(QStyle::State_Active);
+    // Palettes are compared whole only when the option's is no copy of the one taken last.
+    if (!palette || optionActive != active || (!option.palette.isCopyOf(*palette) && option.palette != *palette)) {
+        strip.setPalette(paletteAsShown(option.palette, optionActive));
         active = optionActive;
+        changed = true;
     }
+    palette = option.palette;
     if (strip.font() != option.font) {
         strip.setFont(option.font);
         changed = true;

@@ -94,7 +94,7 @@ private:
 
     std::optional<Look> look;
     std::optional<Hover> hover;
-    QPalette palette;  // as the option gave it
+    std::optional<QPalette> palette;  // the last option's
     bool active = false;
     std::vector<QPointer<QWidget>> painters;
 };

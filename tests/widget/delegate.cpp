@@ -185,6 +185,29 @@ TEST_F(DelegateTest, ADisabledViewDrawsDisabledStrips)
     EXPECT_TRUE(drawn == SampleWith(ranges, drawn.size()));
 }
 
+TEST_F(DelegateTest, RowsTakeTheColoursOfTheirWindowsStateAsAStripDoes)
+{
+    QPalette palette = Window.palette();
+    palette.setColor(QPalette::Active, QPalette::Highlight, QColor(0x20, 0x60, 0xc0));
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0x90, 0x90, 0x90));
+    Window.setPalette(palette);
+    const QList<DateRange> ranges = {{July(6), July(9)}};
+    Fill({Ranges(ranges)});
+    Show();
+    QWidget other;
+    other.show();
+    Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    const QImage active = Row(0);
+    EXPECT_TRUE(active == SampleWith(ranges, active.size()));
+
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Window.isActiveWindow(); }));
+    const QImage inactive = Row(0);
+    EXPECT_TRUE(inactive == SampleWith(ranges, inactive.size()));
+    EXPECT_FALSE(inactive == active) << "the palette's inactive colours show";
+}
+
 // A model that answers DisplayRole alone, as many read-only models do.
 class DisplayOnlyModel : public QAbstractListModel {
 public:
