@@ -71,6 +71,9 @@ void DateStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const StripGeometry& geometry = d->geometry(option);
     const QStyle& style = option.widget ? *option.widget->style() : *QApplication::style();
     painter->save();
+    // A strip smaller than its layout's least size draws past its box, which a widget's own
+    // bounds clip; an item's neighbours are the view's.
+    painter->setClipRect(option.rect, Qt::IntersectClip);
     painter->translate(option.rect.topLeft());
     paintStrip(*painter, QRect(QPoint(0, 0), option.rect.size()), geometry, picture, style, &d->strip);
     painter->restore();

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QHoverEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
@@ -206,6 +207,33 @@ TEST_F(DelegateTest, RowsTakeTheColoursOfTheirWindowsStateAsAStripDoes)
     const QImage inactive = Row(0);
     EXPECT_TRUE(inactive == SampleWith(ranges, inactive.size()));
     EXPECT_FALSE(inactive == active) << "the palette's inactive colours show";
+}
+
+// Items of any size, down to none, are drawn inside their box and nowhere else.
+TEST_F(DelegateTest, AnItemOfAnySizePaintsOnlyItsOwnBox)
+{
+    Fill({Ranges({{July(3), July(8)}})});
+    QStyleOptionViewItem option;
+    option.initFrom(View);
+    option.font = View->font();
+    for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(5, 300), QSize(300, 5), QSize(2000, 40)}) {
+        const QRect box(QPoint(7, 9), size);
+        option.rect = box;
+        QImage image(2020, 320, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        QPainter painter(&image);
+        Delegate->paint(&painter, option, Model.index(0, 0));
+        painter.end();
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                outside += !box.contains(x, y) && image.pixel(x, y) != QColor(Qt::magenta).rgb();
+        }
+        EXPECT_EQ(outside, 0) << size.width() << "x" << size.height();
+        if (!size.isEmpty()) {
+            EXPECT_NE(image.pixel(box.center()), QColor(Qt::magenta).rgb()) << "the item is drawn";
+        }
+    }
 }
 
 // A model that answers DisplayRole alone, as many read-only models do.
