@@ -105,7 +105,7 @@ const StripGeometry& DateStripDelegatePrivate::geometry(const QStyleOptionViewIt
     return lookOf(option).geometry;
 }
 
-DayMask DateStripDelegatePrivate::daysShown(const QList<DateRange>& ranges)
+DayMask DateStripDelegatePrivate::daysShown(const QList<DateRange>& ranges, DayMask untakable) const
 {
     const QDate first = monthDay(1);
     const QDate last = monthDay(first.daysInMonth());
@@ -118,7 +118,7 @@ DayMask DateStripDelegatePrivate::daysShown(const QList<DateRange>& ranges)
             continue;
         days.Add(static_cast<unsigned>(std::max(from, first).day()), static_cast<unsigned>(std::min(to, last).day()));
     }
-    return days.Without(currentLook().untakable);
+    return days.Without(untakable);
 }
 
 StripPicture DateStripDelegatePrivate::picture(const QStyleOptionViewItem& option, const QModelIndex& index,
@@ -126,19 +126,24 @@ StripPicture DateStripDelegatePrivate::picture(const QStyleOptionViewItem& optio
 {
     const Look& shared = lookOf(option);
     StripPicture picture = shared.picture;
-    picture.selected = daysShown(ranges);
+    picture.selected = daysShown(ranges, shared.untakable);
     picture.active = active;
     picture.keyboardFocusChange = option.widget && option.widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
     if (option.state & QStyle::State_HasFocus)
-        picture.focusDay = focusDay(ranges);
+        picture.focusDay = focusDayOf(picture.selected);
     showHover(picture, shared.geometry, option, index);
     return picture;
 }
 
 int DateStripDelegatePrivate::focusDay(const QList<DateRange>& ranges)
 {
+    return focusDayOf(daysShown(ranges, currentLook().untakable));
+}
+
+int DateStripDelegatePrivate::focusDayOf(DayMask days) const
+{
     int day = 0;
-    daysShown(ranges).ForEachRun([&day](unsigned first, unsigned) {
+    days.ForEachRun([&day](unsigned first, unsigned) {
         if (day == 0)
             day = static_cast<int>(first);
     });

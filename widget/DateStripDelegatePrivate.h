@@ -68,7 +68,9 @@ public:
 private:
     // The option's look given to the strip; false when it had it already.
     bool takeLook(const QStyleOptionViewItem& option);
-    DayMask daysShown(const QList<DateRange>& ranges);
+    // The days of ranges in the month shown, less those that cannot be taken.
+    DayMask daysShown(const QList<DateRange>& ranges, DayMask untakable) const;
+    int focusDayOf(DayMask days) const;
 
     // What every item of one look shares, resolved by the strip.
     struct Look {
