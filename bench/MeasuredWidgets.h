@@ -122,3 +122,4 @@ void RegisterMonthStepBenchmark(const std::string& suffix);
 void RegisterDragMoveBenchmark(const std::string& suffix);
 void RegisterManyRangesBenchmarks(const std::string& suffix);
 void RegisterPopulationBenchmarks(const std::string& suffix);
+void RegisterDelegateBenchmark(const std::string& suffix);

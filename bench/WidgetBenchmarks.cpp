@@ -88,6 +88,7 @@ void RegisterAll()
     RegisterDragMoveBenchmark(suffix);
     RegisterManyRangesBenchmarks(suffix);
     RegisterPopulationBenchmarks(suffix);
+    RegisterDelegateBenchmark(suffix);
 }
 
 }  // namespace

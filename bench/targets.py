@@ -110,6 +110,8 @@ def main():
         ("widget-month-step-vs-floor-at-ratio-2",
          ratio("DateStripMonthStep/ratio:2", "ImageWidgetRepaint/ratio:2"), "<=", 5, "x"),
         ("widget-drag-move-vs-floor", ratio("DateStripDragMove", "ImageWidgetRepaint"), "<=", 2, "x"),
+        # A page of 30 rows of a table shown through the delegate, scrolled in: two floors a row.
+        ("delegate-page-paint-vs-floor", ratio("DateStripDelegatePagePaint", "ImageWidgetRepaint"), "<=", 60, "x"),
         ("widget-repaint-vs-qcalendar", ratio("QCalendarWidgetRepaint", "DateStripRepaint"), ">=", 20, "x"),
         ("widget-repaint-vs-qcalendar-at-ratio-2",
          ratio("QCalendarWidgetRepaint/ratio:2", "DateStripRepaint/ratio:2"), ">=", 10, "x"),
@@ -162,6 +164,8 @@ def main():
         # The strip's part of ctrl-release-100000, on the headless host.
         ("strip-ctrl-release-100000", milliseconds("CtrlReleaseManyRanges"), "ms"),
         ("widget-drag-move-vs-floor-at-ratio-2", ratio("DateStripDragMove/ratio:2", "ImageWidgetRepaint/ratio:2"), "x"),
+        ("delegate-page-paint-vs-floor-at-ratio-2",
+         ratio("DateStripDelegatePagePaint/ratio:2", "ImageWidgetRepaint/ratio:2"), "x"),
         ("qcalendar-memory-per-widget", per_widget("CalendarPopulation", "EmptyPopulation"), "KB"),
         ("qcalendar-memory-per-widget-at-ratio-2",
          per_widget("CalendarPopulation/ratio:2", "EmptyPopulation/ratio:2"), "KB"),
