@@ -45,7 +45,7 @@ protected:
         Window.detailStrip().setCurrentPage(2026, 7);
     }
 
-    QList<calstrip::DateRange> LeaveOf(int row) const
+    QList<calstrip::DateRange> LeaveOf(int row)
     {
         const QAbstractItemModel& model = *Window.table().model();
         return model.index(row, LeaveColumn).data(Qt::EditRole).value<QList<calstrip::DateRange>>();
