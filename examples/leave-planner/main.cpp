@@ -54,7 +54,7 @@ int main(int argc, char** argv)
         }
         PlannerWindow window(2026, team);
         planExample(window);
-        window.resize(900, 460);
+        window.resize(1620, 660);
         window.show();
         if (!window.grab().save(arguments.at(picture + 1))) {
             QTextStream(stderr) << "leave-planner: cannot write " << arguments.at(picture + 1) << '\n';
@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     PlannerWindow window(QDate::currentDate().year(), team);
     QSettings settings;
     window.load(settings);
-    window.resize(900, 460);
+    window.resize(1620, 660);
     window.show();
     const int status = application.exec();
     window.save(settings);

@@ -38,7 +38,7 @@ class LeavePlannerTest : public ::testing::Test {
 protected:
     LeavePlannerTest()
     {
-        Window.resize(900, 460);
+        Window.resize(1620, 660);
         Window.show();
         Window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&Window));
@@ -70,6 +70,8 @@ TEST_F(LeavePlannerTest, RowsStripEditedInPlaceKeepsWorkingDaysAndShowsInTheDeta
 
     DragAcross(*editor, Day(7, 6), Day(7, 12));
     QTest::keyClick(editor, Qt::Key_Return);
+    // The view commits a Return once the editor has had the key, and then closes it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !table.viewport()->findChild<calstrip::DateStrip*>(); }));
 
     const QList<calstrip::DateRange> weekdays = {{Day(7, 6), Day(7, 10)}};
     EXPECT_EQ(LeaveOf(Ben), weekdays);
