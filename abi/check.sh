@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Compares the ABI of a built widget library with the one kept beside this script, that of
-# the last release:
-#   abi/check.sh LIBRARY GENERATED_HEADERS_DIR
-# GENERATED_HEADERS_DIR is the build's include/calstrip (Export.h, Version.h). Only what the
-# public headers declare counts. A change that breaks users fails with abidiff's report; one
-# that only adds passes and says what it added; any other change fails too, since abidiff
-# marks a changed layout or signature of a type as a change but not as an incompatible one.
+# Compares the ABI of a built library with a baseline that abidw wrote (for the widget
+# library, abi/libcalstrip.so.1.abi: that of the last release):
+#   abi/check.sh BASELINE LIBRARY HEADERS_DIR...
+# Only what the headers of the HEADERS_DIRs declare counts (for the widget library, its
+# include/calstrip and the build's generated one). A change that breaks users fails with
+# abidiff's report; one that only adds passes and says what it added; any other change
+# fails too, since abidiff marks a changed layout of a type or a changed return type as a
+# change but not as an incompatible one.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-if (($# != 2)); then
-  echo "usage: abi/check.sh LIBRARY GENERATED_HEADERS_DIR" >&2
+if (($# < 3)); then
+  echo "usage: abi/check.sh BASELINE LIBRARY HEADERS_DIR..." >&2
   exit 2
 fi
-library=$1 generated=$2
-baseline=$here/libcalstrip.so.1.abi
+baseline=$1 library=$2
+shift 2
+headers=()
+for dir in "$@"; do
+  [[ -d "$dir" ]] || { echo "abi: no folder $dir" >&2; exit 2; }
+  headers+=(--headers-dir2 "$dir")
+done
 for file in "$library" "$baseline"; do
   [[ -f "$file" ]] || { echo "abi: no $file" >&2; exit 2; }
 done
@@ -27,7 +32,7 @@ fi
 # abidiff's status is a set of bits: 1 an error, 2 a usage error, 4 a change, 8 an
 # incompatible change.
 compare() {
-  abidiff --headers-dir2 "$here/../include/calstrip" --headers-dir2 "$generated" "$@" "$baseline" "$library"
+  abidiff "${headers[@]}" "$@" "$baseline" "$library"
 }
 status=0
 report=$(compare 2>&1) || status=$?
