@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
 #include <calstrip/DateRangeEdit.h>
 #include <calstrip/DateStrip.h>
 
@@ -22,7 +23,8 @@ RangePopup::RangePopup(QWidget* field)
     layout->addWidget(m_presets);
     m_strip->setSelectionMode(DateStrip::SingleRange);
     m_presets->setAccessibleName(DateRangeEdit::tr("Presets"));
-    m_presets->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_presets->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_presets->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_presets->setSelectionMode(QAbstractItemView::SingleSelection);
     setFocusProxy(m_strip);
 
@@ -53,6 +55,15 @@ void RangePopup::prepare(const QList<Row>& rows, const DateRange& range)
             m_presets->setCurrentItem(item);
     }
     m_presets->setVisible(!rows.isEmpty());
+    // As wide as the longest name and as high as all rows: every preset shows, with no
+    // scroll bar.
+    int rowsHeight = 0;
+    for (int row = 0; row < m_presets->count(); ++row)
+        rowsHeight += m_presets->sizeHintForRow(row);
+    const int frame = 2 * m_presets->frameWidth();
+    m_presets->setFixedSize(m_presets->sizeHintForColumn(0) + frame
+                                + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_presets),
+                            rowsHeight + frame);
     m_strip->setSelectedRanges(range.isValid() ? QList<DateRange>{range} : QList<DateRange>{});
     const QDate shown = range.isValid() ? range.first : QDate::currentDate();
     m_strip->setFocusDate(shown);
@@ -62,9 +73,11 @@ void RangePopup::prepare(const QList<Row>& rows, const DateRange& range)
 
 void RangePopup::openAt(QWidget* field)
 {
-    adjustSize();
     const QRect fieldRect(field->mapToGlobal(QPoint(0, 0)), field->size());
     const QRect screen = field->screen()->availableGeometry();
+    // Its whole size where the screen has room (adjustSize() would hold it to two thirds of
+    // the screen).
+    resize(sizeHint().boundedTo(screen.size()));
     QPoint at(field->isRightToLeft() ? fieldRect.right() + 1 - width() : fieldRect.left(), fieldRect.bottom() + 1);
     if (at.y() + height() > screen.bottom() + 1 && fieldRect.top() - height() >= screen.top())
         at.setY(fieldRect.top() - height());
