@@ -4,7 +4,7 @@
 by its label that holds the period, its button "Choose dates", and, once Alt+Down opened the
 popup (with xdotool, as the window system delivers it), the list of presets by their names
 beside a table of the month the period begins in. Escape closes the popup and the period
-stays.
+stays; a click on the button opens it and a second one closes it.
 
     atspi_range_edit.py PATH_TO_WIDGET_APP
 
@@ -113,6 +113,17 @@ def run(program):
         wait_for("the popup closed", lambda: sr.pump() or "showing" not in sr.states(presets))
         shown = text.getText(0, text.characterCount)
         sr.check(shown == period_text(first, today), f"the field's text after Escape: {shown!r}")
+
+        # The button opens the popup, and a second click on it closes it for good: the press
+        # that closes a popup does not reach the button again.
+        x, y, width, height = sr.extents(button)
+        session.xdotool("mousemove", "--sync", x + width // 2, y + height // 2)
+        session.xdotool("click", "1")
+        wait_for("the popup opened by the button", lambda: sr.pump() or "showing" in sr.states(presets))
+        session.xdotool("click", "1")
+        wait_for("the popup closed by the button", lambda: sr.pump() or "showing" not in sr.states(presets))
+        sr.settle(0.5)
+        sr.check("showing" not in sr.states(presets), "the second click on the button opened the popup again")
 
 
 if __name__ == "__main__":

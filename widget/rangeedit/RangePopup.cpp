@@ -3,7 +3,6 @@
 
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QStyle>
 #include <calstrip/DateRangeEdit.h>
@@ -15,7 +14,6 @@ RangePopup::RangePopup(QWidget* field)
     : QFrame(field, Qt::Popup)
     , m_strip(new DateStrip)
     , m_presets(new QListWidget)
-    , m_field(field)
 {
     setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
     auto* layout = new QHBoxLayout(this);
@@ -85,17 +83,6 @@ void RangePopup::openAt(QWidget* field)
     move(at);
     show();
     m_strip->setFocus(Qt::PopupFocusReason);
-}
-
-void RangePopup::mousePressEvent(QMouseEvent* event)
-{
-    // A press on the field closes the popup and goes no further: on the field's button it
-    // would open the popup again.
-    const QPoint global = event->globalPosition().toPoint();
-    if (!rect().contains(event->position().toPoint())
-        && QRect(m_field->mapToGlobal(QPoint(0, 0)), m_field->size()).contains(global))
-        setAttribute(Qt::WA_NoMouseReplay);
-    QFrame::mousePressEvent(event);
 }
 
 void RangePopup::hideEvent(QHideEvent* event)

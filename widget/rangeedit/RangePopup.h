@@ -42,7 +42,6 @@ Q_SIGNALS:
     void closed();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -52,7 +51,6 @@ private:
     DateStrip* m_strip;
     QListWidget* m_presets;
     QList<Row> m_rows;
-    QWidget* m_field;
     bool m_preparing = false;
 };
 
