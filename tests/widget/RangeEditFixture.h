@@ -17,6 +17,9 @@
 #include <memory>
 #include <ostream>
 
+// The range from first to last, as a macro's argument takes it.
+inline calstrip::DateRange Days(QDate first, QDate last) { return {first, last}; }
+
 inline void PrintTo(const QLocale& locale, std::ostream* out) { *out << locale.name().toStdString(); }
 
 class RangeEditTest : public ::testing::TestWithParam<QLocale> {

@@ -40,11 +40,11 @@ TEST_P(RangeEditTest, ATypedRangeIsTakenAtReturnAndShownInTheDisplayFormat)
     EXPECT_EQ(Field()->text(), Text(week.first, week.last));
     Type(Today.toString(Qt::ISODate) + u'/' + Today.addDays(1).toString(Qt::ISODate));
     Press(Qt::Key_Return);
-    EXPECT_EQ(Edit->range(), DateRange(Today, Today.addDays(1)));
+    EXPECT_EQ(Edit->range(), Days(Today, Today.addDays(1)));
     EXPECT_EQ(Field()->text(), Text(Today, Today.addDays(1)));
     Type(Date(Today));
     Press(Qt::Key_Enter);
-    EXPECT_EQ(Edit->range(), DateRange(Today, Today));
+    EXPECT_EQ(Edit->range(), Days(Today, Today));
     EXPECT_EQ(Field()->text(), Date(Today));
     EXPECT_EQ(Changed.count(), 3);
     EXPECT_EQ(Finished.count(), 4);
@@ -54,7 +54,7 @@ TEST_P(RangeEditTest, LeavingTheFieldTakesTheText)
 {
     Type(Text(Today, Today.addDays(2)));
     Other->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(Edit->range(), DateRange(Today, Today.addDays(2)));
+    EXPECT_EQ(Edit->range(), Days(Today, Today.addDays(2)));
     EXPECT_EQ(Changed.count(), 1);
     EXPECT_EQ(Finished.count(), 1);
 }
@@ -102,7 +102,7 @@ TEST_P(RangeEditTest, ATypedRangeIsClippedToTheBounds)
     Edit->setDateRange(Today, Today.addDays(10));
     Type(Text(Today.addDays(-5), Today.addDays(20)));
     Press(Qt::Key_Return);
-    EXPECT_EQ(Edit->range(), DateRange(Today, Today.addDays(10)));
+    EXPECT_EQ(Edit->range(), Days(Today, Today.addDays(10)));
     EXPECT_EQ(Field()->text(), Text(Today, Today.addDays(10)));
 }
 
@@ -115,7 +115,7 @@ TEST_P(RangeEditTest, TenMegabytesPastedAreRefusedAndQuotedShort)
     Press(Qt::Key_V, Qt::ControlModifier);
     ASSERT_GT(Field()->text().size(), 1000);
     Press(Qt::Key_Return);
-    EXPECT_EQ(Edit->range(), DateRange(Today, Today));
+    EXPECT_EQ(Edit->range(), Days(Today, Today));
     EXPECT_EQ(Changed.count(), 0);
     const QString why = Accessible(Field(), QAccessible::Description);
     EXPECT_TRUE(why.contains(Date(Today) + QStringLiteral(" – 999"))) << why.toStdString();
@@ -146,7 +146,7 @@ TEST_P(RangeEditTest, ReturnGoesOnToTheDialogOnlyWhenTheTextReads)
     Type(Date(Today));
     Press(Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(edit->range(), DateRange(Today, Today));
+    EXPECT_EQ(edit->range(), Days(Today, Today));
 }
 
 TEST_P(RangeEditTest, EscapeOverTheShownTextGoesOnToTheDialog)
@@ -165,12 +165,12 @@ TEST_P(RangeEditTest, EscapeOverTheShownTextGoesOnToTheDialog)
 TEST_P(RangeEditTest, ARangeSetByCodeIsTurnedRoundAndHeldToTheBounds)
 {
     Edit->setRange({Today.addDays(4), Today});
-    EXPECT_EQ(Edit->range(), DateRange(Today, Today.addDays(4)));
+    EXPECT_EQ(Edit->range(), Days(Today, Today.addDays(4)));
     EXPECT_EQ(Field()->text(), Text(Today, Today.addDays(4)));
     Edit->setRange({Today.addYears(-3), Today});
-    EXPECT_EQ(Edit->range(), DateRange(Edit->minimumDate(), Today));
+    EXPECT_EQ(Edit->range(), Days(Edit->minimumDate(), Today));
     Edit->setMaximumDate(Today.addDays(-1));
-    EXPECT_EQ(Edit->range(), DateRange(Edit->minimumDate(), Today.addDays(-1)));
+    EXPECT_EQ(Edit->range(), Days(Edit->minimumDate(), Today.addDays(-1)));
     Edit->setMinimumDate(Today.addDays(2));
     EXPECT_EQ(Edit->maximumDate(), Today.addDays(2)) << "the maximum moves with the minimum, as the strip's";
     EXPECT_FALSE(Edit->range().isValid()) << "a range wholly outside the bounds empties the field";
@@ -222,7 +222,7 @@ TEST_P(RangeEditTest, TheDisplayFormatIsTheLocalesShortOneUnlessSet)
               first + QStringLiteral(" – ") + Locale().toString(QDate(2026, 7, 14), QStringLiteral("d MMM yyyy")));
     Type(first);
     Press(Qt::Key_Return);
-    EXPECT_EQ(Edit->range(), DateRange(QDate(2026, 7, 10), QDate(2026, 7, 10)));
+    EXPECT_EQ(Edit->range(), Days(QDate(2026, 7, 10), QDate(2026, 7, 10)));
     Edit->resetDisplayFormat();
     EXPECT_EQ(Field()->text(), Date(QDate(2026, 7, 10)));
     // A field that follows the locale follows a change of it.
@@ -256,9 +256,7 @@ TEST_P(RangeEditTest, ThePresetsAreTheDefaultListUntilChanged)
     EXPECT_EQ(Edit->presetNames(), defaults);
     Edit->clearPresets();
     EXPECT_TRUE(Edit->presetNames().isEmpty());
-    Edit->addPreset(QStringLiteral("Next week"), [](QDate today) {
-        return DateRange{today.addDays(7), today.addDays(13)};
-    });
+    Edit->addPreset(QStringLiteral("Next week"), [](QDate today) { return Days(today.addDays(7), today.addDays(13)); });
     EXPECT_EQ(Edit->presetNames(), QStringList{QStringLiteral("Next week")});
 }
 

@@ -110,7 +110,7 @@ TEST_P(RangePopupTest, ADragOnTheStripSetsTheRangeAndClosesThePopup)
     EXPECT_TRUE(Edit->isPopupVisible()) << "closed before the release";
     SendMouse(strip, QEvent::MouseButtonRelease, DayPoint(to), Qt::LeftButton, Qt::NoButton);
     EXPECT_FALSE(Edit->isPopupVisible());
-    EXPECT_EQ(Edit->range(), DateRange(from, to));
+    EXPECT_EQ(Edit->range(), Days(from, to));
     EXPECT_EQ(Field()->text(), Text(from, to));
     EXPECT_EQ(Changed.count(), 1);
     EXPECT_EQ(Finished.count(), 1);
@@ -125,7 +125,7 @@ TEST_P(RangePopupTest, AClickOnTheDayAlreadyChosenChoosesItAgain)
     OpenWithAltDown();
     ClickAt(Edit->strip(), DayPoint(day));
     EXPECT_FALSE(Edit->isPopupVisible());
-    EXPECT_EQ(Edit->range(), DateRange(day, day));
+    EXPECT_EQ(Edit->range(), Days(day, day));
     EXPECT_EQ(Changed.count(), 0);
     EXPECT_EQ(Finished.count(), 1);
 }
@@ -141,7 +141,7 @@ TEST_P(RangePopupTest, AKeyboardSelectionOnTheStripSetsTheRange)
     EXPECT_TRUE(Edit->isPopupVisible());
     Press(Qt::Key_Return);
     EXPECT_FALSE(Edit->isPopupVisible());
-    EXPECT_EQ(Edit->range(), DateRange(from, from.addDays(2)));
+    EXPECT_EQ(Edit->range(), Days(from, from.addDays(2)));
     EXPECT_EQ(Changed.count(), 1);
 }
 
@@ -152,7 +152,7 @@ TEST_P(RangePopupTest, AClickOutsideClosesItAndKeepsTheRange)
     // The label beside the field: the popup opens below the field, over what is below it.
     ClickInWindow(Form->findChild<QLabel*>());
     EXPECT_FALSE(Edit->isPopupVisible());
-    EXPECT_EQ(Edit->range(), DateRange(Today, Today));
+    EXPECT_EQ(Edit->range(), Days(Today, Today));
     EXPECT_EQ(Changed.count(), 1) << "only the setRange above";
 
     // A click on the field's button closes it and does not open it again.
@@ -168,18 +168,18 @@ TEST_P(RangePopupTest, APresetSetsItsRangeClippedToTheBoundsAndClosesThePopup)
     OpenWithAltDown();
     ClickPreset(QStringLiteral("Last 7 days"));
     EXPECT_FALSE(Edit->isPopupVisible());
-    EXPECT_EQ(Edit->range(), DateRange(Today.addDays(-3), Today));
+    EXPECT_EQ(Edit->range(), Days(Today.addDays(-3), Today));
     EXPECT_EQ(Changed.count(), 1);
     EXPECT_EQ(Finished.count(), 1);
 
     OpenWithAltDown();
     ClickPreset(QStringLiteral("Yesterday"));
-    EXPECT_EQ(Edit->range(), DateRange(Today.addDays(-1), Today.addDays(-1)));
+    EXPECT_EQ(Edit->range(), Days(Today.addDays(-1), Today.addDays(-1)));
     OpenWithAltDown();
     ClickPreset(QStringLiteral("This month"));
     EXPECT_EQ(Edit->range(),
-              DateRange(std::max(QDate(Today.year(), Today.month(), 1), Edit->minimumDate()),
-                        QDate(Today.year(), Today.month(), Today.daysInMonth())));
+              Days(std::max(QDate(Today.year(), Today.month(), 1), Edit->minimumDate()),
+                   QDate(Today.year(), Today.month(), Today.daysInMonth())));
 }
 
 TEST_P(RangePopupTest, APresetWhollyOutsideTheBoundsIsDisabled)
@@ -214,21 +214,21 @@ TEST_P(RangePopupTest, TheWeeksBeginOnTheLocalesFirstDay)
     EXPECT_TRUE(week.contains(Today));
     OpenWithAltDown();
     ClickPreset(QStringLiteral("Last week"));
-    EXPECT_EQ(Edit->range(), DateRange(week.first.addDays(-7), week.last.addDays(-7)));
+    EXPECT_EQ(Edit->range(), Days(week.first.addDays(-7), week.last.addDays(-7)));
 }
 
 TEST_P(RangePopupTest, PresetsOfTheProgramAreReckonedWhenThePopupOpens)
 {
     Edit->clearPresets();
     Edit->addPreset(QStringLiteral("Broken"), [](QDate) -> DateRange { throw std::runtime_error("no range"); });
-    Edit->addPreset(QStringLiteral("Backwards"), [](QDate today) { return DateRange{today, today.addDays(-2)}; });
+    Edit->addPreset(QStringLiteral("Backwards"), [](QDate today) { return Days(today, today.addDays(-2)); });
     Edit->addPreset(QStringLiteral("Nothing"), [](QDate) { return DateRange(); });
     OpenWithAltDown();
     EXPECT_EQ(Presets()->count(), 3);
     EXPECT_FALSE(Preset(QStringLiteral("Broken"))->flags() & Qt::ItemIsEnabled);
     EXPECT_FALSE(Preset(QStringLiteral("Nothing"))->flags() & Qt::ItemIsEnabled);
     ClickPreset(QStringLiteral("Backwards"));
-    EXPECT_EQ(Edit->range(), DateRange(Today.addDays(-2), Today));
+    EXPECT_EQ(Edit->range(), Days(Today.addDays(-2), Today));
 }
 
 TEST_P(RangePopupTest, AListOfNoPresetsShowsTheStripAlone)
