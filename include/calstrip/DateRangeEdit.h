@@ -33,7 +33,8 @@ class DateRangeEditPrivate;
 /// Return, or the focus leaving the field, takes a text that reads, clipped to the bounds,
 /// and emits rangeChanged() when the range changed and then editingFinished(); Return goes
 /// on to the window, so that a dialog's default button takes it. A text that does not read
-/// (empty, a side missing, not a date, outside the bounds, or more than 256 characters) keeps
+/// (empty where a range was, a side missing, not a date, outside the bounds, or more than
+/// 256 characters) keeps
 /// the range, marks the field with the style's warning icon, says why in the field's
 /// accessible description and tool tip, and emits nothing. Escape puts the range's text back.
 ///
@@ -107,7 +108,8 @@ public:
 
 public Q_SLOTS:
     /// Opens the popup below the field (above it where the screen has no room below); a
-    /// read-only or disabled field opens none.
+    /// hidden, read-only or disabled field opens none. A typed text is taken first, as at
+    /// Return; one that does not read is marked, and the popup shows the range kept.
     void showPopup();
     void hidePopup();
 

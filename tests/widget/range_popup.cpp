@@ -96,6 +96,22 @@ TEST_P(RangePopupTest, AnEmptyFieldOpensOnTodaysMonthWithNothingSelected)
     EXPECT_TRUE(Presets()->selectedItems().isEmpty());
 }
 
+TEST_P(RangePopupTest, OpeningTakesATypedTextFirst)
+{
+    Edit->setRange(Days(Today, Today));
+    Type(Text(Today.addDays(-2), Today));
+    OpenWithAltDown();
+    EXPECT_EQ(Edit->range(), Days(Today.addDays(-2), Today));
+    EXPECT_EQ(Edit->strip()->selectedRanges(), QList<DateRange>{Edit->range()});
+    Press(Qt::Key_Escape);
+
+    Type(QStringLiteral("soon"));
+    OpenWithAltDown();
+    EXPECT_EQ(Edit->range(), Days(Today.addDays(-2), Today)) << "the range kept";
+    EXPECT_TRUE(Warned());
+    EXPECT_EQ(Edit->strip()->selectedRanges(), QList<DateRange>{Edit->range()});
+}
+
 TEST_P(RangePopupTest, ADragOnTheStripSetsTheRangeAndClosesThePopup)
 {
     Edit->setRange({Today, Today});

@@ -202,8 +202,10 @@ void DateRangeEditPrivate::retranslate()
 
 void DateRangeEditPrivate::openPopup()
 {
-    if (text->text() != shownText() && !takeText())
-        return;
+    // A typed text that reads is taken first; one that does not is marked, and the popup
+    // opens on the range kept.
+    if (text->text() != shownText())
+        takeText();
     QList<RangePopup::Row> rows;
     const QDate today = QDate::currentDate();
     for (const RangePreset& preset : presets)
