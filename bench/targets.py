@@ -140,6 +140,10 @@ def main():
          ratio("DateStripSetRangesAndRepaint/100000", "DateStripSetRangesAndRepaint/10000"), "<=", 30, "x"),
         ("widget-is-selected-100000-vs-10000",
          ratio("DateStripIsSelectedMonth/100000", "DateStripIsSelectedMonth/10000"), "<=", 30, "x"),
+        # The range field refuses the longest text its line edit holds at the cost of taking
+        # one that reads: what it refuses for its length it does not read.
+        ("range-edit-refuse-longest-vs-take", ratio("DateRangeEditRefuseLongestText", "DateRangeEditTakeText"),
+         "<=", 1.25, "x"),
         ("allocations-per-paint", counter("HeadlessRepaint", "allocations"), "<=", 0, ""),
         ("allocations-per-move", counter("HeadlessBandMove", "allocations"), "<=", 0, ""),
         ("qt-move-vs-canvas-move", ratio("QtBandMove", "HeadlessBandMove"), "<=", 10, "x"),

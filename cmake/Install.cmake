@@ -14,6 +14,7 @@ install(FILES
   ${PROJECT_SOURCE_DIR}/include/calstrip/DateRange.h
   ${PROJECT_SOURCE_DIR}/include/calstrip/DateStrip.h
   ${PROJECT_SOURCE_DIR}/include/calstrip/DateStripDelegate.h
+  ${PROJECT_SOURCE_DIR}/include/calstrip/DateRangeEdit.h
   ${PROJECT_BINARY_DIR}/include/calstrip/Export.h
   ${PROJECT_BINARY_DIR}/include/calstrip/Version.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/calstrip)

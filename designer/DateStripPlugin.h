@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The Qt Designer plugin: DateStrip in the widget box under "Date/Time".
+// The Qt Designer plugin's strip: DateStrip in the widget box under "Date/Time".
 
 #include <QObject>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
@@ -9,7 +9,6 @@ namespace calstrip {
 
 class DateStripPlugin : public QObject, public QDesignerCustomWidgetInterface {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QDesignerCustomWidgetInterface")
     Q_INTERFACES(QDesignerCustomWidgetInterface)
 
 public:

@@ -13,6 +13,7 @@ QT_SCALE_FACTOR=2 "$bin/strip-pictures" "$here/strip-ratio-2.png"
 "$bin/strip-pictures" "$here/strip-dark.png" --dark
 "$bin/strip-pictures" "$here/strip-german.png" --locale de_DE
 "$bin/strip-pictures" "$here/strip-japanese.png" --locale ja_JP
+"$bin/strip-pictures" "$here/range-edit.png" --range-edit
 cmake --install "$tree" --prefix "$tree/prefix" >/dev/null
 cmake -S "$here/../examples/leave-planner" -B "$tree/leave-planner" -G Ninja -DCMAKE_PREFIX_PATH="$tree/prefix" >/dev/null
 cmake --build "$tree/leave-planner" >/dev/null

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <calstrip/DateRangeEdit.h>
 #include <calstrip/DateStrip.h>
 
 RangesWindow::RangesWindow(QWidget* parent)
@@ -15,6 +16,7 @@ RangesWindow::RangesWindow(QWidget* parent)
     , m_from(new QDateEdit)
     , m_to(new QDateEdit)
     , m_ranges(new QListWidget)
+    , m_period(new calstrip::DateRangeEdit)
 {
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
@@ -22,6 +24,7 @@ RangesWindow::RangesWindow(QWidget* parent)
     auto* bounds = new QFormLayout;
     bounds->addRow(tr("Months from"), m_from);
     bounds->addRow(tr("Months to"), m_to);
+    bounds->addRow(tr("Report period"), m_period);
     layout->addLayout(bounds);
     layout->addWidget(m_ranges);
     setCentralWidget(central);
@@ -36,6 +39,8 @@ RangesWindow::RangesWindow(QWidget* parent)
         edit->setCalendarPopup(true);
     m_from->setDate(m_strip->minimumDate());
     m_to->setDate(m_strip->maximumDate());
+    m_period->setDateRange(m_strip->minimumDate(), m_strip->maximumDate());
+    m_period->setRange({QDate(today.year(), today.month(), 1), today});
 
     connect(m_from, &QDateEdit::dateChanged, m_strip, &calstrip::DateStrip::setMinimumDate);
     connect(m_to, &QDateEdit::dateChanged, m_strip, &calstrip::DateStrip::setMaximumDate);
@@ -43,6 +48,11 @@ RangesWindow::RangesWindow(QWidget* parent)
     connect(m_strip, &calstrip::DateStrip::minimumDateChanged, m_from, &QDateEdit::setDate);
     connect(m_strip, &calstrip::DateStrip::maximumDateChanged, m_to, &QDateEdit::setDate);
     connect(m_strip, &calstrip::DateStrip::selectionChanged, this, &RangesWindow::showRanges);
+    // The strip shows the month a report period begins in.
+    connect(m_period, &calstrip::DateRangeEdit::rangeChanged, m_strip, [this](const calstrip::DateRange& period) {
+        if (period.isValid())
+            m_strip->setCurrentPage(period.first.year(), period.first.month());
+    });
     m_strip->installEventFilter(this);
 }
 

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A main window with a date strip, the list of its selected ranges and two date edits for
-// the bounds of the months it may show.
+// A main window with a date strip, the list of its selected ranges, two date edits for
+// the bounds of the months it may show and a report period whose first month it shows.
 
 #include <QMainWindow>
 
 class QDateEdit;
 class QListWidget;
 namespace calstrip {
+class DateRangeEdit;
 class DateStrip;
-}
+}  // namespace calstrip
 
 class RangesWindow : public QMainWindow {
     Q_OBJECT
@@ -32,4 +33,5 @@ private:
     QDateEdit* m_from;
     QDateEdit* m_to;
     QListWidget* m_ranges;
+    calstrip::DateRangeEdit* m_period;
 };

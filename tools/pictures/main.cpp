@@ -2,12 +2,15 @@
 // Saves a picture of the date strip for the documentation:
 //     strip-pictures OUT.png [--dark] [--locale NAME] [--selected]
 // at the device pixel ratio of the screen (QT_SCALE_FACTOR sets it on Qt's offscreen
-// platform), with July 1996 on show and a week selected.
+// platform), with July 1996 on show and a week selected; with --range-edit, a range field
+// on a form with its popup open on that week.
 #include <QApplication>
 #include <QPalette>
 #include <QPixmap>
 #include <QTextStream>
 #include <calstrip/DateStrip.h>
+
+#include "RangeEditPicture.h"
 
 namespace {
 
@@ -34,8 +37,14 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() < 2) {
-        QTextStream(stderr) << "usage: strip-pictures OUT.png [--dark] [--locale NAME]\n";
+        QTextStream(stderr) << "usage: strip-pictures OUT.png [--dark] [--locale NAME] [--range-edit]\n";
         return 2;
+    }
+    if (arguments.contains(QStringLiteral("--range-edit"))) {
+        if (saveRangeEditPicture(arguments[1]))
+            return 0;
+        QTextStream(stderr) << "strip-pictures: cannot write " << arguments[1] << '\n';
+        return 1;
     }
     calstrip::DateStrip strip;
     if (arguments.contains(QStringLiteral("--dark")))

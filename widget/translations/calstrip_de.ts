@@ -24,4 +24,79 @@
         <translation>nicht ausgewählt</translation>
     </message>
 </context>
+<context>
+    <name>calstrip::DateRangeEdit</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Letzte Woche</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>Letzter Monat</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Dieses Jahr</translation>
+    </message>
+    <message>
+        <source>Choose dates</source>
+        <translation>Zeitraum wählen</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Vorgaben</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Enter a date or two dates, as in %1.</source>
+        <translation>Geben Sie ein Datum oder zwei Daten ein, etwa %1.</translation>
+    </message>
+    <message>
+        <source>“%1” is too long for a date range.</source>
+        <translation>„%1“ ist für einen Zeitraum zu lang.</translation>
+    </message>
+    <message>
+        <source>“%1” has no first date.</source>
+        <translation>„%1“ fehlt das erste Datum.</translation>
+    </message>
+    <message>
+        <source>“%1” has no last date.</source>
+        <translation>„%1“ fehlt das letzte Datum.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a date as in %2.</source>
+        <translation>„%1“ ist kein Datum wie %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 – %3.</source>
+        <translation>%1 liegt außerhalb von %2 – %3.</translation>
+    </message>
+</context>
 </TS>
