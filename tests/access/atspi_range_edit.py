@@ -97,15 +97,20 @@ def run(program):
         focused = FocusSources()
         session.xdotool("key", "alt+Down")
         caption = f"{first:%B} {first.year}"
+        next_month = (first.replace(day=28) + datetime.timedelta(days=4)).replace(day=1)
         table = wait_for("the focus in the popup's table", lambda: sr.pump() or focused.table())
         focused.close()
         sr.check(table.name == caption, f"the popup's table: {table.name}")
-        popup = table.parent
+        # The popup's strip shows two months: the arrows and a table a month.
+        strip = table.parent
+        months = [t.name for t in sr.children(strip) if t.getRoleName() == "table"]
+        sr.check(months == [caption, f"{next_month:%B} {next_month.year}"], f"the popup's months: {months}")
+        popup = strip.parent
         presets = sr.find(popup, "list", "Presets", depth=4)
         sr.check(presets is not None, "no list of presets in the popup")
         names = [item.name for item in sr.children(presets)]
         sr.check(names == PRESETS, f"the presets: {names}")
-        cells = sr.children(table)[2:]
+        cells = [c for c in sr.children(table) if c.getRoleName() == "table cell"]
         selected = [c.name for c in cells if "selected" in sr.states(c)]
         sr.check(len(selected) == today.day, f"the period's days selected in the popup: {selected}")
 
