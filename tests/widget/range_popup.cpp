@@ -262,7 +262,10 @@ TEST_P(RangePopupTest, ThePresetsAreAListNamedForScreenReaders)
     EXPECT_EQ(list->role(), QAccessible::List);
     EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Presets"));
     EXPECT_EQ(list->childCount(), 9);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(Edit->strip())->role(), QAccessible::Table);
+    // The strip of two months is a grouping of its arrows and a table a month.
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(Edit->strip());
+    EXPECT_EQ(strip->role(), QAccessible::Grouping);
+    EXPECT_EQ(strip->child(2)->role(), QAccessible::Table);
 }
 
 TEST_P(RangePopupTest, ADisabledFieldClosesItsPopup)
